@@ -1,0 +1,34 @@
+// Points and rectangles in pixels. X grows to the right and Y downwards.
+#pragma once
+
+namespace orv {
+
+/// A pixel position.
+struct TPoint {
+    int X = 0;
+    int Y = 0;
+
+    friend constexpr bool operator==(TPoint, TPoint) = default;
+    friend constexpr TPoint operator+(TPoint a, TPoint b) { return {a.X + b.X, a.Y + b.Y}; }
+    friend constexpr TPoint operator-(TPoint a, TPoint b) { return {a.X - b.X, a.Y - b.Y}; }
+};
+
+/// A block of pixels. The column `Right` and the row `Bottom` lie just outside it.
+struct TRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+
+    constexpr int Width() const { return Right - Left; }
+    constexpr int Height() const { return Bottom - Top; }
+    constexpr bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
+
+    constexpr bool Contains(TPoint point) const {
+        return point.X >= Left && point.X < Right && point.Y >= Top && point.Y < Bottom;
+    }
+
+    friend constexpr bool operator==(const TRect&, const TRect&) = default;
+};
+
+}  // namespace orv
