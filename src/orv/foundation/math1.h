@@ -165,6 +165,10 @@ int IntNeg(double x);
 /// misses `low` by at most a thousandth of a step. An empty or non-finite range gives `low`, 0 and 1.
 void CalcScalePars(int nTicks, double low, double high, double& start, double& step, std::uint16_t& nSub);
 
+/// The same in extended precision.
+void CalcScalePars(int nTicks, long double low, long double high, long double& start, long double& step,
+                   std::uint16_t& nSub);
+
 // ---- Bits and integers ----
 
 /// The byte with its bits in reverse order.
