@@ -80,8 +80,8 @@ std::string Decimal(int value, std::uint8_t digits);
 /// `x` right-aligned in at least `width` characters; a longer text is never cut.
 ///
 /// With `decimals` of 0 or more it has that many places. With negative `decimals` it has the exponent form
-/// `-1.25000E-0003`: a minus sign or blank, and `width - 9` places (two if `width` is below 10). Exact ties
-/// round to the even digit, and a value that rounds to zero has no sign. What is not finite reads `NAN`,
+/// `-1.25000E-0003`: a minus sign or blank, and `width - 9` places (two if `width` is below 10). A 5 rounds
+/// away from zero, and a value that rounds to zero has no sign. What is not finite reads `NAN`,
 /// `INF` or `-INF`.
 std::string StrReal(long double x, int width, int decimals);
 
@@ -222,7 +222,7 @@ enum VarType { rnum, dnum, snum, inum, lnum, Bool, strg };
 /// `exchgWhat` is 0 for elements, 1 for columns and 2 for rows; `index1` and `index2` changed places over
 /// the range `first`..`last` of the other dimension.
 using TSortExchgEvent =
-    std::function<void(TObject* sender, std::uint8_t exchgWhat, int index1, int index2, int first, int last)>;
+    std::function<void(TObject& sender, std::uint8_t exchgWhat, int index1, int index2, int first, int last)>;
 
 /// Sorts an array, vector or span of numbers in place. Each pass goes to `ReportMathPass`.
 template <std::ranges::contiguous_range Array>
@@ -245,8 +245,8 @@ void InsertIntoArray(Array&& values, std::ranges::range_value_t<Array> value, in
 /// `allowEqual` is false.
 template <std::ranges::contiguous_range Array>
 int SortIntoArray(Array&& values, std::ranges::range_value_t<Array> value, bool ascending, bool allowEqual) {
-    const auto place =
-        std::ranges::find_if(values, [&](auto element) { return ascending ? element >= value : element <= value; });
+    const auto place = std::ranges::find_if(
+        values, [&](auto element) { return ascending ? element >= value : element <= value; });
     if (place == std::ranges::end(values) || (*place == value && !allowEqual)) return 0;
     const int pos = static_cast<int>(place - std::ranges::begin(values)) + 1;
     InsertIntoArray(values, value, pos);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <orv/foundation/stringl/grep.h>
+#include <orv/runtime/text.h>
 
 #include <cstdint>
 #include <initializer_list>
@@ -95,16 +96,7 @@ std::string AbbrevString(std::string_view text, int maxLength);
 std::string MultiChar(char c, int count);
 
 // ---- Character classes ----
-
-/// Whether `c` is 0..9.
-constexpr bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-/// Whether `c` is A..Z or a..z.
-constexpr bool IsLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
+// `IsDigit` and `IsLetter` come with `runtime/text.h`.
 
 /// Whether `c` is a digit or a letter.
 constexpr bool IsDigitLetter(char c) {

@@ -68,7 +68,8 @@ void CombSort(int first, int last, int startGap, OutOfOrder outOfOrder, Exchange
 /// The same sort for plain numbers whose exchanges nobody watches, and several times faster.
 /// `afterPass()` is called after each pass.
 template <class T, class AfterPass = void (*)()>
-void CombSort(std::span<T> values, bool ascending, std::ptrdiff_t startGap, AfterPass afterPass = [] {}) {
+void CombSort(
+    std::span<T> values, bool ascending, std::ptrdiff_t startGap, AfterPass afterPass = [] {}) {
     if (values.size() < 2) return;
     detail::RunCombPasses(startGap, [&](std::size_t gap) {
         const bool exchanged = ascending ? detail::CombPass(values, gap, std::less<T>{})

@@ -62,6 +62,9 @@ struct TGrepToken {
     std::array<char, 256> Characters{};
     /// Where this token's share of the last match began.
     int MatchPos = 0;
+
+    /// Whether the token came from `*`, `+` or `?`.
+    bool IsRepetition() const { return Kind == taMult0 || Kind == taMult1 || Kind == taOpti; }
 };
 
 /// A compiled pattern and its last match. Positions count from 1.
@@ -119,7 +122,8 @@ public:
 private:
     std::string pattern_;
     std::vector<TGrepToken> tokens_;
-    std::vector<std::uint64_t> tried_;  // the matcher's scratch space, kept to spare each search an allocation
+    std::vector<std::uint64_t>
+        tried_;  // the matcher's scratch space, kept to spare each search an allocation
     bool takesWholeSubject_ = false;
     bool raiseOnError_ = true;
     bool ignoreCase_ = false;

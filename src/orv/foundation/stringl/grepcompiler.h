@@ -1,0 +1,29 @@
+// Turns a pattern of `TGrep` into tokens.
+#pragma once
+
+#include <orv/foundation/stringl/grep.h>
+
+#include <string_view>
+#include <vector>
+
+namespace orv::stringl {
+
+/// The values of `TGrep::ErrorCode`.
+enum class GrepError {
+    None,
+    BadStart,
+    MisplacedCircumflex,
+    TextAfterEnd,
+    EmptySet,
+    CircumflexInSet,
+    StraySetBracket,
+    MisplacedMinus,
+    StrayGroupBracket,
+    NothingToRepeat,
+    TooLong
+};
+
+/// Replaces `tokens` by those of `pattern`, up to its first fault.
+GrepError CompilePattern(std::string_view pattern, std::vector<TGrepToken>& tokens);
+
+}  // namespace orv::stringl
