@@ -31,6 +31,12 @@ std::string UpperCase(std::string_view text);
 /// Whether two texts are equal but for case.
 bool SameText(std::string_view a, std::string_view b);
 
+/// Whether `text` ends in `ending` but for case.
+bool EndsText(std::string_view text, std::string_view ending);
+
+/// Compares the bytes of two texts as if they were in lower case: below 0 when `a` comes first.
+int CompareText(std::string_view a, std::string_view b);
+
 /// The part of `text` between its leading and trailing blanks and control characters.
 std::string_view Trim(std::string_view text);
 
