@@ -1,0 +1,35 @@
+// The LU decomposition with row exchanges that stands behind determinants and inverses.
+#pragma once
+
+#include <orv/numerics/matrix/view.h>
+
+#include <span>
+#include <vector>
+
+namespace orv::detail {
+
+/// P * A = L * U for a square matrix A. Each pivot is the candidate that is largest relative to the
+/// largest cell of its row in A.
+class PivotedLu {
+public:
+    /// `cells` holds A row by row.
+    PivotedLu(std::span<const double> cells, int size);
+
+    long double Determinant() const;
+
+    /// The inverse row by row; empty when a pivot is below `minPivot` in magnitude or A cannot be told from
+    /// a singular matrix in double precision.
+    std::vector<double> Inverse(double minPivot) const;
+
+private:
+    MatrixView<const double> Factors() const { return {factors_.data(), size_, size_}; }
+    void FactorPanel(int first, int width, std::vector<double>& rowSizes);
+    double Sensitivity(MatrixView<const double> inverse) const;
+
+    int size_;
+    std::vector<double> factors_;  ///< U, and below its diagonal L without its ones.
+    std::vector<int> sourceRow_;   ///< The row of A that each row of the factors came from.
+    int sign_ = 1;
+};
+
+}  // namespace orv::detail

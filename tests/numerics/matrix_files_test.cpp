@@ -1,0 +1,278 @@
+#include <orv/foundation/streams.h>
+#include <orv/numerics/matrix.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <sstream>
+
+#include "matrix_support.h"
+#include "support/tempfolder.h"
+
+namespace orv {
+namespace {
+
+using namespace std::string_literals;
+using test::RowsOf;
+using test::Sparse;
+using test::Table;
+
+std::string Lines(std::initializer_list<std::string> lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+std::string XmlOf(const XmlArray& array) {
+    TStringStream stream;
+    array.WriteToXMLStream(stream, false, "");
+    return stream.DataString();
+}
+
+class MatrixFiles : public testing::Test {
+protected:
+    test::TempFolder folder;
+    const std::string path = folder.Path("m");
+    TMatrix reals{{1.5, 0, 0}, {0, -3, 2.5e-7}};
+    const TIntMatrix integers{{0, INT_MIN}, {-17, 0}};
+};
+
+TEST_F(MatrixFiles, RealXml) {
+    reals.SaveAsXMLFile(path, "Data");
+    EXPECT_EQ(
+        folder.Read("m"),
+        Lines({R"(<?xml version="1.0"?>)", "", "<!-- TMatrix / Orvelle -->",
+               R"(<matrix sig="Velkarist" vers="6.0" dim="2" id="Data">)", "<numcols>3</numcols>",
+               "<numrows>2</numrows>", R"(<cell ix="1" iy="1">1.5</cell>)",
+               R"(<cell ix="2" iy="2">-3</cell>)", R"(<cell ix="3" iy="2">2.5E-7</cell>)", "</matrix>"}));
+    TMatrix loaded(5, 5);
+    loaded.Fill(1);
+    int events = 0;
+    loaded.OnChange = [&](TObject&) { ++events; };
+    EXPECT_FALSE(loaded.LoadFromXMLFile(path, "other"));
+    EXPECT_FALSE(loaded.LoadFromXMLFile(folder.Path("absent"), ""));
+    EXPECT_EQ(events, 0);
+    ASSERT_TRUE(loaded.LoadFromXMLFile(path, "DATA"));
+    EXPECT_EQ(RowsOf(loaded), RowsOf(reals));
+    EXPECT_EQ(loaded.ID(), "data");
+    EXPECT_EQ(events, 4);
+}
+
+TEST_F(MatrixFiles, IntegerXmlIsTheSameForEitherStorage) {
+    const std::string xml =
+        Lines({"", "<!-- TIntMatrix / Orvelle -->", R"(<matrix sig="Velkarist" vers="6.0" dim="2" id="">)",
+               "<numcols>2</numcols>", "<numrows>2</numrows>", R"(<cell ix="2" iy="1">-2147483648</cell>)",
+               R"(<cell ix="1" iy="2">-17</cell>)", "</matrix>"});
+    EXPECT_EQ(XmlOf(integers), xml);
+    EXPECT_EQ(XmlOf(Sparse(integers)), xml);
+    for (TIntMatrix loaded : {TIntMatrix{{1, 1, 1}}, Sparse({{1, 1, 1}})}) {
+        TStringStream stream(xml + XmlOf(TIntMatrix::CreateSparse(1)));
+        ASSERT_TRUE(loaded.ReadFromXMLStream(stream, ""));
+        EXPECT_EQ(RowsOf(loaded), RowsOf(integers));
+        ASSERT_TRUE(loaded.ReadFromXMLStream(stream, ""));
+        EXPECT_EQ(loaded.NrOfRows(), loaded.IsSparse() ? 0 : 1);
+    }
+}
+
+TEST_F(MatrixFiles, SeveralXmlObjectsShareAFile) {
+    TMat3D array(2, 1, 2);
+    array.SetID("cube");
+    array.SetVal(1, 1, 2, 2.5);
+    array.SetVal(2, 1, 1, 1.0 / 3);
+    EXPECT_EQ(XmlOf(array), Lines({"", "<!-- TMat3D / Orvelle -->",
+                                   R"(<matrix sig="Velkarist" vers="6.0" dim="3" id="cube">)",
+                                   "<numcols>2</numcols>", "<numrows>1</numrows>", "<numplanes>2</numplanes>",
+                                   R"(<cell ix="2" iy="1" iz="1">0.333333333333333</cell>)",
+                                   R"(<cell ix="1" iy="1" iz="2">2.5</cell>)", "</matrix>"}));
+
+    std::stringstream file;
+    array.WriteToOpenXMLFile(file, true, "skipped");
+    reals.WriteToOpenXMLFile(file, false, "");
+    TMatrix(1, 2).WriteToOpenXMLFile(file, false, "");
+    array.WriteToOpenXMLFile(file, false, "");
+    TMatrix matrix(1, 1);
+    ASSERT_TRUE(matrix.ReadFromOpenXMLFile(file, ""));
+    EXPECT_EQ(RowsOf(matrix), RowsOf(reals));
+    ASSERT_TRUE(matrix.ReadFromOpenXMLFile(file, ""));
+    EXPECT_EQ(RowsOf(matrix), (Table<double>{{0}, {0}}));
+    TMat3D loaded(3, 3, 3);
+    loaded.Fill(1);
+    ASSERT_TRUE(loaded.ReadFromOpenXMLFile(file, ""));
+    EXPECT_EQ(XmlOf(loaded), XmlOf(array));
+}
+
+TEST_F(MatrixFiles, XmlReportsWhatItCannotRead) {
+    const auto cell = [](std::string text) { return R"(<cell ix="1" iy="1">)" + text + "</cell>"; };
+    const std::string end = "</matrix>";
+    const struct {
+        std::string body;
+        bool loads;
+        Table<double> result;
+    } cases[] = {
+        {"<numcols>2</numcols>" + cell("1,5") + end, true, {{1, 0}}},
+        {R"(<cell ix="4" iy="1">7</cell>)" + cell(" 0.0 g") + end, true, {{0}}},
+        {cell("-INF") + end, true, {{-INFINITY}}},
+        {"<numcols>2</numcols>" + cell("7"), false, {{7, 0}}},
+        {cell("7") + "<foreign/>" + end, false, {{7}}},
+        {cell("seven") + end, false, {{0}}},
+        {cell("1.2.3") + end, false, {{0}}},
+        {cell("") + end, false, {{0}}},
+        {"<cell>7</cell>" + end, false, {{0}}},
+        {"<numcols>x</numcols>" + end, false, {{9}}},
+        {"<numcols>0</numcols>" + end, false, {{9}}},
+        {"<numcols>4294967298</numcols>" + end, false, {{9}}},
+        {"<numcols>65536</numcols><numrows>65536</numrows>" + cell("7") + end, false, {{9}}},
+    };
+    for (const auto& [body, loads, result] : cases) {
+        TStringStream stream(Lines({R"(<matrix sig="Velkarist" dim="2">)", body}));
+        TMatrix loaded(1, 1);
+        loaded.Fill(9);
+        EXPECT_EQ(loaded.ReadFromXMLStream(stream, ""), loads) << body;
+        EXPECT_EQ(RowsOf(loaded), result) << body;
+    }
+}
+
+TEST_F(MatrixFiles, Text) {
+    ASSERT_TRUE(reals.StoreOnFile(0, 0, 99, 99, path));
+    EXPECT_EQ(folder.Read("m"), Lines({"1 2", "1 3", " 1.500000E+0000  0.000000E+0000  0.000000E+0000 ",
+                                       " 0.000000E+0000 -3.000000E+0000  2.500000E-0007 "}));
+    TMatrix loaded(1, 1);
+    EXPECT_FALSE(loaded.LoadFromFile(path, false));
+    ASSERT_TRUE(loaded.LoadFromFile(path, true));
+    EXPECT_EQ(RowsOf(loaded), RowsOf(reals));
+
+    reals.SetFieldWidth(8);
+    reals.SetDecimals(2);
+    ASSERT_TRUE(reals.StoreOnFile(1, 2, 2, 2, path));
+    EXPECT_EQ(folder.Read("m"), Lines({"2 2", "1 2", "    0.00    -3.00 "}));
+
+    ASSERT_TRUE(integers.StoreOnFile(3, 1, 9, 2, path));
+    EXPECT_EQ(folder.Read("m"), Lines({"1 2", "2 3", "-2147483648 0 ", "0 0 "}));
+    TIntMatrix loadedIntegers{{5, 5}};
+    ASSERT_TRUE(loadedIntegers.LoadFromFile(path, true));
+    EXPECT_EQ(RowsOf(loadedIntegers), (Table<int>{{5, INT_MIN, 0}, {0, 0, 0}}));
+}
+
+TEST_F(MatrixFiles, TheWidestTextKeepsEveryBit) {
+    TMatrix exact{{1.0 / 3, -1e-300, std::nextafter(0.1, 1), INFINITY}};
+    exact.SetFieldWidth(99);
+    EXPECT_EQ(exact.FieldWidth(), 25);
+    ASSERT_TRUE(exact.StoreOnFile(1, 1, 4, 1, path));
+    TMatrix loaded(1, 1);
+    ASSERT_TRUE(loaded.LoadFromFile(path, true));
+    EXPECT_EQ(RowsOf(loaded), RowsOf(exact));
+}
+
+TEST_F(MatrixFiles, TextReportsWhatItCannotRead) {
+    const struct {
+        const char* text;
+        int events;
+        Table<double> result;
+    } cases[] = {
+        {"", 0, {{9, 9}}},
+        {"1 1 1 x 1 2", 0, {{9, 9}}},
+        {"1 1 1 4294967298 1 2", 0, {{9, 9}}},
+        {"1 1 1 2\n1,5\t2", 2, {{9, 2}}},
+        {"1 1 1 3\n1", 3, {{1, 9, 0}}},
+        {"1 40000 1 40000\n1 2 3", 1, {{9, 9}}},
+        {"70000 70000 70000 70000\n1", 1, {{9, 9}}},
+        {"-2147483648 1 -2147483648 2\n1", 1, {{9, 9}}},
+    };
+    for (const auto& [text, events, result] : cases) {
+        TMatrix loaded{{9, 9}};
+        int count = 0;
+        loaded.OnChange = [&](TObject&) { ++count; };
+        EXPECT_FALSE(loaded.LoadFromFile(folder.Write("m", text), true)) << text;
+        ASSERT_LT(loaded.NrOfRows(), 9) << text;
+        EXPECT_EQ(RowsOf(loaded), result) << text;
+        EXPECT_EQ(count, events) << text;
+    }
+}
+
+TEST_F(MatrixFiles, BinaryStreamsFollowOneAnother) {
+    std::unique_ptr<TMemoryStream> stream;
+    reals.SaveToStream(stream, 2, 2, 2, 2);
+    integers.SaveToStream(stream, 1, 2, 9, 9);
+    const std::string two = "\0\0\0\0\0\0\0\x80\0\x40"s;
+    EXPECT_EQ(stream->Memory(), two + two + two + two + "\0\0\0\0\0\0\0\xC0\0\xC0"s +
+                                    "\2\0\0\0\2\0\0\0\1\0\0\0\2\0\0\0\xEF\xFF\xFF\xFF\0\0\0\0"s);
+    stream->SetPosition(0);
+    TMatrix loaded(1, 1);
+    TIntMatrix loadedIntegers{{1, 1}, {1, 1}};
+    ASSERT_TRUE(loaded.LoadFromStream(*stream, true));
+    ASSERT_TRUE(loadedIntegers.LoadFromStream(*stream, false));
+    EXPECT_EQ(RowsOf(loaded), (Table<double>{{0, 0}, {0, -3}}));
+    EXPECT_EQ(RowsOf(loadedIntegers), (Table<int>{{1, 1}, {-17, 0}}));
+}
+
+TEST_F(MatrixFiles, BinaryStreamsReportWhatTheyCannotRead) {
+    const struct {
+        std::vector<long double> numbers;
+        Table<double> result;
+    } cases[] = {{{1, 1, 1}, {{9, 9}}},
+                 {{1, 1, 1, 3, 7, 8}, {{7, 8, 0}}},
+                 {{1, 1, 1, 2, 1e400L, 8}, {{9, 8}}},
+                 {{1, NAN, 1, 2, 7, 8}, {{9, 9}}},
+                 {{1, 1, 1, 1e10, 7, 8}, {{9, 9}}}};
+    for (const auto& [numbers, result] : cases) {
+        TMemoryStream stream;
+        for (const long double number : numbers) WriteExtendedToStream(stream, number);
+        stream.WriteBuffer("cut");
+        stream.SetPosition(0);
+        TMatrix loaded{{9, 9}};
+        EXPECT_FALSE(loaded.LoadFromStream(stream, true));
+        EXPECT_EQ(RowsOf(loaded), result);
+    }
+}
+
+TEST_F(MatrixFiles, SparseText) {
+    auto sparse = TIntMatrix::CreateSparse(1);
+    sparse.SetVal(1234567, 2, -7);
+    sparse.SetVal(1, 9, 3);
+    ASSERT_TRUE(sparse.StoreSparseMat(path));
+    EXPECT_EQ(folder.Read("m"),
+              Lines({"ORV_sparse_matrix", "     2     // number of elements in sparse matrix",
+                     "     1 1234567   // lowest and highest column",
+                     "     2      9   // lowest and highest row", "[1,9]=3", "[1234567,2]=-7"}));
+    auto loaded = TIntMatrix::CreateSparse(1);
+    ASSERT_TRUE(loaded.LoadSparseMat(path));
+    EXPECT_TRUE(std::ranges::equal(loaded.SparseEntries(), sparse.SparseEntries()));
+
+    EXPECT_FALSE(integers.StoreSparseMat(path));
+    EXPECT_EQ(folder.Read("m"), Lines({"this matrix is not a sparse matrix"}));
+    EXPECT_FALSE(loaded.LoadSparseMat(path));
+}
+
+TEST_F(MatrixFiles, SparseTextIsMergedAndChecked) {
+    const struct {
+        std::string text;
+        bool loads;
+        Table<int> result;
+    } cases[] = {{"0", true, {{9, 9}}},
+                 {"1\n\n\n[ 2; 1]= 5", true, {{9, 5}}},
+                 {"1\n\n\n[1,1]=4\n[2,1]=5", false, {{4, 5}}},
+                 {"2\n\n\n[1,1]=4", false, {{4, 9}}},
+                 {"3\n\n\n[1,1]=x\n=\n[2,1]=5", false, {{9, 5}}},
+                 {"1\n\n\n[4294967297,1]=4", false, {{9, 9}}},
+                 {"-1", false, {{9, 9}}},
+                 {"", false, {{9, 9}}}};
+    for (const auto& [text, loads, result] : cases) {
+        TIntMatrix loaded{{9, 9}};
+        EXPECT_EQ(loaded.LoadSparseMat(folder.Write("m", "ORV_SPARSE_MATRIX\n" + text)), loads) << text;
+        EXPECT_EQ(RowsOf(loaded), result) << text;
+    }
+}
+
+TEST_F(MatrixFiles, WritersReportFailure) {
+    const std::string nowhere = folder.Path("no/such/folder");
+    EXPECT_FALSE(reals.StoreOnFile(1, 1, 3, 2, nowhere));
+    EXPECT_FALSE(Sparse(integers).StoreSparseMat(nowhere));
+    EXPECT_THROW(reals.SaveAsXMLFile(nowhere, ""), EInOutError);
+    EXPECT_THROW(reals.StoreOnFile(1, 1, 3, 2, test::kFullDisk), EInOutError);
+    EXPECT_THROW(Sparse(integers).StoreSparseMat(test::kFullDisk), EInOutError);
+}
+
+}  // namespace
+}  // namespace orv
