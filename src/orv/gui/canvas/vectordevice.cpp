@@ -1,0 +1,63 @@
+#include <orv/gui/canvas/coordinates.h>
+#include <orv/gui/canvas/vectordevice.h>
+#include <orv/runtime/exceptions.h>
+
+#include <bit>
+#include <utility>
+
+namespace orv::detail {
+namespace {
+
+/// Readers of metafiles and printer drivers choke on much longer figures.
+constexpr std::size_t kMaxLinePoints = 8000;
+
+}  // namespace
+
+void VectorDevice::Stroke(std::span<const TPoint> points, const TPen& pen, bool goesOn) {
+    if (!goesOn || pen != linePen_) FlushLine();
+    linePen_ = pen;
+    for (const TPoint point : points) {
+        if (!line_.empty() && line_.back() == point) continue;
+        if (line_.size() == kMaxLinePoints) {
+            const TPoint joint = line_.back();
+            FlushLine();
+            line_.push_back(joint);
+        }
+        line_.push_back(point);
+    }
+}
+
+void VectorDevice::FlushLine() {
+    if (!line_.empty()) DrawLine(std::exchange(line_, {}), linePen_);
+}
+
+void VectorDevice::SetPixel(TPoint at, TColor color) {
+    constexpr std::uint8_t kLeftmost[] = {0x80};
+    StampPixels(at, kLeftmost, color);
+}
+
+void VectorDevice::StampPixels(TPoint corner, std::span<const std::uint8_t> rows, TColor color) {
+    TBrush brush;
+    brush.SetColor(color);
+    Coord y = corner.Y;
+    for (std::uint8_t row : rows) {
+        for (Coord x = corner.X; row != 0;) {
+            const int gap = std::countl_zero(row);
+            const int run = std::countl_one(std::uint8_t(row << gap));
+            const TRect box = Box{x + gap, y, x + gap + run, y + 1}.ToRect();
+            if (!box.IsEmpty()) Fill(box, brush);
+            x += gap + run;
+            row = std::uint8_t(row << (gap + run));
+        }
+        ++y;
+    }
+}
+
+double VectorDevice::IsotropicScale(TPoint windowExt, TPoint viewportExt) {
+    if (std::min({windowExt.X, windowExt.Y, viewportExt.X, viewportExt.Y}) <= 0) {
+        throw Exception("the scale of a drawing must be positive");
+    }
+    return std::min(double(viewportExt.X) / windowExt.X, double(viewportExt.Y) / windowExt.Y);
+}
+
+}  // namespace orv::detail

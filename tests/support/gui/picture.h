@@ -1,0 +1,53 @@
+// Questions to ask of a picture. A test states what a picture must show (this pixel, this symmetry)
+// instead of comparing it with a stored one, which would break with every font.
+#pragma once
+
+#include <orv/gui/bitmap.h>
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace orv {
+
+void PrintTo(TPoint point, std::ostream* out);
+void PrintTo(const TRect& rect, std::ostream* out);
+
+namespace test {
+
+/// What the widget shows.
+TBitmap PictureOf(QWidget& widget);
+
+/// A part of a picture.
+TBitmap Crop(const TBitmap& picture, const TRect& area);
+
+/// The number of pixels of that colour.
+int CountPixels(const TBitmap& picture, TColor color);
+
+/// The smallest rectangle around the pixels of that colour; empty if there is none.
+TRect BoundsOf(const TBitmap& picture, TColor color);
+
+/// The smallest rectangle around the pixels that differ from the background; empty if there is none.
+TRect InkBounds(const TBitmap& picture, TColor background = clWhite);
+
+/// The number of pixels in which two pictures differ; all of them if the sizes do.
+int CountDifferences(const TBitmap& a, const TBitmap& b);
+
+/// The picture flipped from left to right, or from top to bottom.
+TBitmap Mirrored(const TBitmap& picture);
+TBitmap UpsideDown(const TBitmap& picture);
+
+/// One text for each row, with '.' for white, '#' for black and 'o' for any other colour.
+using Sketch = std::vector<std::string>;
+Sketch SketchOf(const TBitmap& picture);
+
+/// The picture of a metafile, as `emf2svg-conv` and `rsvg-convert` read it. Raises if they cannot.
+TBitmap RenderMetafile(const std::string& fileName);
+
+/// A whole page of a PDF file, as `pdftoppm` reads it. Raises if it cannot.
+TBitmap RenderPdf(const std::string& fileName, int pixelsPerInch = kScreenPixelsPerInch, int page = 1);
+
+}  // namespace test
+}  // namespace orv
