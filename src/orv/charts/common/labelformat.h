@@ -1,0 +1,20 @@
+// The number format of the scale labels of the Cartesian and the polar chart.
+//
+//     RCSpecStrf(2.5, 1, 2);       // "2.50"
+//     RCSpecStrf(1234.5, 12, -1);  // " 1.23450E+03"
+#pragma once
+
+#include <string>
+
+namespace orv {
+
+/// In place of a number of decimals: the exponent form with a two-digit exponent.
+inline constexpr int kExponentForm = -1;
+
+/// `x` with `decimals` places, right-aligned in at least `width` characters.
+///
+/// `kExponentForm` writes a two-digit exponent, or asterisks when the exponent needs more; any other
+/// negative number of decimals writes a four-digit exponent.
+std::string RCSpecStrf(double x, int width, int decimals);
+
+}  // namespace orv

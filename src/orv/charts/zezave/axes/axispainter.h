@@ -1,0 +1,62 @@
+// Paints the axes of a Cartesian chart around its plot area: tick marks, labels and captions.
+//
+// The axis lines themselves are the frame of the plot area and are not drawn here. The painter uses the
+// pen, brush and font that the canvas has.
+//
+//     const AxisPainter painter(canvas, map);
+//     painter.PaintXAxes(xapBottom, settingsX, ticksX);
+//     painter.PaintYAxes(yapLeft, settingsY, {.xAxisPos = xapBottom}, ticksY);
+#pragma once
+
+#include <orv/charts/zezave/axes/axissettings.h>
+#include <orv/charts/zezave/axes/tickrecord.h>
+#include <orv/charts/zezave/scalemap.h>
+
+#include <functional>
+
+namespace orv {
+class TCanvas;
+}
+
+namespace orv::zezave {
+
+/// Hears of each tick: its side, its world value, and the pixel at which it meets the axis.
+using TickListener = std::function<void(TCanvas& canvas, TScaleType side, double value, int x, int y)>;
+
+/// What the place of a Y axis's caption depends on.
+struct CaptionLayout {
+    TXaxPos xAxisPos = xapBottom;
+    bool classic = true;  ///< at the corner of the plot area rather than over the labels
+};
+
+/// Where a Y axis stands, in the pixels of the control.
+struct YAxisPlace {
+    bool left = true;  ///< whether ticks and labels lie left of the axis
+    int column = 0;
+    int captionX = 0;  ///< the top left corner of the caption
+    int captionY = 0;
+};
+
+/// Paints axes on one canvas, placing their ticks by one map.
+class AxisPainter {
+public:
+    AxisPainter(TCanvas& canvas, const PlotMap& map, TickListener onTick = {});
+
+    /// The X axis at the bottom, at the top or at both; nothing for `ftNoScales`.
+    void PaintXAxes(TXaxPos position, const AxisSettings& axis, TickRecord& record) const;
+
+    /// The Y axis on the left, on the right or on both sides; nothing for `ftNoScales`.
+    void PaintYAxes(TYaxPos position, const AxisSettings& axis, CaptionLayout layout,
+                    TickRecord& record) const;
+
+    /// One Y axis at any column, such as a further scale of the host's. The range of `axis` chooses the
+    /// ticks and the map places them. Without a `record` their values are not kept.
+    void PaintYAxis(const YAxisPlace& place, const AxisSettings& axis, TickRecord* record) const;
+
+private:
+    TCanvas& canvas_;
+    PlotMap map_;
+    TickListener onTick_;
+};
+
+}  // namespace orv::zezave

@@ -1,0 +1,52 @@
+// The texts of axis labels: numbers, durations and dates.
+#pragma once
+
+#include <orv/charts/zezave/axes/axissettings.h>
+
+#include <string>
+#include <string_view>
+
+namespace orv::zezave {
+
+/// In place of a number of decimals: chosen from the range.
+inline constexpr int kAutoDecimals = -2;
+
+/// In place of a number of decimals: the bare power of ten on a logarithmic axis, elsewhere as
+/// `kAutoDecimals`.
+inline constexpr int kDecadeExponents = -3;
+
+/// The decimals of the labels of a linear axis: `decPlaces` itself unless it asks for a choice. A very
+/// wide or very narrow range gets the exponent form, -1.
+int AutoDecPlaces(int decPlaces, long double low, long double high);
+
+/// The same for a logarithmic axis, where `kDecadeExponents` passes through.
+int AutoDecPlacesLog(int decPlaces, long double low, long double high);
+
+/// Field `number`, counted from 1, of a text whose fields are separated by "|". A number beyond the
+/// last field gives the last field, one below 1 an empty text.
+std::string ExtractUserText(std::string_view text, int number);
+
+/// `inscription` with `number` in place of its first "&", or behind it if it has none. An empty
+/// `number` stays empty.
+std::string AddScaleInscription(std::string_view number, std::string_view inscription);
+
+/// A number of seconds as " 01:02:05" or "-00:00:00.500". Hours are not folded into days.
+std::string SecondsToTimeStr(bool withMillis, double seconds);
+
+/// `FormatDateTime` for a value on an axis, where time runs evenly through negative values too: -1.25
+/// is a day and a quarter before the zero date.
+std::string RCFormatDateTime(std::string_view pattern, double days);
+
+/// The label of a year tick: empty, "01" or "2001".
+std::string YearLabel(const DateTimeFormat& format, double days);
+
+/// The label of a month tick, such as "Mar-2001". Without a year the separator stays.
+std::string MonthLabel(const DateTimeFormat& format, double days);
+
+/// The label of a day tick, such as "05-Mar-2001". Without a year both separators stay.
+std::string DayLabel(const DateTimeFormat& format, double days);
+
+/// The date beside a time of day: a day's label, with a single separator when there is no year.
+std::string DTLabelDateStr(const DateTimeFormat& format, double days);
+
+}  // namespace orv::zezave
