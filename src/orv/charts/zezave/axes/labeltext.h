@@ -15,12 +15,23 @@ inline constexpr int kAutoDecimals = -2;
 /// `kAutoDecimals`.
 inline constexpr int kDecadeExponents = -3;
 
+/// Date-time values closer than this many days, just under a millisecond, are the same instant.
+inline constexpr double kSameInstant = 1e-8;
+
 /// The decimals of the labels of a linear axis: `decPlaces` itself unless it asks for a choice. A very
 /// wide or very narrow range gets the exponent form, -1.
 int AutoDecPlaces(int decPlaces, long double low, long double high);
 
 /// The same for a logarithmic axis, where `kDecadeExponents` passes through.
 int AutoDecPlacesLog(int decPlaces, long double low, long double high);
+
+/// `value` with `decimals` places, cut to 14 characters. Where the cut would leave another number, by
+/// taking digits before the point or all but zeros behind it, the exponent form is used.
+std::string NumberLabel(double value, int decimals);
+
+/// What labelled tick number `index` of an axis shows, counted from 1: nothing, the host's text, or
+/// `number` within the axis's inscription.
+std::string TickLabel(const AxisSettings& axis, std::string_view number, int index);
 
 /// Field `number`, counted from 1, of a text whose fields are separated by "|". A number beyond the
 /// last field gives the last field, one below 1 an empty text.
@@ -32,6 +43,10 @@ std::string AddScaleInscription(std::string_view number, std::string_view inscri
 
 /// A number of seconds as " 01:02:05" or "-00:00:00.500". Hours are not folded into days.
 std::string SecondsToTimeStr(bool withMillis, double seconds);
+
+/// The day of a value on a date-time axis. A value within a millisecond of midnight belongs to the day
+/// that begins then.
+double DayOf(double days);
 
 /// `FormatDateTime` for a value on an axis, where time runs evenly through negative values too: -1.25
 /// is a day and a quarter before the zero date.
