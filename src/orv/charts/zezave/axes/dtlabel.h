@@ -5,7 +5,7 @@
 #pragma once
 
 #include <orv/charts/zezave/axes/axissettings.h>
-#include <orv/runtime/classes.h>
+#include <orv/runtime/object.h>
 
 namespace orv {
 

@@ -1,6 +1,6 @@
 #include <orv/charts/zezave/axes/labeltext.h>
 
-#include <orv/charts/common/labelformat.h>
+#include <orv/runtime/arithmetic.h>
 #include <orv/runtime/datetime.h>
 
 #include <algorithm>
@@ -75,18 +75,6 @@ std::string TickLabel(const AxisSettings& axis, std::string_view number, int ind
     default:
         return AddScaleInscription(number, axis.inscription);
     }
-}
-
-std::string ExtractUserText(std::string_view text, int number) {
-    if (number < 1) {
-        return {};
-    }
-    std::size_t bar = text.find('|');
-    for (; number > 1 && bar != std::string_view::npos; --number) {
-        text.remove_prefix(bar + 1);
-        bar = text.find('|');
-    }
-    return std::string(text.substr(0, bar));
 }
 
 std::string AddScaleInscription(std::string_view number, std::string_view inscription) {

@@ -1,6 +1,7 @@
 // The texts of axis labels: numbers, durations and dates.
 #pragma once
 
+#include <orv/charts/common/labelformat.h>
 #include <orv/charts/zezave/axes/axissettings.h>
 
 #include <string>
@@ -32,10 +33,6 @@ std::string NumberLabel(double value, int decimals);
 /// What labelled tick number `index` of an axis shows, counted from 1: nothing, the host's text, or
 /// `number` within the axis's inscription.
 std::string TickLabel(const AxisSettings& axis, std::string_view number, int index);
-
-/// Field `number`, counted from 1, of a text whose fields are separated by "|". A number beyond the
-/// last field gives the last field, one below 1 an empty text.
-std::string ExtractUserText(std::string_view text, int number);
 
 /// `inscription` with `number` in place of its first "&", or behind it if it has none. An empty
 /// `number` stays empty.
