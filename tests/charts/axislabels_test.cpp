@@ -48,7 +48,7 @@ TEST(AxisLabels, AutomaticDecimalsSuitTheRange) {
         int linear;
         int logarithmic;
     } cases[] = {
-        {4, 1, 2, 4, 4},       {-2, 1, 2, 2, 0},      {-3, 1, 2, 2, -3},        {-2, 0.5, 10.5, 1, 1},
+        {4, 1, 2, 4, 4},       {-2, 1, 2, 2, 0},         {-3, 1, 2, 2, -3},    {-2, 0.5, 10.5, 1, 1},
         {-2, 100, 0.01, 0, 3}, {-2, 0.001, 0.011, 4, 4}, {-2, 1, 1e7, -1, -1}, {-2, 5, 5.00001, -1, -1},
     };
     for (const auto& [asked, low, high, linear, logarithmic] : cases) {

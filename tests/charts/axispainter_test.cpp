@@ -9,7 +9,8 @@
 namespace orv::zezave {
 namespace {
 
-constexpr PlotGeometry kArea{.width = 400, .height = 300, .left = 100, .top = 80, .right = 300, .bottom = 220};
+constexpr PlotGeometry kArea{
+    .width = 400, .height = 300, .left = 100, .top = 80, .right = 300, .bottom = 220};
 
 // A white sheet to paint axes on, or to draw by hand what they should look like.
 struct Sheet {
@@ -25,7 +26,9 @@ struct Sheet {
     int Width(std::string_view text) const { return canvas.TextWidth(text); }
     void Centred(int x, int y, std::string_view text) { canvas.TextOut(x - Width(text) / 2, y, text); }
     void EndingAt(int x, int y, std::string_view text) { canvas.TextOut(x - Width(text), y, text); }
-    bool LooksLike(const Sheet& other) const { return std::ranges::equal(bitmap.Bits(), other.bitmap.Bits()); }
+    bool LooksLike(const Sheet& other) const {
+        return std::ranges::equal(bitmap.Bits(), other.bitmap.Bits());
+    }
 
     TBitmap bitmap{kArea.width, kArea.height};
     TCanvas& canvas = bitmap.Canvas();
@@ -98,13 +101,16 @@ TEST(AxisPainter, TheCaptionOfAYAxisKeepsClearOfTheXAxis) {
         int rightX;
         int y;
     } cases[] = {
-        {{xapBottom, true}, 100, 300 - w, 80 - h}, {{xapBottom, false}, 96 - w, 304, 80 - h - h / 2},
-        {{xapTop, true}, 100, 300 - w, 223},       {{xapTop, false}, 96 - w, 304, 220 + h / 2},
+        {{xapBottom, true}, 100, 300 - w, 80 - h},
+        {{xapBottom, false}, 96 - w, 304, 80 - h - h / 2},
+        {{xapTop, true}, 100, 300 - w, 223},
+        {{xapTop, false}, 96 - w, 304, 220 + h / 2},
         {{xapBoth, true}, 96 - w, 304, 219 + h + h / 2},
     };
     for (const auto& [layout, leftX, rightX, y] : cases) {
         Sheet actual;
-        actual.Painter({}).PaintYAxes(yapBoth, {.labelType = ftNoFigs, .caption = "mV"}, layout, actual.record);
+        actual.Painter({}).PaintYAxes(yapBoth, {.labelType = ftNoFigs, .caption = "mV"}, layout,
+                                      actual.record);
         Sheet expected;
         expected.Painter({}).PaintYAxes(yapBoth, {.labelType = ftNoFigs}, layout, expected.record);
         expected.canvas.TextOut(leftX, y, "mV");

@@ -1,5 +1,4 @@
 #include <orv/charts/common/labelformat.h>
-
 #include <orv/foundation/math1.h>
 
 namespace orv {

@@ -1,5 +1,4 @@
 #include <orv/charts/zezave/axes/axispainter.h>
-
 #include <orv/charts/zezave/axes/ticks.h>
 #include <orv/gui/canvas.h>
 
@@ -160,12 +159,9 @@ private:
 // The caption of a Y axis stands at the end of the plot area that the X axis leaves free.
 int CaptionTop(const PlotGeometry& area, CaptionLayout layout, int height) {
     switch (layout.xAxisPos) {
-    case xapBottom:
-        return area.top - height - (layout.classic ? 0 : height / 2);
-    case xapTop:
-        return area.bottom + (layout.classic ? 3 : height / 2);
-    default:
-        return area.bottom + height + height / 2 - 1;
+        case xapBottom: return area.top - height - (layout.classic ? 0 : height / 2);
+        case xapTop: return area.bottom + (layout.classic ? 3 : height / 2);
+        default: return area.bottom + height + height / 2 - 1;
     }
 }
 

@@ -1,5 +1,4 @@
 #include <orv/charts/zezave/axes/generators.h>
-
 #include <orv/charts/zezave/axes/labeltext.h>
 #include <orv/runtime/datetime.h>
 
@@ -63,7 +62,9 @@ double FirstOfMonth(int year, int month) {
 class CalendarTicks {
 public:
     CalendarTicks(const AxisSettings& axis, double interval)
-        : format_(axis.dateTime), low_(static_cast<double>(axis.range.low)), high_(axis.range.high),
+        : format_(axis.dateTime),
+          low_(static_cast<double>(axis.range.low)),
+          high_(axis.range.high),
           interval_(interval) {
         DecodeDate(std::floor(low_), start_.year, start_.month, start_.day);
     }
@@ -103,9 +104,9 @@ public:
     }
 
     std::vector<Tick> Times(const ClockUnit& unit) const {
-        const int step = LargestStep(unit.steps, interval_ * unit.perDay);
+        // Bounds such as 13:00 and 14:00 are seldom exact, which must cost neither the step nor a tick.
+        const int step = LargestStep(unit.steps, (interval_ + kSameInstant) * unit.perDay);
         const double midnight = std::floor(low_);
-        // A low bound such as 13:00 is seldom exact, and must not lose its tick for that.
         const double first = std::ceil((low_ - midnight - kSameInstant) * unit.perDay / step);
         const auto timeOf = [&](int i) { return midnight + (first + i) * step / unit.perDay; };
 

@@ -1,6 +1,5 @@
 // The two kinds of axis whose ticks are the multiples of one step: linear and time.
 #include <orv/charts/zezave/axes/generators.h>
-
 #include <orv/charts/zezave/axes/labeltext.h>
 #include <orv/foundation/math1.h>
 
@@ -88,10 +87,12 @@ constexpr std::array<TimeStep, 27> kTimeSteps{{
 // clang-format on
 
 std::optional<TimeStep> LargestTimeStep(double secondsPerInterval) {
+    // 0.1 to 0.3 in two intervals allows a step of 0.1, however the bounds were rounded.
+    constexpr double kRoundingSlack = 1 + 1e-12;
     std::optional<TimeStep> largest;
     if (secondsPerInterval < kDay / kSecond) {
         for (const TimeStep& step : kTimeSteps) {
-            if (step.milliseconds / double{kSecond} <= secondsPerInterval) {
+            if (step.milliseconds / double{kSecond} <= secondsPerInterval * kRoundingSlack) {
                 largest = step;
             }
         }

@@ -1,5 +1,4 @@
 #include <orv/charts/zezave/axes/labeltext.h>
-
 #include <orv/runtime/arithmetic.h>
 #include <orv/runtime/datetime.h>
 
@@ -68,12 +67,9 @@ std::string NumberLabel(double value, int decimals) {
 
 std::string TickLabel(const AxisSettings& axis, std::string_view number, int index) {
     switch (axis.labelType) {
-    case ftNoFigs:
-        return {};
-    case ftUserText:
-        return ExtractUserText(axis.userTexts, index);
-    default:
-        return AddScaleInscription(number, axis.inscription);
+        case ftNoFigs: return {};
+        case ftUserText: return ExtractUserText(axis.userTexts, index);
+        default: return AddScaleInscription(number, axis.inscription);
     }
 }
 
@@ -131,12 +127,9 @@ std::string DayLabel(const DateTimeFormat& format, double days) {
     const std::string day = RCFormatDateTime("dd", days);
     const char separator = format.dateSeparator;
     switch (format.dateOrder) {
-    case doMMDDYY:
-        return MonthText(format, days) + separator + day + separator + YearText(format, days);
-    case doYYMMDD:
-        return MonthLabel(format, days) + separator + day;
-    default:
-        return day + separator + MonthLabel(format, days);
+        case doMMDDYY: return MonthText(format, days) + separator + day + separator + YearText(format, days);
+        case doYYMMDD: return MonthLabel(format, days) + separator + day;
+        default: return day + separator + MonthLabel(format, days);
     }
 }
 

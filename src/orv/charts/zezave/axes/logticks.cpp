@@ -1,5 +1,4 @@
 #include <orv/charts/zezave/axes/generators.h>
-
 #include <orv/charts/zezave/axes/labeltext.h>
 
 #include <algorithm>

@@ -1,6 +1,5 @@
-#include <orv/charts/zezave/axes/ticks.h>
-
 #include <orv/charts/zezave/axes/generators.h>
+#include <orv/charts/zezave/axes/ticks.h>
 
 #include <algorithm>
 #include <cmath>
