@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "support/gui/picture.h"
+
 namespace orv::zezave {
 namespace {
 
@@ -26,9 +28,7 @@ struct Sheet {
     int Width(std::string_view text) const { return canvas.TextWidth(text); }
     void Centred(int x, int y, std::string_view text) { canvas.TextOut(x - Width(text) / 2, y, text); }
     void EndingAt(int x, int y, std::string_view text) { canvas.TextOut(x - Width(text), y, text); }
-    bool LooksLike(const Sheet& other) const {
-        return std::ranges::equal(bitmap.Bits(), other.bitmap.Bits());
-    }
+    int Differences(const Sheet& other) const { return test::CountDifferences(bitmap, other.bitmap); }
 
     TBitmap bitmap{kArea.width, kArea.height};
     TCanvas& canvas = bitmap.Canvas();
@@ -54,7 +54,7 @@ TEST(AxisPainter, XAxesPointOutwardWithLabelsAndCaptionBeyondTheTicks) {
     }
     expected.canvas.TextOut((400 - expected.Width("time")) / 2, 227 + h, "time");
     expected.canvas.TextOut((400 - expected.Width("time")) / 2, 73 - 2 * h, "time");
-    EXPECT_TRUE(actual.LooksLike(expected));
+    EXPECT_EQ(actual.Differences(expected), 0);
     EXPECT_EQ(actual.record.Count(), 22);
 }
 
@@ -76,7 +76,7 @@ TEST(AxisPainter, DatesStandAboveTheTimesOfAYAxis) {
     }
     expected.EndingAt(92, 220 - 3 * half, "01-Jan");
     expected.canvas.TextOut(308, 220 - 3 * half, "01-Jan");
-    EXPECT_TRUE(actual.LooksLike(expected));
+    EXPECT_EQ(actual.Differences(expected), 0);
 }
 
 TEST(AxisPainter, ALabelAtTheRightEdgeMovesInsideTheShadow) {
@@ -115,7 +115,7 @@ TEST(AxisPainter, TheCaptionOfAYAxisKeepsClearOfTheXAxis) {
         expected.Painter({}).PaintYAxes(yapBoth, {.labelType = ftNoFigs}, layout, expected.record);
         expected.canvas.TextOut(leftX, y, "mV");
         expected.canvas.TextOut(rightX, y, "mV");
-        EXPECT_TRUE(actual.LooksLike(expected)) << layout.xAxisPos << ' ' << layout.classic;
+        EXPECT_EQ(actual.Differences(expected), 0) << layout.xAxisPos << ' ' << layout.classic;
     }
 }
 
@@ -134,7 +134,7 @@ TEST(AxisPainter, AnImpossibleDateRangeIsExplainedOutsideThePlotArea) {
         expected.EndingAt(98, y, text);
         expected.canvas.TextOut(302, y, text);
     }
-    EXPECT_TRUE(actual.LooksLike(expected));
+    EXPECT_EQ(actual.Differences(expected), 0);
     EXPECT_EQ(actual.record.Count(), 0);
 }
 
@@ -146,7 +146,7 @@ TEST(AxisPainter, TheHostHearsOfATickAtItsBaseBeforeOrAfterItsLabel) {
         {{.range = {1, 10}}, {true, true, false, false}},
         {{.range = {1, 10, true}}, {false, true, false, false}},
         {{.range = {1, 10}, .labelType = ftTime}, {true, true, true, true}},
-        {{.range = {1, 10}, .labelType = ftDateTime}, {true, true, true, true}},
+        {{.range = {1, 10}, .minTicks = 5, .labelType = ftDateTime}, {true, true, true, true}},
     };
     for (const auto& [axis, labelFirst] : cases) {
         Sheet sheet;
@@ -181,7 +181,7 @@ TEST(AxisPainter, AFurtherScaleIsPlacedByTheChartsMap) {
         expected.Line(350, y, 6, 0);
     }
     expected.canvas.TextOut(340, 10, "K");
-    EXPECT_TRUE(actual.LooksLike(expected));
+    EXPECT_EQ(actual.Differences(expected), 0);
 }
 
 TEST(AxisPainter, RecordsTheFirstFiftyTicksAndNoneWithoutAScale) {
@@ -189,7 +189,7 @@ TEST(AxisPainter, RecordsTheFirstFiftyTicksAndNoneWithoutAScale) {
     Sheet sheet;
     sheet.Painter(axis.range).PaintXAxes(xapBoth, axis, sheet.record);
     sheet.Painter(axis.range).PaintYAxes(yapBoth, axis, {}, sheet.record);
-    EXPECT_TRUE(sheet.LooksLike(Sheet()));
+    EXPECT_EQ(sheet.Differences(Sheet()), 0);
     EXPECT_EQ(sheet.record.Count(), 0);
 
     axis.labelType = ftNum;
