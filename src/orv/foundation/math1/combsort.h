@@ -28,12 +28,12 @@ void RunCombPasses(std::ptrdiff_t gap, Pass pass) {
 template <class T, class Before>
 bool CombPass(std::span<T> values, std::size_t gap, Before before) {
     if (gap > 1) {
-        // A wide pass exchanges at random, so selecting is several times faster than branching.
+        // A wide pass exchanges at random, so selecting by index is faster than branching.
         for (std::size_t i = 0; i + gap < values.size(); ++i) {
-            const T a = values[i];
-            const T b = values[i + gap];
-            values[i] = std::min(a, b, before);
-            values[i + gap] = std::max(b, a, before);
+            const T pair[] = {values[i], values[i + gap]};
+            const bool outOfOrder = before(pair[1], pair[0]);
+            values[i] = pair[outOfOrder];
+            values[i + gap] = pair[!outOfOrder];
         }
         return true;
     }
@@ -65,7 +65,7 @@ void CombSort(int first, int last, int startGap, OutOfOrder outOfOrder, Exchange
     });
 }
 
-/// The same sort for plain numbers whose exchanges nobody watches, and several times faster.
+/// The same sort for plain numbers whose exchanges nobody watches, and about twice as fast.
 /// `afterPass()` is called after each pass.
 template <class T, class AfterPass = void (*)()>
 void CombSort(
