@@ -76,6 +76,12 @@ TEST(Canvas, SmallShapesCoverTheirPixels) {
          },
          {"#.#.....", ".#....#."}},
         {[](TCanvas& c) {
+             const TPoint shape[] = {{-1, 0}, {0, 1}};
+             const TPoint centres[] = {{0, 1}, {2, 1}, {4, 2}};
+             c.StampPixels(shape, centres, clBlack);
+         },
+         {".....", ".#...", "#.##."}},
+        {[](TCanvas& c) {
              c.Pen().SetWidth(3);
              Line(c, {2, 2}, {4, 2});
          },

@@ -109,6 +109,10 @@ void TCanvas::StampPixels(int left, int top, std::span<const std::uint8_t> rows,
     DeviceForDrawing().StampPixels({left, top}, rows, color);
 }
 
+void TCanvas::StampPixels(std::span<const TPoint> shape, std::span<const TPoint> centres, TColor color) {
+    DeviceForDrawing().StampShape(shape, centres, color);
+}
+
 void TCanvas::TextOut(int x, int y, std::string_view text) {
     const int right = Saturate(Coord{x} + TextWidth(text));
     if (brush_.Style() == bsSolid) FillRect({x, y, right, Saturate(Coord{y} + TextHeight())});

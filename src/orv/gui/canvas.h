@@ -131,6 +131,9 @@ public:
     /// the pixel at `left` and bit 0 the pixel at `left + 7`. Clear bits leave the canvas as it is.
     void StampPixels(int left, int top, std::span<const std::uint8_t> rows, TColor color);
 
+    /// Sets the same few pixels around many points: those at each offset in `shape` from each centre.
+    void StampPixels(std::span<const TPoint> shape, std::span<const TPoint> centres, TColor color);
+
     // ---- Text, always a single line
 
     /// Writes text with its top left corner at (x, y) and moves to its top right corner.

@@ -60,6 +60,7 @@ public:
 
     virtual void SetPixel(TPoint at, TColor color) = 0;
     virtual void StampPixels(TPoint corner, std::span<const std::uint8_t> rows, TColor color) = 0;
+    virtual void StampShape(std::span<const TPoint> shape, std::span<const TPoint> centres, TColor color) = 0;
 
     /// Writes the characters alone, without a background.
     virtual void Text(TPoint corner, std::string_view text, Typeface& face, TColor color) = 0;

@@ -124,6 +124,26 @@ void RasterDevice::StampPixels(TPoint corner, std::span<const std::uint8_t> rows
     }
 }
 
+void RasterDevice::StampShape(std::span<const TPoint> shape, std::span<const TPoint> centres, TColor color) {
+    Coord radius = 0;
+    std::vector<Coord> offsets;
+    for (const auto [dx, dy] : shape) {
+        radius = std::max({radius, std::abs(Coord{dx}), std::abs(Coord{dy})});
+        offsets.push_back(dy * surface_.width + dx);
+    }
+    const Box unclipped = surface_.clip.Grown(-radius);
+    const Ink ink(color);
+    const std::uint32_t pixel = ToPixel(color);
+    for (const auto [x, y] : centres) {
+        if (unclipped.Contains(x, y)) {
+            std::uint32_t* centre = surface_.At(x, y);
+            for (const Coord offset : offsets) centre[offset] = pixel;
+        } else {
+            for (const auto [dx, dy] : shape) surface_.Plot(Coord{x} + dx, Coord{y} + dy, ink);
+        }
+    }
+}
+
 void RasterDevice::Text(TPoint corner, std::string_view text, Typeface& face, TColor color) {
     // A glyph may overhang its cell, but not by more than the height of a line.
     const Box reach = surface_.clip.Grown(face.Height());

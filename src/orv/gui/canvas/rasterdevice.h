@@ -25,6 +25,7 @@ public:
     void Fill(const TRect& box, const TBrush& brush) override;
     void SetPixel(TPoint at, TColor color) override;
     void StampPixels(TPoint corner, std::span<const std::uint8_t> rows, TColor color) override;
+    void StampShape(std::span<const TPoint> shape, std::span<const TPoint> centres, TColor color) override;
     void Text(TPoint corner, std::string_view text, Typeface& face, TColor color) override;
     void Blit(const TRect& to, PixelView source, const TRect& from, TCopyMode mode) override;
     void Clip(const std::optional<TRect>& rect) override;

@@ -53,6 +53,13 @@ void VectorDevice::StampPixels(TPoint corner, std::span<const std::uint8_t> rows
     }
 }
 
+void VectorDevice::StampShape(std::span<const TPoint> shape, std::span<const TPoint> centres, TColor color) {
+    for (const TPoint centre : centres) {
+        for (const auto [dx, dy] : shape)
+            SetPixel({Saturate(Coord{centre.X} + dx), Saturate(Coord{centre.Y} + dy)}, color);
+    }
+}
+
 double VectorDevice::IsotropicScale(TPoint windowExt, TPoint viewportExt) {
     if (std::min({windowExt.X, windowExt.Y, viewportExt.X, viewportExt.Y}) <= 0) {
         throw Exception("the scale of a drawing must be positive");

@@ -15,6 +15,7 @@ public:
     /// Pixels become small squares, which grow with the drawing.
     void SetPixel(TPoint at, TColor color) final;
     void StampPixels(TPoint corner, std::span<const std::uint8_t> rows, TColor color) final;
+    void StampShape(std::span<const TPoint> shape, std::span<const TPoint> centres, TColor color) final;
 
 protected:
     /// Passes on the gathered lines. It is due before anything else is drawn or changed.
