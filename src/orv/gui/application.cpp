@@ -1,7 +1,9 @@
 #include <orv/gui/application.h>
 #include <orv/gui/dialogs.h>
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QEventLoop>
 
 #include <set>
 #include <string>
@@ -25,8 +27,14 @@ void TApplication::ProcessMessages() const {
     QCoreApplication::processEvents();
 }
 
-void TApplication::HandleMessage() const {
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+bool TApplication::WaitUntil(const std::function<bool()>& done) const {
+    // A loop of our own, since quitting the program ends every loop that is running.
+    QEventLoop loop;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
+        if (done()) loop.quit();
+    });
+    if (!done()) loop.exec();
+    return done();
 }
 
 void TApplication::ShowException(const std::exception_ptr& exception) const {

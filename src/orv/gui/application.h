@@ -2,6 +2,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 
 namespace orv {
 
@@ -11,8 +12,8 @@ public:
     /// Handles the events that are pending and returns.
     void ProcessMessages() const;
 
-    /// Like `ProcessMessages`, but sleeps until there is an event: for loops that wait for the user.
-    void HandleMessage() const;
+    /// Handles events, sleeping between them, until `done` holds. False if the program quits first.
+    bool WaitUntil(const std::function<bool()>& done) const;
 
     /// Shows the message of an exception in an error box as soon as the event loop runs, and returns
     /// at once. A message that is already waiting or on the screen is not shown a second time.

@@ -20,12 +20,6 @@ QFont EffectiveFont(const QWidget& widget) {
     return widget.font().resolve(parent ? EffectiveFont(*parent) : ToQFont(TFont()));
 }
 
-// The handler is copied, since it may replace itself or free the control.
-template <class Event, class... Arguments>
-void Raise(Event handler, Arguments&&... arguments) {
-    if (handler) handler(std::forward<Arguments>(arguments)...);
-}
-
 }  // namespace
 
 TControl::TControl(TOwner owner)
@@ -166,48 +160,48 @@ void TControl::Refresh() {
 }
 
 void TControl::Click() {
-    Raise(OnClick, *this);
+    Fire(OnClick, *this);
 }
 
 void TControl::DblClick() {
-    Raise(OnDblClick, *this);
+    Fire(OnDblClick, *this);
 }
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-    Raise(OnMouseDown, *this, button, shift, x, y);
+    Fire(OnMouseDown, *this, button, shift, x, y);
 }
 
 void TControl::MouseMove(TShiftState shift, int x, int y) {
-    Raise(OnMouseMove, *this, shift, x, y);
+    Fire(OnMouseMove, *this, shift, x, y);
 }
 
 void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-    Raise(OnMouseUp, *this, button, shift, x, y);
+    Fire(OnMouseUp, *this, button, shift, x, y);
 }
 
 void TControl::KeyDown(int& key, TShiftState shift) {
-    Raise(OnKeyDown, *this, key, shift);
+    Fire(OnKeyDown, *this, key, shift);
 }
 
 void TControl::KeyPress(char32_t& key) {
-    Raise(OnKeyPress, *this, key);
+    Fire(OnKeyPress, *this, key);
 }
 
 void TControl::KeyUp(int& key, TShiftState shift) {
-    Raise(OnKeyUp, *this, key, shift);
+    Fire(OnKeyUp, *this, key, shift);
 }
 
 void TControl::DoEnter() {
-    Raise(OnEnter, *this);
+    Fire(OnEnter, *this);
 }
 
 void TControl::DoExit() {
-    Raise(OnExit, *this);
+    Fire(OnExit, *this);
 }
 
 void TControl::Resize() {
     if (inner_) inner_->setGeometry(rect());
-    Raise(OnResize, *this);
+    Fire(OnResize, *this);
 }
 
 void TControl::FontChanged() {

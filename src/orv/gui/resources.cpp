@@ -3,15 +3,9 @@
 
 #include <QPixmap>
 
-// Naming the resources here keeps the linker from dropping them. Qt needs this outside any namespace.
-static void LinkResources() {
-    Q_INIT_RESOURCE(orvelle);
-}
-
 namespace orv {
 
 QImage ResourceImage(std::string_view name) {
-    LinkResources();
     return QImage(":/orvelle/" + ToQString(name) + ".png");
 }
 

@@ -30,6 +30,9 @@ public:
     /// The components that this one will free, the oldest first.
     std::span<TComponent* const> Components() const { return components_; }
 
+    /// Lets go of an owned component, which the caller must then free.
+    void RemoveComponent(TComponent& component);
+
     /// True while a form is setting the properties. Setters then store their value without
     /// adjusting it to properties that may not have been read yet.
     bool IsLoading() const { return loading_; }
@@ -40,7 +43,7 @@ public:
     /// Called after the last property of a form is set; calls `Loaded`.
     void EndLoading();
 
-    /// True for a component that sits in a form designer.
+    /// True for a component that sits in a form designer. A new component takes this from its owner.
     bool IsDesigning() const { return designing_; }
     void SetDesigning(bool value) { designing_ = value; }
 

@@ -27,14 +27,20 @@ struct TComponentClass {
     TComponent* (*Create)(TComponent* owner) = nullptr;
 };
 
+/// The description of the class `Component`.
+template <class Component>
+TComponentClass ComponentClass(std::string_view page, std::string_view name, std::string_view header) {
+    return {std::string(page), std::string(name), std::string(header),
+            [](TComponent* owner) -> TComponent* { return new Component(owner); }};
+}
+
 /// Enters a class in the list, in place of an earlier one of the same name.
 void RegisterComponents(TComponentClass componentClass);
 
 /// Puts `Component` on a palette page.
 template <class Component>
 void RegisterComponents(std::string_view page, std::string_view name, std::string_view header) {
-    RegisterComponents({std::string(page), std::string(name), std::string(header),
-                        [](TComponent* owner) -> TComponent* { return new Component(owner); }});
+    RegisterComponents(ComponentClass<Component>(page, name, header));
 }
 
 /// The classes registered so far, in the order of their registration.

@@ -96,7 +96,7 @@ void Placement::Apply(QRect bounds) {
 QSize Placement::AllowedSize(QSize size) const {
     if (size != announced_ && control_.OnCanResize) {
         bool resize = true;
-        control_.OnCanResize(control_, size.rwidth(), size.rheight(), resize);
+        Fire(control_.OnCanResize, control_, size.rwidth(), size.rheight(), resize);
         if (!resize) size = announced_;
     }
     return size.boundedTo(control_.maximumSize()).expandedTo(control_.minimumSize());

@@ -9,9 +9,14 @@
 namespace orv::detail {
 namespace {
 
-constexpr std::uint32_t kSystemColorFlag = 0x80000000;
-constexpr int kOpaque = 255;
+constexpr int kAlphaOfDefault = 253;
 constexpr int kAlphaOfNone = 254;
+constexpr int kOpaque = 255;
+
+TColor SpecialColor(int alpha) {
+    if (alpha == kAlphaOfNone) return clNone;
+    return alpha == kAlphaOfDefault ? clDefault : kSystemColor | alpha;
+}
 
 }  // namespace
 
@@ -43,22 +48,17 @@ template long double RestoredReal(const QByteArray&);
 
 QColor StoredColor(TColor color) {
     QColor stored = ToQColor(color);
-    const auto bits = static_cast<std::uint32_t>(color);
-    if (color == clNone) {
-        stored.setAlpha(kAlphaOfNone);
-    } else if (bits & kSystemColorFlag) {
-        stored.setAlpha(static_cast<std::uint8_t>(bits));
-    }
+    if (color & kSystemColor) stored.setAlpha(static_cast<std::uint8_t>(color));
+    if (color == clNone) stored.setAlpha(kAlphaOfNone);
+    if (color == clDefault) stored.setAlpha(kAlphaOfDefault);
     return stored;
 }
 
 TColor RestoredColor(const QColor& stored) {
+    // The channels must agree: Designer's colour dialog keeps the alpha when another colour is picked.
     const TColor plain = FromQColor(stored);
-    if (stored.alpha() == kOpaque) return plain;
-    const TColor special =
-        stored.alpha() == kAlphaOfNone ? clNone : static_cast<TColor>(kSystemColorFlag | stored.alpha());
-    // Designer's colour dialog keeps the alpha when the user picks another colour.
-    return FromQColor(ToQColor(special)) == plain ? special : plain;
+    const TColor special = SpecialColor(stored.alpha());
+    return stored.alpha() != kOpaque && ColorToRGB(special) == plain ? special : plain;
 }
 
 QFont StoredFont(const TFont& font) {

@@ -1,0 +1,78 @@
+#include "gallery.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace gallery {
+namespace {
+
+constexpr int kMargin = 24;
+constexpr int kGap = 16;
+constexpr QColor kInk(0x1B, 0x2A, 0x3A);
+constexpr QColor kFaintInk(0x55, 0x62, 0x70);
+
+std::map<QString, const Page*>& Registry() {
+    static std::map<QString, const Page*> pages;
+    return pages;
+}
+
+QLabel* Label(const QString& text, int pixels, QColor color, bool bold = false) {
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    QFont font("Liberation Sans");
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    return label;
+}
+
+}  // namespace
+
+Sheet::Sheet() : grid_(new QGridLayout(this)) {
+    grid_->setContentsMargins({});
+    grid_->setSpacing(kGap);
+}
+
+void Sheet::Add(QWidget* exhibit, const QString& caption, int columns) {
+    auto* cell = new QVBoxLayout;
+    cell->setSpacing(4);
+    cell->addWidget(exhibit, 1);
+    if (!caption.isEmpty()) cell->addWidget(Label(caption, 12, kFaintInk), 0, Qt::AlignHCenter);
+    grid_->addLayout(cell, row_, column_, 1, columns);
+    column_ += columns;
+}
+
+void Sheet::NextRow() {
+    ++row_;
+    column_ = 0;
+}
+
+Page::Page(const char* name, const char* summary, void (*build)(Sheet&))
+    : name(name), summary(summary), build(build) {
+    Registry()[name] = this;
+}
+
+const std::map<QString, const Page*>& Pages() {
+    return Registry();
+}
+
+QWidget* BuildPage(const Page& page) {
+    auto* widget = new QWidget;
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(kMargin, kMargin - 4, kMargin, kMargin - 4);
+    layout->setSpacing(4);
+    layout->addWidget(Label(QString(page.name).replace('-', ": "), 22, kInk, true));
+    layout->addWidget(Label(page.summary, 13, kFaintInk));
+    layout->addSpacing(kGap - 4);
+
+    auto* sheet = new Sheet;
+    layout->addWidget(sheet, 1);
+    page.build(*sheet);
+    return widget;
+}
+
+}  // namespace gallery

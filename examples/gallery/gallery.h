@@ -1,0 +1,56 @@
+// The gallery shows a page for each component. A page is one file that ends in
+//
+//     const gallery::Page page{"TGradFill", "What the page shows, in a sentence.", Build};
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <map>
+
+class QGridLayout;
+
+namespace gallery {
+
+/// The body of a page: exhibits in rows, each above its caption.
+/// A control asks for the size last given by its `SetBounds`, `SetWidth` or `SetHeight`.
+class Sheet : public QWidget {
+public:
+    Sheet();
+
+    /// Adds a widget, which the sheet frees, to the current row. It may span several columns.
+    void Add(QWidget* exhibit, const QString& caption = {}, int columns = 1);
+
+    /// Makes a widget, adds it, and returns it to be set up.
+    template <class Widget>
+    Widget& Add(const QString& caption = {}, int columns = 1) {
+        auto* widget = new Widget(this);
+        Add(widget, caption, columns);
+        return *widget;
+    }
+
+    /// Begins the next row.
+    void NextRow();
+
+private:
+    QGridLayout* grid_;
+    int row_ = 0;
+    int column_ = 0;
+};
+
+/// A page of the gallery. Defining one adds it.
+struct Page {
+    Page(const char* name, const char* summary, void (*build)(Sheet& sheet));
+
+    const char* name;  ///< The class, and the name of the saved picture; a second page adds "-topic".
+    const char* summary;
+    void (*build)(Sheet& sheet);
+};
+
+/// All pages by name.
+const std::map<QString, const Page*>& Pages();
+
+/// Builds a page with its heading. The caller frees it.
+QWidget* BuildPage(const Page& page);
+
+}  // namespace gallery

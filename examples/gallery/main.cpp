@@ -1,0 +1,88 @@
+// gallery                       opens a window with a page for each component
+// gallery --save DIR [PAGE...]  writes DIR/PAGE.png for the named pages, or for all; needs no display
+#include <orv/gui/resources.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QScrollArea>
+
+#include <iostream>
+#include <memory>
+
+#include "gallery.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+int Fail(const QString& message, int status = EXIT_FAILURE) {
+    std::cerr << "gallery: " << message.toStdString() << '\n';
+    return status;
+}
+
+int Save(const QDir& folder, QStringList names) {
+    if (names.isEmpty()) {
+        for (const auto& [name, page] : gallery::Pages()) names.append(name);
+    }
+    if (!folder.mkpath(".")) return Fail("cannot create " + folder.path());
+    for (const QString& name : names) {
+        if (!gallery::Pages().contains(name)) return Fail("there is no page " + name, kUsageError);
+        const std::unique_ptr<QWidget> page(gallery::BuildPage(*gallery::Pages().at(name)));
+        page->resize(page->sizeHint());
+        page->show();
+        QApplication::processEvents();
+        const QString file = folder.filePath(name + ".png");
+        if (!page->grab().save(file)) return Fail("cannot write " + file);
+        std::cout << file.toStdString() << '\n';
+    }
+    return EXIT_SUCCESS;
+}
+
+int Browse() {
+    QWidget window;
+    window.setWindowTitle("Orvelle gallery");
+
+    auto* list = new QListWidget;
+    list->setFixedWidth(210);
+    list->setIconSize({24, 24});
+    list->setStyleSheet("QListWidget { border: none; outline: none; } QListWidget::item { padding: 4px 8px; }");
+    for (const auto& [name, page] : gallery::Pages()) {
+        list->addItem(new QListWidgetItem(orv::PaletteIcon(name.section('-', 0, 0).toStdString()), name));
+    }
+
+    auto* view = new QScrollArea;
+    view->setFrameShape(QFrame::NoFrame);
+    view->setWidgetResizable(true);
+    QObject::connect(list, &QListWidget::currentTextChanged, view, [view](const QString& name) {
+        // The former page may still be waiting for the user, as a chart's `MouseBox` does.
+        if (QWidget* former = view->takeWidget()) former->deleteLater();
+        view->setWidget(gallery::BuildPage(*gallery::Pages().at(name)));
+    });
+    list->setCurrentRow(0);
+
+    auto* layout = new QHBoxLayout(&window);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->addWidget(list);
+    layout->addWidget(view);
+    window.resize(1240, 780);
+    window.show();
+    return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool saving = argc >= 3 && std::string_view(argv[1]) == "--save";
+    if (argc > 1 && !saving) return Fail("usage: gallery [--save DIR [PAGE...]]", kUsageError);
+    if (saving) qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    const QApplication application(argc, argv);
+    // The controls have fixed light colours, so the window around them is light on every desktop.
+    QApplication::setStyle("Fusion");
+    QApplication::setPalette(QPalette(QColor(0xF0, 0xF0, 0xF0)));
+    const QStringList arguments = QApplication::arguments();
+    return saving ? Save(arguments[2], arguments.mid(3)) : Browse();
+}
