@@ -1,4 +1,5 @@
 #include <orv/controls/gradfl.h>
+#include <orv/controls/rlencoderholder.h>
 
 #include "palette.h"
 
@@ -6,6 +7,8 @@ namespace orv::designer {
 
 void RegisterUnits() {
     gradfl::Register();
+    dstruct::Register();
+    RegisterHolder<TRLEncoderHolder>("TRLEncoder", "orv/controls/rlencoderholder.h");
 }
 
 }  // namespace orv::designer
