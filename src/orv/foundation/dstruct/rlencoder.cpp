@@ -1,4 +1,5 @@
 #include <orv/foundation/dstruct/rlencoder.h>
+#include <orv/runtime/registry.h>
 
 #include <algorithm>
 #include <utility>
@@ -87,6 +88,10 @@ int TRLEncoder::TakeBlock(std::span<std::uint8_t> data) {
     std::copy(buffer_.begin(), end, data.begin());
     buffer_.erase(buffer_.begin(), end);
     return static_cast<int>(count);
+}
+
+void dstruct::Register() {
+    RegisterComponents<TRLEncoder>(kPalettePage, "TRLEncoder", "orv/foundation/dstruct.h");
 }
 
 }  // namespace orv

@@ -65,4 +65,10 @@ private:
     std::uint8_t runValue_ = 0;
 };
 
+namespace dstruct {
+
+/// Puts `TRLEncoder` on the palette.
+void Register();
+
+}  // namespace dstruct
 }  // namespace orv
