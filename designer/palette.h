@@ -4,7 +4,7 @@
 #include <orv/gui/holder.h>
 #include <orv/runtime/registry.h>
 
-#include <QDesignerCustomWidgetInterface>
+#include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 // The entry point of the plugin, for Qt Designer and for QUiLoader.
-#include <QDesignerCustomWidgetCollectionInterface>
+#include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 
 #include "palette.h"
 

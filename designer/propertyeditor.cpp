@@ -96,7 +96,8 @@ void RegisterPropertyEditor(PropertyEditor editor) {
 void OfferPropertyEditors(QDesignerFormEditorInterface& designer, const QString& className) {
     if (!Editors().contains(className)) return;
     QExtensionManager* manager = designer.extensionManager();
-    manager->registerExtensions(new TaskMenuFactory(className, manager), Q_TYPEID(QDesignerTaskMenuExtension));
+    manager->registerExtensions(new TaskMenuFactory(className, manager),
+                                Q_TYPEID(QDesignerTaskMenuExtension));
 }
 
 }  // namespace orv::designer

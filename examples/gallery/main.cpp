@@ -47,7 +47,8 @@ int Browse() {
     auto* list = new QListWidget;
     list->setFixedWidth(210);
     list->setIconSize({24, 24});
-    list->setStyleSheet("QListWidget { border: none; outline: none; } QListWidget::item { padding: 4px 8px; }");
+    list->setStyleSheet(
+        "QListWidget { border: none; outline: none; } QListWidget::item { padding: 4px 8px; }");
     for (const auto& [name, page] : gallery::Pages()) {
         list->addItem(new QListWidgetItem(orv::PaletteIcon(name.section('-', 0, 0).toStdString()), name));
     }

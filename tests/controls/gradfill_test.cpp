@@ -28,16 +28,24 @@ protected:
 };
 
 TEST_F(GradFill, PutsEachStepWhereItsPatternSays) {
-    const struct { TGradType type; int steps; TPoint at; TColor color; } cases[] = {
-        {gtHoriz, 2, {5, 60}, 0}, {gtHoriz, 2, {120, 61}, 120}, {gtVert, 16, {120, 0}, 225},
-        {gtMidBandVert, 5, {0, 9}, 0}, {gtMidBandVert, 5, {30, 9}, 120}, {gtMidBandVert, 5, {60, 9}, 240},
-        {gtMidBandVert, 5, {90, 9}, 120}, {gtMidBandVert, 5, {120, 9}, 0}, {gtMidBandHoriz, 2, {0, 120}, 240},
-        {gtEllipticFit, 4, {0, 0}, 240}, {gtEllipticFit, 4, {0, 60}, 180}, {gtEllipticFit, 4, {60, 60}, 0},
-        {gtEllipticFit, 4, {70, 60}, 60}, {gtEllipticFull, 4, {120, 120}, 180}, {gtEllipticFull, 4, {60, 5}, 120},
-        {gtRadial, 4, {65, 110}, 0}, {gtRadial, 4, {55, 110}, 0}, {gtRadial, 4, {10, 65}, 60},
-        {gtRadial, 4, {110, 55}, 120}, {gtRadial, 4, {55, 10}, 180},
-        {gtDiagGrid, 16, {1, 1}, 0}, {gtDiagGrid, 16, {1, 30}, 120}, {gtDiagGrid, 16, {1, 69}, 40},
-        {gtDiagGrid, 16, {1, 100}, 240}, {gtDiagGrid, 16, {20, 100}, 40}};
+    const struct {
+        TGradType type;
+        int steps;
+        TPoint at;
+        TColor color;
+    } cases[] = {{gtHoriz, 2, {5, 60}, 0},           {gtHoriz, 2, {120, 61}, 120},
+                 {gtVert, 16, {120, 0}, 225},        {gtMidBandVert, 5, {0, 9}, 0},
+                 {gtMidBandVert, 5, {30, 9}, 120},   {gtMidBandVert, 5, {60, 9}, 240},
+                 {gtMidBandVert, 5, {90, 9}, 120},   {gtMidBandVert, 5, {120, 9}, 0},
+                 {gtMidBandHoriz, 2, {0, 120}, 240}, {gtEllipticFit, 4, {0, 0}, 240},
+                 {gtEllipticFit, 4, {0, 60}, 180},   {gtEllipticFit, 4, {60, 60}, 0},
+                 {gtEllipticFit, 4, {70, 60}, 60},   {gtEllipticFull, 4, {120, 120}, 180},
+                 {gtEllipticFull, 4, {60, 5}, 120},  {gtRadial, 4, {65, 110}, 0},
+                 {gtRadial, 4, {55, 110}, 0},        {gtRadial, 4, {10, 65}, 60},
+                 {gtRadial, 4, {110, 55}, 120},      {gtRadial, 4, {55, 10}, 180},
+                 {gtDiagGrid, 16, {1, 1}, 0},        {gtDiagGrid, 16, {1, 30}, 120},
+                 {gtDiagGrid, 16, {1, 69}, 40},      {gtDiagGrid, 16, {1, 100}, 240},
+                 {gtDiagGrid, 16, {20, 100}, 40}};
     for (const auto& [type, steps, at, color] : cases) {
         EXPECT_EQ(Painted(type, steps).Pixels(at.X, at.Y), color) << type << " at " << at.X << ", " << at.Y;
     }

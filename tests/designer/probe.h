@@ -5,14 +5,14 @@
 #include <orv/gui/control.h>
 #include <orv/gui/pen.h>
 
-#define PROBE_PROPERTY(Type, Name)         \
-    Type& Name() {                         \
-        return Name##_;                    \
-    }                                      \
-    void Set##Name(Type const& value) {    \
-        Name##_ = value;                   \
-        setWhileLoading &= IsLoading();    \
-    }                                      \
+#define PROBE_PROPERTY(Type, Name)      \
+    Type& Name() {                      \
+        return Name##_;                 \
+    }                                   \
+    void Set##Name(Type const& value) { \
+        Name##_ = value;                \
+        setWhileLoading &= IsLoading(); \
+    }                                   \
     Type Name##_{};
 
 namespace orv {
@@ -55,8 +55,8 @@ private:
     ORV_PUBLISH(QColor, Color)
     ORV_PUBLISH_FONT(TitleFont)
     ORV_PUBLISH(orv::orvbase::TFrameStyle, FrameStyle)
-    ORV_PUBLISH(orv::font::TFontStyle, Styles)
-    ORV_PUBLISH_SUB(orv::pen::TPenStyle, Pen, Style)
+    ORV_PUBLISH(orv::fonttypes::TFontStyle, Styles)
+    ORV_PUBLISH_SUB(orv::pentypes::TPenStyle, Pen, Style)
     ORV_PUBLISH_VIA(int, Ticks, SetNumTicks)
     ORV_PUBLISH_REFERENCE(Partner)
     ORV_PUBLISHED_END

@@ -22,7 +22,8 @@ TEST(Published, EveryKindSurvivesAFormBetweenItsTwoMarks) {
 
 TEST(Published, RealsComeBackToTheLastBit) {
     TProbe probe;
-    for (const double value : {1.234567e-13, 0.1 + 0.2, -1.7e308, 5e-324, std::numeric_limits<double>::infinity()}) {
+    for (const double value :
+         {1.234567e-13, 0.1 + 0.2, -1.7e308, 5e-324, std::numeric_limits<double>::infinity()}) {
         probe.SetReal(value);
         probe.SetExtended(value / 3.0L);
         const test::Reloaded loaded(probe);

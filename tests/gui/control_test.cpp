@@ -53,7 +53,8 @@ protected:
     void RecordMouse(TControl& control) {
         const auto button = [this](std::string name) {
             return [=, this](TObject&, TMouseButton which, TShiftState shift, int x, int y) {
-                log_.push_back(name + testing::PrintToString(std::vector<int>{which, int(shift.Bits()), x, y}));
+                log_.push_back(name +
+                               testing::PrintToString(std::vector<int>{which, int(shift.Bits()), x, y}));
             };
         };
         control.OnMouseDown = button("down");

@@ -30,7 +30,8 @@ public:
             case gtVert:
             case gtMidBandHoriz:
             case gtMidBandVert: return Bands(type);
-            case gtEllipticFull: return Ellipses(Step(steps_ - 1, steps_), ToCorner(width_), ToCorner(height_));
+            case gtEllipticFull:
+                return Ellipses(Step(steps_ - 1, steps_), ToCorner(width_), ToCorner(height_));
             case gtEllipticFit: return Ellipses(last_, width_ / 2, height_ / 2);
             case gtRadial: return Wedges();
             case gtDiagGrid: return Weave();

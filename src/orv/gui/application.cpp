@@ -30,9 +30,10 @@ void TApplication::ProcessMessages() const {
 bool TApplication::WaitUntil(const std::function<bool()>& done) const {
     // A loop of our own, since quitting the program ends every loop that is running.
     QEventLoop loop;
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
-        if (done()) loop.quit();
-    });
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop,
+                     [&] {
+                         if (done()) loop.quit();
+                     });
     if (!done()) loop.exec();
     return done();
 }

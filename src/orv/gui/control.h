@@ -45,8 +45,7 @@ public:
     TOwner(std::nullptr_t) {}
     /// A widget, a component, or a control, which is both.
     template <class T>
-        requires std::derived_from<T, QWidget> || std::derived_from<T, TComponent>
-    TOwner(T* owner) {
+    requires std::derived_from<T, QWidget> || std::derived_from<T, TComponent> TOwner(T* owner) {
         if constexpr (std::derived_from<T, QWidget>) widget_ = owner;
         if constexpr (std::derived_from<T, TComponent>) component_ = owner;
     }

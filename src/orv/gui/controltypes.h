@@ -77,7 +77,8 @@ enum TVirtualKey {
 };
 
 /// A mouse button went down or up at (x, y), in pixels of the control.
-using TMouseEvent = std::function<void(TObject& sender, TMouseButton button, TShiftState shift, int x, int y)>;
+using TMouseEvent =
+    std::function<void(TObject& sender, TMouseButton button, TShiftState shift, int x, int y)>;
 /// The mouse moved to (x, y), which lies outside the control during a drag.
 using TMouseMoveEvent = std::function<void(TObject& sender, TShiftState shift, int x, int y)>;
 /// A key went down or up. Setting `key` to 0 keeps it from the control.

@@ -43,7 +43,7 @@ private:
 
     TBitmap picture_;
     bool invalid_ = true;
-    bool showing_ = false;  // within a paint event, which shows what is drawn anyway
+    bool showing_ = false;            // within a paint event, which shows what is drawn anyway
     std::optional<QRgb> seeThrough_;  // the colour of the picture that is not shown
 };
 

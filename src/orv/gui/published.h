@@ -49,16 +49,15 @@ public:                                       \
     ORV_PUBLISH_SUB(QColor, Name, Color)
 
 /// Publishes `Name`, a pointer to another widget of the form, by that widget's object name.
-#define ORV_PUBLISH_REFERENCE(Name)                                                     \
-private:                                                                                \
-    Q_PROPERTY(QByteArray Name READ Store##Name WRITE Restore##Name)                   \
-    QByteArray Store##Name() {                                                         \
-        return Loader().ReferenceName(#Name, Name());            \
-    }                                                                                   \
-    void Restore##Name(const QByteArray& name) {                                        \
-        Loader().Refer(#Name, name, [this](QObject* target) {                           \
-            Set##Name(dynamic_cast<decltype(Name())>(target));              \
-        });                                                                             \
+#define ORV_PUBLISH_REFERENCE(Name)                                                                     \
+private:                                                                                                \
+    Q_PROPERTY(QByteArray Name READ Store##Name WRITE Restore##Name)                                    \
+    QByteArray Store##Name() {                                                                          \
+        return Loader().ReferenceName(#Name, Name());                                                   \
+    }                                                                                                   \
+    void Restore##Name(const QByteArray& name) {                                                        \
+        Loader().Refer(#Name, name,                                                                     \
+                       [this](QObject* target) { Set##Name(dynamic_cast<decltype(Name())>(target)); }); \
     }
 
 /// Closes the list of a class. A form sets this hidden property last, which calls `Loaded`.
@@ -68,22 +67,22 @@ private:                                                                        
 #define ORV_PUBLISHED_BEGIN ORV_PUBLISH_MARK(FormBegin, Begin)
 
 /// The general form: publishes `object.Name()` as `Property`.
-#define ORV_PUBLISH_AS(Stored, Property, object, Name)                                        \
-private:                                                                                      \
-    Q_PROPERTY(Stored Property READ Store##Property WRITE Restore##Property)                  \
-    Stored Store##Property() {                                                                \
-        return orv::detail::ToStored<Stored>(object.Name());                                  \
-    }                                                                                         \
-    void Restore##Property(const Stored& stored) {                                            \
+#define ORV_PUBLISH_AS(Stored, Property, object, Name)                                                   \
+private:                                                                                                 \
+    Q_PROPERTY(Stored Property READ Store##Property WRITE Restore##Property)                             \
+    Stored Store##Property() {                                                                           \
+        return orv::detail::ToStored<Stored>(object.Name());                                             \
+    }                                                                                                    \
+    void Restore##Property(const Stored& stored) {                                                       \
         orv::detail::Guarded([&] { object.Set##Name(orv::detail::FromStored(stored, object.Name())); }); \
     }
 
-#define ORV_PUBLISH_MARK(Property, Step)                                                      \
-private:                                                                                      \
-    Q_PROPERTY(bool Property READ Store##Property WRITE Restore##Property DESIGNABLE false)   \
-    bool Store##Property() {                                                                  \
-        return true;                                                                          \
-    }                                                                                         \
-    void Restore##Property(bool) {                                                            \
-        Loader().Step();                                                                      \
+#define ORV_PUBLISH_MARK(Property, Step)                                                    \
+private:                                                                                    \
+    Q_PROPERTY(bool Property READ Store##Property WRITE Restore##Property DESIGNABLE false) \
+    bool Store##Property() {                                                                \
+        return true;                                                                        \
+    }                                                                                       \
+    void Restore##Property(bool) {                                                          \
+        Loader().Step();                                                                    \
     }

@@ -28,7 +28,8 @@ void WriteFields(QXmlStreamWriter& xml, std::initializer_list<std::pair<const ch
 }
 
 void WriteEnum(QXmlStreamWriter& xml, const QMetaEnum& type, int value) {
-    QByteArrayList keys = type.isFlag() ? type.valueToKeys(value).split('|') : QByteArrayList{type.valueToKey(value)};
+    QByteArrayList keys =
+        type.isFlag() ? type.valueToKeys(value).split('|') : QByteArrayList{type.valueToKey(value)};
     for (QByteArray& key : keys) key.prepend("::").prepend(type.scope());
     xml.writeTextElement(type.isFlag() ? "set" : "enum", keys.join('|'));
 }
@@ -42,7 +43,8 @@ void WriteValue(QXmlStreamWriter& xml, const QMetaProperty& property, const QVar
         case QMetaType::QRect: {
             const QRect r = value.toRect();
             xml.writeStartElement("rect");
-            return WriteFields(xml, {{"x", r.x()}, {"y", r.y()}, {"width", r.width()}, {"height", r.height()}});
+            return WriteFields(xml,
+                               {{"x", r.x()}, {"y", r.y()}, {"width", r.width()}, {"height", r.height()}});
         }
         case QMetaType::QColor: {
             const auto color = value.value<QColor>();
@@ -101,7 +103,8 @@ QVariantList TextsToTry(const QByteArray& now) {
     const double number = now.toDouble(&real);
     if (!real) return {QByteArray("Größe <1> & \"2\" ")};
     QVariantList texts;
-    for (const double other : {number * 1.0123456789 + 0.0123456789012, number * 0.87654321 - 0.0123456789012}) {
+    for (const double other :
+         {number * 1.0123456789 + 0.0123456789012, number * 0.87654321 - 0.0123456789012}) {
         texts.append(QByteArray::number(other, 'g', 15));
     }
     return texts;
@@ -121,7 +124,8 @@ QVariantList ValuesToTry(const QMetaProperty& property, const QVariant& start, c
         case QMetaType::Bool: return {!start.toBool()};
         case QMetaType::Int: return {now.toInt() + 1, now.toInt() - 1, now.toInt() * 2};
         case QMetaType::QByteArray: return TextsToTry(now.toByteArray());
-        case QMetaType::QColor: return {index % 2 ? QColor(index % 256, 77, 201) : detail::StoredColor(clInfoBk)};
+        case QMetaType::QColor:
+            return {index % 2 ? QColor(index % 256, 77, 201) : detail::StoredColor(clInfoBk)};
         case QMetaType::QFont: return {QFont("Liberation Serif", 13, QFont::Bold, true)};
         default: return {};
     }
@@ -135,7 +139,8 @@ std::string Shown(const QMetaProperty& property, const TControl& control) {
 void ChangeProperties(TControl& control, const TControl& fresh, const QVariantMap& given) {
     for (const QMetaProperty& property : Published(control)) {
         if (given.contains(property.name())) {
-            if (const QVariant value = given[property.name()]; value.isValid()) property.write(&control, value);
+            if (const QVariant value = given[property.name()]; value.isValid())
+                property.write(&control, value);
         } else if (property.isDesignable()) {
             const QVariant start = property.read(&fresh);
             const auto changes = [&](const QVariant& value) {

@@ -26,7 +26,8 @@ class Reloaded {
 public:
     template <class... More>
     explicit Reloaded(const Control& control, const More&... more)
-        : form_(LoadForm(SaveForm({&control, &more...}), [](QWidget* parent) { return new Control(parent); })) {}
+        : form_(LoadForm(SaveForm({&control, &more...}),
+                         [](QWidget* parent) { return new Control(parent); })) {}
 
     Control& operator[](int index) const {
         return *form_->findChildren<Control*>(Qt::FindDirectChildrenOnly).at(index);

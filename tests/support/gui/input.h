@@ -14,9 +14,12 @@ void Show(QWidget& widget);
 
 /// Points are in pixels of `widget`. A move holds the buttons that were pressed and not released.
 void MoveMouse(QWidget& widget, QPoint to, Qt::KeyboardModifiers keys = {});
-void Press(QWidget& widget, QPoint at, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers keys = {});
-void Release(QWidget& widget, QPoint at, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers keys = {});
-void Click(QWidget& widget, QPoint at, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers keys = {});
+void Press(QWidget& widget, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+           Qt::KeyboardModifiers keys = {});
+void Release(QWidget& widget, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+             Qt::KeyboardModifiers keys = {});
+void Click(QWidget& widget, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+           Qt::KeyboardModifiers keys = {});
 void DoubleClick(QWidget& widget, QPoint at);
 
 /// Presses at `from`, moves half way and then to `to`, and releases there.
