@@ -36,7 +36,10 @@ TControl::TControl(TOwner owner)
     };
 }
 
-TControl::~TControl() = default;
+TControl::~TControl() {
+    // Now, while the members stand: a child that goes sends its parent an event.
+    while (!Components().empty()) delete Components().back();
+}
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     const auto limited = [](int value, int least) { return std::clamp(value, least, QWIDGETSIZE_MAX); };
