@@ -102,7 +102,7 @@ TEST(Determinant, ExchangesRows) {
 
 TEST(Invert, UndoesTheMatrixAtEverySize) {
     UniformGenerator random(1);
-    for (const int size : {2, 3, 24, 25, 101}) {
+    for (const int size : {2, 3, 32, 33, 101}) {
         const TMatrix matrix = RandomMatrix(size, size, random);
         TMatrix inverse = matrix;
         ASSERT_TRUE(inverse.Invert()) << size;
@@ -128,7 +128,7 @@ TEST(Invert, LeavesASingularMatrixAsItWas) {
                                {{1e7, 2e7, 3e7}, {4e7, 5e7, 6e7}, {7e7, 8e7, 9e7}}};
     UniformGenerator random;
     for (int i = 0; i < 600; ++i) {
-        const int size = 2 + i % 30;
+        const int size = i == 0 ? 150 : 2 + i % 30;
         cases.push_back(Product(RandomMatrix(size - 1, size, random), RandomMatrix(size, size - 1, random)));
         cases.back().SMult(1e7);
     }

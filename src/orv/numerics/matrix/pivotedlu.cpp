@@ -5,12 +5,13 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <utility>
 
 namespace orv::detail {
 namespace {
 
 // Rows or columns eliminated one by one before the blocked product brings the rest up to date.
-constexpr int kPanel = 24;
+constexpr int kPanel = 32;
 
 void SubtractRow(MatrixView<double> m, int target, double factor, int source) {
     for (int column = 0; column < m.columns; ++column) m(target, column) -= factor * m(source, column);
@@ -51,6 +52,40 @@ void InvertFactors(MatrixView<const double> lu, MatrixView<double> x) {
         SolveUpper(lu.Part(first, first, height, height), solved);
         AddProduct(lu.Part(0, first, first, height), solved, x.Part(0, 0, first, n), -1);
     }
+}
+
+/// How many rounding errors' worth the determinant is uncertain by, relative to its size. Uses up `lu`.
+///
+/// The elimination's errors amount to a change of each cell (i, j) in proportion to the terms
+/// L(i, k) * U(k, j) that made it up, and the inverse tells how the determinant answers such a change. The
+/// result is the same however the rows and columns of the matrix are scaled.
+double Sensitivity(MatrixView<double> lu, MatrixView<const double> inverse) {
+    constexpr int kBand = 64;
+    const int n = lu.rows;
+    std::vector<double> scratch(2 * std::size_t{kBand} * n);
+    double sum = 0;
+    for (int first = 0; first < n; first += kBand) {
+        const int height = std::min(kBand, n - first);
+        const int end = first + height;
+        std::ranges::fill(scratch, 0);
+        const MatrixView<double> lower{scratch.data(), height, end};
+        const MatrixView<double> terms{scratch.data() + scratch.size() / 2, height, n};
+        // The band's part of L moves out, which leaves the magnitudes of U alone in the rows up to `end`.
+        for (int i = first; i < end; ++i) {
+            for (int j = 0; j < i; ++j) lower(i - first, j) = std::abs(std::exchange(lu(i, j), 0));
+            for (int j = i; j < n; ++j) lu(i, j) = std::abs(lu(i, j));
+            lower(i - first, i) = 1;
+        }
+        for (int k = 0; k < end; k += kBand) {
+            const int depth = std::min(kBand, end - k);
+            AddProduct(lower.Part(0, k, height, depth), lu.Part(k, k, depth, n - k),
+                       terms.Part(0, k, height, n - k));
+        }
+        for (int j = 0; j < n; ++j) {
+            for (int i = first; i < end; ++i) sum += terms(i - first, j) * std::abs(inverse(j, i));
+        }
+    }
+    return sum;
 }
 
 }  // namespace
@@ -114,35 +149,7 @@ long double PivotedLu::Determinant() const {
     return std::ldexp(mantissa, std::min(exponent, std::numeric_limits<long double>::max_exponent));
 }
 
-// The rounding errors of the elimination amount to a change of each cell (i, j) by about epsilon times the
-// terms L(i, k) * U(k, j) that made it up. That changes the determinant by the cell's share of the inverse.
-// The sum of these shares is the same however the rows and columns of A are scaled.
-double PivotedLu::Sensitivity(MatrixView<const double> inverse) const {
-    const auto lu = Factors();
-    std::vector<double> lower(factors_.size());
-    std::vector<double> upper(factors_.size());
-    std::vector<double> terms(factors_.size());
-    const MatrixView<double> l{lower.data(), size_, size_};
-    const MatrixView<double> u{upper.data(), size_, size_};
-    const MatrixView<double> t{terms.data(), size_, size_};
-    for (int i = 0; i < size_; ++i) {
-        for (int j = 0; j < size_; ++j) (j < i ? l : u)(i, j) = std::abs(lu(i, j));
-        l(i, i) = 1;
-    }
-    for (int first = 0; first < size_; first += kPanel) {
-        const int depth = std::min(kPanel, size_ - first);
-        const int rest = size_ - first;
-        AddProduct(l.Part(first, first, rest, depth), u.Part(first, first, depth, rest),
-                   t.Part(first, first, rest, rest));
-    }
-    double sum = 0;
-    for (int i = 0; i < size_; ++i) {
-        for (int j = 0; j < size_; ++j) sum += t(i, j) * std::abs(inverse(j, i));
-    }
-    return sum;
-}
-
-std::vector<double> PivotedLu::Inverse(double minPivot) const {
+std::vector<double> PivotedLu::Inverse(double minPivot) && {
     for (int i = 0; i < size_; ++i) {
         if (!(std::abs(Factors()(i, i)) >= minPivot)) return {};
     }
@@ -150,7 +157,8 @@ std::vector<double> PivotedLu::Inverse(double minPivot) const {
     const MatrixView<double> inverse{cells.data(), size_, size_};
     InvertFactors(Factors(), inverse);
     // A determinant that rounding alone could have produced may as well be 0. NaNs end here too.
-    if (!(Sensitivity(inverse) * std::numeric_limits<double>::epsilon() < 1)) return {};
+    const double sensitivity = Sensitivity({factors_.data(), size_, size_}, inverse);
+    if (!(sensitivity * std::numeric_limits<double>::epsilon() < 1)) return {};
 
     std::vector<double> exchanged(size_);
     for (int row = 0; row < size_; ++row) {

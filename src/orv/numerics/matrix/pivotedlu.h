@@ -18,13 +18,12 @@ public:
     long double Determinant() const;
 
     /// The inverse row by row; empty when a pivot is below `minPivot` in magnitude or A cannot be told from
-    /// a singular matrix in double precision.
-    std::vector<double> Inverse(double minPivot) const;
+    /// a singular matrix in double precision. Uses up the factors.
+    std::vector<double> Inverse(double minPivot) &&;
 
 private:
     MatrixView<const double> Factors() const { return {factors_.data(), size_, size_}; }
     void FactorPanel(int first, int width, std::vector<double>& rowSizes);
-    double Sensitivity(MatrixView<const double> inverse) const;
 
     int size_;
     std::vector<double> factors_;  ///< U, and below its diagonal L without its ones.
