@@ -88,6 +88,22 @@ double Sensitivity(MatrixView<double> lu, MatrixView<const double> inverse) {
     return sum;
 }
 
+/// An upper limit of Sensitivity that costs next to nothing and settles the matter for most matrices.
+double SensitivityLimit(MatrixView<const double> lu, MatrixView<const double> inverse) {
+    std::vector<double> rowSumsOfL(lu.rows, 1);
+    std::vector<double> columnMaximaOfU(lu.rows);
+    for (int i = 0; i < lu.rows; ++i) {
+        for (int j = 0; j < i; ++j) rowSumsOfL[i] += std::abs(lu(i, j));
+        for (int j = i; j < lu.rows; ++j)
+            columnMaximaOfU[j] = std::max(columnMaximaOfU[j], std::abs(lu(i, j)));
+    }
+    double sum = 0;
+    for (int j = 0; j < lu.rows; ++j) {
+        for (int i = 0; i < lu.rows; ++i) sum += rowSumsOfL[i] * columnMaximaOfU[j] * std::abs(inverse(j, i));
+    }
+    return sum;
+}
+
 }  // namespace
 
 PivotedLu::PivotedLu(std::span<const double> cells, int size)
@@ -157,8 +173,9 @@ std::vector<double> PivotedLu::Inverse(double minPivot) && {
     const MatrixView<double> inverse{cells.data(), size_, size_};
     InvertFactors(Factors(), inverse);
     // A determinant that rounding alone could have produced may as well be 0. NaNs end here too.
-    const double sensitivity = Sensitivity({factors_.data(), size_, size_}, inverse);
-    if (!(sensitivity * std::numeric_limits<double>::epsilon() < 1)) return {};
+    constexpr double kNoise = 1 / std::numeric_limits<double>::epsilon();
+    const MatrixView<double> lu{factors_.data(), size_, size_};
+    if (!(SensitivityLimit(lu, inverse) < kNoise || Sensitivity(lu, inverse) < kNoise)) return {};
 
     std::vector<double> exchanged(size_);
     for (int row = 0; row < size_; ++row) {
