@@ -155,6 +155,7 @@ TEST(Canvas, DrawingTwiceWithAnInvertingPenRestoresThePicture) {
             canvas.Pen().SetWidth(seed / 6 % 2 ? 1 : 4);
             canvas.Pen().SetStyle(seed / 12 % 2 ? psSolid : psDot);
             Scribble(canvas, seed, 0, 39);
+            EXPECT_GT(CountDifferences(bitmap, original), 0) << seed;
             Scribble(canvas, seed, 0, 39);
             EXPECT_EQ(CountDifferences(bitmap, original), 0) << seed;
         }

@@ -93,10 +93,11 @@ Sketch SketchOf(const TBitmap& picture) {
     return rows;
 }
 
-TBitmap RenderMetafile(const std::string& fileName) {
+TBitmap RenderMetafile(const std::string& fileName, int zoom) {
     const TempFolder folder;
     Run("emf2svg-conv", {"-i", fileName, "-o", folder.Path("picture.svg")});
-    Run("rsvg-convert", {"-o", folder.Path("picture.png"), folder.Path("picture.svg")});
+    Run("rsvg-convert",
+        {"-z", std::to_string(zoom), "-o", folder.Path("picture.png"), folder.Path("picture.svg")});
     return FromQImage(QImage(ToQString(folder.Path("picture.png"))));
 }
 

@@ -44,7 +44,7 @@ using Sketch = std::vector<std::string>;
 Sketch SketchOf(const TBitmap& picture);
 
 /// The picture of a metafile, as `emf2svg-conv` and `rsvg-convert` read it. Raises if they cannot.
-TBitmap RenderMetafile(const std::string& fileName);
+TBitmap RenderMetafile(const std::string& fileName, int zoom = 1);
 
 /// A whole page of a PDF file, as `pdftoppm` reads it. Raises if it cannot.
 TBitmap RenderPdf(const std::string& fileName, int pixelsPerInch = kScreenPixelsPerInch, int page = 1);

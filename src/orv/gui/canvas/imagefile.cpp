@@ -31,6 +31,16 @@ struct BmpLayout {
     bool runLengths;
 };
 
+/// Whether a JPEG file goes on to its end marker. The decoder would show the missing part in grey.
+bool IsCompleteJpeg(const QByteArray& bytes) {
+    // The segments before the picture are skipped, because a thumbnail there has an end of its own.
+    qsizetype at = 2;
+    while (at + 4 <= bytes.size() && bytes[at] == '\xFF' && bytes[at + 1] != '\xDA') {
+        at += bytes[at + 1] == '\xFF' ? 1 : 2 + qFromBigEndian<std::uint16_t>(bytes.constData() + at + 2);
+    }
+    return bytes.indexOf("\xFF\xD9", at) >= 0;
+}
+
 class ImageFile {
 public:
     explicit ImageFile(std::string_view fileName)
@@ -52,6 +62,7 @@ public:
         if (file_.size() < LeastFileSize()) Refuse("is too short for the " + size + " pixels it declares");
         const QImage image = reader_.read();
         if (image.isNull()) Refuse("is damaged, or too large to decode: " + size + " pixels");
+        if (!IsBmp() && !(file_.seek(0) && IsCompleteJpeg(file_.readAll()))) Refuse("is cut short");
         return image;
     }
 

@@ -213,12 +213,12 @@ void MetafileDevice::UsePen(const TPen& pen) {
     Release(kPen);
     if (pen.Style() == psClear) return writer_.Record(EmfType::SelectObject, {kNoPen});
 
-    const int dashes = IsDashed(pen) ? pen.Style() : psSolid;
     const TColor color = ColorToRGB(pen.Color());
-    if (pen.Width() == 1) {
-        writer_.Record(EmfType::CreatePen, {kPen, dashes, 1, 0, color});
+    if (pen.Width() == 1 && !IsDashed(pen)) {
+        writer_.Record(EmfType::CreatePen, {kPen, psSolid, 1, 0, color});
     } else {
-        const int style = kGeometricPen | dashes | (IsDashed(pen) ? kFlatEnds : 0);
+        // Only a geometric pen can have flat ends; round ones would close the gaps between dots.
+        const int style = kGeometricPen | (IsDashed(pen) ? pen.Style() | kFlatEnds : psSolid);
         writer_.Record(EmfType::CreateGeometricPen,
                        {kPen, 0, 0, 0, 0, style, pen.Width(), kSolidBrush, color, 0, 0, 0});
     }

@@ -76,13 +76,16 @@ void RasterDevice::Clip(const std::optional<TRect>& rect) {
 }
 
 void RasterDevice::Stroke(std::span<const TPoint> points, const TPen& pen, bool goesOn) {
-    Stroker stroker(surface_, pen, goesOn ? travelled_ : 0);
+    if (!goesOn) dashPhase_ = 0;
+    // Most segments of a dense curve stay within one pixel.
+    if (points.size() == 2 && points[0] == points[1] && pen.Width() == 1) return;
+    Stroker stroker(surface_, pen, dashPhase_);
     if (points.size() == 2) {
         stroker.Line(points[0], points[1]);
     } else {
         stroker.Polyline(points);
     }
-    travelled_ = stroker.Travelled();
+    dashPhase_ = stroker.Phase();
 }
 
 void RasterDevice::Arc(const EllipseArc& arc, const TPen& pen) {

@@ -40,7 +40,7 @@ private:
     int height_ = 0;
     std::optional<TRect> clip_;
     Surface surface_;
-    Coord travelled_ = 0;
+    Coord dashPhase_ = 0;
     PolygonPainter polygons_;
 };
 

@@ -58,13 +58,16 @@ Interval DiscRow(double centreX, double distanceY, double radius) {
 
 }  // namespace
 
-Stroker::Stroker(const Surface& surface, const TPen& pen, Coord travelled)
+Stroker::Stroker(const Surface& surface, const TPen& pen, Coord phase)
     : surface_(surface),
       ink_(pen.Color(), pen.Mode()),
       width_(pen.Width()),
       dashes_(DashLengths(pen.Style())),
-      dashScale_(DashScale(pen)),
-      travelled_(travelled) {}
+      dashScale_(DashScale(pen)) {
+    if (dashes_.empty()) return;
+    period_ = std::reduce(dashes_.begin(), dashes_.end()) * dashScale_;
+    SetPhase(phase);
+}
 
 void Stroker::Line(TPoint from, TPoint to, Tie tie) {
     if (!dashes_.empty()) return SteppedLine(from, to, tie);
@@ -105,13 +108,13 @@ void Stroker::Step(Coord x, Coord y) {
             WideLine(double(x), double(y), double(x), double(y));
         }
     }
-    ++travelled_;
+    if (++phase_ == period_) phase_ = 0;
 }
 
 bool Stroker::InDash() const {
     // A wide pen's round tip reaches beyond the pixel it stands on, so it lifts earlier.
     const int overhang = width_ - 1;
-    Coord position = travelled_ % (std::reduce(dashes_.begin(), dashes_.end()) * dashScale_);
+    Coord position = phase_;
     for (std::size_t i = 0; position >= 0; i += 2) {
         if (position < dashes_[i] * dashScale_ - overhang) return true;
         position -= (dashes_[i] + dashes_[i + 1]) * dashScale_;
@@ -148,7 +151,7 @@ void Stroker::ThinLine(TPoint from, TPoint to, Tie tie) {
 // of the bitmap, and the pixels are exactly those of the unclipped line.
 void Stroker::SteppedLine(TPoint from, TPoint to, Tie tie) {
     const Slope slope(from, to, tie);
-    const Coord start = travelled_;
+    const Coord start = phase_;
     const Box reach = Reach();
     const Box bounds{std::min(from.X, to.X), std::min(from.Y, to.Y), Coord{std::max(from.X, to.X)} + 1,
                      Coord{std::max(from.Y, to.Y)} + 1};
@@ -162,7 +165,7 @@ void Stroker::SteppedLine(TPoint from, TPoint to, Tie tie) {
         const std::uint64_t offset = std::uint64_t(first) * std::uint64_t(slope.rise) + slope.bias;
         Coord across = (slope.steep ? from.X : from.Y) + slope.sideways * Coord(offset / slope.length);
         Coord error = Coord(offset % slope.length);
-        travelled_ += first;
+        SetPhase(start + first);
         for (Coord i = first; i <= last; ++i) {
             const Coord along = origin + slope.forward * i;
             Step(slope.steep ? across : along, slope.steep ? along : across);
@@ -173,7 +176,7 @@ void Stroker::SteppedLine(TPoint from, TPoint to, Tie tie) {
             }
         }
     }
-    travelled_ = start + slope.length;
+    SetPhase(start + slope.length);
 }
 
 // Paints the pixels whose centres lie within half a width of the segment. That shape is convex: each row

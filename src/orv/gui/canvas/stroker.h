@@ -18,10 +18,10 @@ enum class Tie {
     Right
 };
 
-/// Draws with one pen, which must not be clear, and counts the pixels passed to place its dashes.
+/// Draws with one pen, which must not be clear, and keeps its place in the dash pattern.
 class Stroker {
 public:
-    Stroker(const Surface& surface, const TPen& pen, Coord travelled = 0);
+    Stroker(const Surface& surface, const TPen& pen, Coord phase = 0);
 
     /// Draws from `from` up to `to`; a thin pen leaves out that last pixel.
     void Line(TPoint from, TPoint to, Tie tie = Tie::TowardsFirstEnd);
@@ -34,7 +34,8 @@ public:
     /// The box outside which a point of a line leaves no trace.
     Box Reach() const { return surface_.clip.Grown(width_ / 2); }
 
-    Coord Travelled() const { return travelled_; }
+    /// The place in the dash pattern, for a later stroker to go on from.
+    Coord Phase() const { return phase_; }
 
 private:
     void Column(int x, int top, int bottom);
@@ -42,13 +43,15 @@ private:
     void SteppedLine(TPoint from, TPoint to, Tie tie);
     void WideLine(double x1, double y1, double x2, double y2);
     bool InDash() const;
+    void SetPhase(Coord phase) { phase_ = period_ > 1 ? phase % period_ : 0; }
 
     const Surface& surface_;
     Ink ink_;
     int width_;
     std::span<const int> dashes_;
     int dashScale_;
-    Coord travelled_;
+    int period_ = 1;
+    Coord phase_ = 0;
 };
 
 }  // namespace orv::detail
