@@ -1,0 +1,106 @@
+#include <orv/numerics/fourier.h>
+#include <orv/runtime/random.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <numbers>
+
+namespace orv {
+namespace {
+
+using fourier::Complex;
+using std::numbers::pi;
+
+Complex Element(const TFastFourier& fft, int index) {
+    return {fft.GetRealVal(index), fft.GetImagVal(index)};
+}
+
+TEST(TFastFourier, EqualsTheDefiningSumAndComesBack) {
+    UniformGenerator random;
+    TFastFourier fft;
+    for (int size = 1; size <= 512; size *= 2) {
+        fft.SetSpectrumSize(size);
+        std::vector<Complex> samples;
+        for (int j = 1; j <= size; ++j) {
+            fft.SetRealVal(j, random.Next());
+            fft.SetImagVal(j, random.Next());
+            samples.push_back(Element(fft, j));
+        }
+        fft.Transform();
+        for (int k = 0; k < size; ++k) {
+            Complex sum;
+            for (int j = 0; j < size; ++j)
+                sum += samples[j] * std::polar(1.0, 2 * pi * (j * k % size) / size);
+            ASSERT_LT(std::abs(Element(fft, k + 1) - sum), 1e-12) << size << ' ' << k;
+        }
+        fft.InverseTransform();
+        for (int j = 0; j < size; ++j) ASSERT_LT(std::abs(Element(fft, j + 1) - samples[j]), 1e-14) << size;
+    }
+}
+
+TEST(TFastFourier, ReadsTheSeriesOfARealSignal) {
+    TFastFourier fft;
+    fft.SetSpectrumSize(16);
+    for (int j = 0; j < 16; ++j) {
+        const double angle = 2 * pi * j / 16;
+        fft.SetRealVal(j + 1,
+                       7 - 3 * std::cos(2 * angle) + 4 * std::sin(2 * angle) + 6 * std::cos(8 * angle));
+    }
+    EXPECT_NEAR(fft.GetMaxReal(), 13 + 4, 1e-12);
+    fft.Transform();
+    const std::pair<double, double> cases[] = {
+        {fft.GetFSerCos(0), 7},
+        {fft.GetFSerCos(2), -3},
+        {fft.GetFSerSin(2), 4},
+        {fft.GetMagnitude(2), 5},
+        {fft.GetMagnitude(8), 12},  // The last line counts twice.
+        {fft.GetMagnitude(9), 0},
+        {fft.GetPhase(2), std::atan(-4.0 / 3)},
+        {fft.GetPowerSpec(0), 49 * 16},
+        {fft.GetPowerSpec(2), 12.5 * 16},
+        {fft.RMS(7, -5), std::sqrt(49 + 12.5)},
+        {fft.FreqOfLine(2, 0.001), 125},
+        {fft.GetMaxPower(), 12.5 * 16},
+        {fft.GetMaxMagni(), 12},
+        {fft.GetMaxReal(), 7 * 16},
+        {fft.GetMinImag(), -32},
+    };
+    for (const auto& [value, expected] : cases) EXPECT_NEAR(value, expected, 1e-11);
+}
+
+TEST(TFastFourier, WeightsBothPartsWithTheWindow) {
+    const std::pair<TFastFourierWgtWin, std::array<double, 4>> cases[] = {
+        {fwTriangle, {0.5, 1, 1, 0.5}},
+        {fwCos2, {0.5, 1, 0.5, 0}},
+        {fwGauss, {0.324652, 1, 0.324652, 0.011109}},
+        {fwHamming, {0.543478, 1, 0.543478, 0.086957}},
+        {fwBlackman, {0.349742, 0.999998, 0.349742, 0.006878}},
+    };
+    for (const auto& [window, weights] : cases) {
+        TFastFourier fft;
+        fft.SetSpectrumSize(4);
+        fft.SetWeightingWindow(window);
+        for (int i = 1; i <= 4; ++i) {
+            fft.SetRealVal(i, 1);
+            fft.SetImagVal(i, -1);
+        }
+        fft.Transform();
+        fft.InverseTransform();
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_LT(std::abs(Element(fft, i) - weights[i - 1] * Complex(1, -1)), 1e-6) << window;
+    }
+}
+
+TEST(TFastFourier, KeepsItsSamplesWhenASizeIsRefused) {
+    TFastFourier fft;
+    fft.SetRealVal(256, 3);
+    fft.SetRealVal(257, 4);
+    for (const int size : {0, -8, 100, 1 << 24}) EXPECT_THROW(fft.SetSpectrumSize(size), EZemCompError);
+    EXPECT_EQ(fft.GetMaxReal(), 3);
+    fft.SetSpectrumSize(256);
+    EXPECT_EQ(fft.GetMaxReal(), 0);
+}
+
+}  // namespace
+}  // namespace orv
