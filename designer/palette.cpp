@@ -5,6 +5,7 @@
 
 #include <QDesignerFormEditorInterface>
 #include <QDesignerFormWindowInterface>
+#include <QDesignerPropertyEditorInterface>
 #include <QDesignerPropertySheetExtension>
 #include <QExtensionManager>
 #include <QMetaProperty>
@@ -21,14 +22,28 @@ std::map<std::string, TComponentClass>& Holders() {
     return holders;
 }
 
-// Designer saves only what the user has changed. But setters depend on each other, and the hidden
-// properties that frame the loading are never changed by anyone, so a form stores them all.
-void MarkPublishedAsChanged(QWidget& widget, const QDesignerFormEditorInterface& editor) {
-    auto* sheet = qt_extension<QDesignerPropertySheetExtension*>(editor.extensionManager(), &widget);
+// Designer saves only what the user has changed, and shows only that anew. But one setter may alter
+// other properties, and nobody changes the hidden ones that frame the loading.
+void KeepPublishedCurrent(QWidget& widget, const QDesignerFormEditorInterface& designer) {
+    auto* sheet = qt_extension<QDesignerPropertySheetExtension*>(designer.extensionManager(), &widget);
+    QDesignerPropertyEditorInterface* inspector = designer.propertyEditor();
+    const bool inspected = inspector && inspector->object() == &widget;
     const QMetaObject& meta = *widget.metaObject();
     for (int i = TControl::staticMetaObject.propertyOffset(); i < meta.propertyCount(); ++i) {
-        sheet->setChanged(sheet->indexOf(meta.property(i).name()), true);
+        const int index = sheet->indexOf(meta.property(i).name());
+        sheet->setChanged(index, true);
+        if (inspected) inspector->setPropertyValue(sheet->propertyName(index), sheet->property(index), true);
     }
+}
+
+// The name of a placed component: TGradFill gives gradFill, TRLEncoder gives rlEncoder.
+QString ObjectName(const QString& className) {
+    QString name = className.mid(1);
+    name[0] = name[0].toLower();
+    for (int i = 1; i + 1 < name.size() && name[i + 1].isUpper() && name[i].isUpper(); ++i) {
+        name[i] = name[i].toLower();
+    }
+    return name;
 }
 
 }  // namespace
@@ -58,11 +73,9 @@ QIcon PaletteEntry::icon() const {
 }
 
 QString PaletteEntry::domXml() const {
-    // TGradFill is placed as gradFill, gradFill_2 and so on.
-    QString objectName = ToQString(component_.Name).mid(1);
-    objectName[0] = objectName[0].toLower();
+    const QString className = ToQString(component_.Name);
     return QString(R"(<ui language="c++" displayname="%1"><widget class="%2" name="%3"/></ui>)")
-        .arg(ToQString(component_.Name), name(), objectName);
+        .arg(className, name(), ObjectName(className));
 }
 
 QWidget* PaletteEntry::createWidget(QWidget* parent) {
@@ -75,15 +88,17 @@ QWidget* PaletteEntry::createWidget(QWidget* parent) {
     maker.RemoveComponent(*control);
     control->setParent(parent);
     if (form) {
+        const auto update = [form, control] { KeepPublishedCurrent(*control, *form->core()); };
+        QObject::connect(form, &QDesignerFormWindowInterface::changed, control, update);
         QObject::connect(form, &QDesignerFormWindowInterface::widgetManaged, control, [=](QWidget* managed) {
-            if (managed == control) MarkPublishedAsChanged(*control, *form->core());
+            if (managed == control) update();
         });
     }
     return control;
 }
 
 void PaletteEntry::initialize(QDesignerFormEditorInterface* editor) {
-    if (!std::exchange(initialized_, true)) OfferPropertyEditors(*editor, name());
+    OfferPropertyEditors(*editor, name());
 }
 
 std::vector<PaletteEntry> MakePalette() {

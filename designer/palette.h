@@ -37,12 +37,10 @@ public:
 
     QWidget* createWidget(QWidget* parent) override;
     void initialize(QDesignerFormEditorInterface* editor) override;
-    bool isInitialized() const override { return initialized_; }
 
 private:
     TComponentClass component_;
     TComponentClass widget_;  // the component itself, or its holder
-    bool initialized_ = false;
 };
 
 /// Registers the units and makes an entry for each of their components.

@@ -31,6 +31,7 @@ int Save(const QDir& folder, QStringList names) {
         if (!gallery::Pages().contains(name)) return Fail("there is no page " + name, kUsageError);
         const std::unique_ptr<QWidget> page(gallery::BuildPage(*gallery::Pages().at(name)));
         page->resize(page->sizeHint());
+        page->setAttribute(Qt::WA_DontShowOnScreen);
         page->show();
         QApplication::processEvents();
         const QString file = folder.filePath(name + ".png");

@@ -1,3 +1,5 @@
+#include <orv/controls/rlencoderholder.h>
+
 #include <gmock/gmock.h>
 
 #include <QApplication>
@@ -18,6 +20,10 @@ TEST(Published, EveryKindSurvivesAFormBetweenItsTwoMarks) {
     EXPECT_TRUE(loaded->setWhileLoading);
     EXPECT_EQ(loaded->loads, 1);
     EXPECT_TRUE(loaded->ParentFont());
+}
+
+TEST(Published, AHolderStoresThePropertiesOfItsComponent) {
+    test::ExpectPropertiesSurviveAForm<TRLEncoderHolder>();
 }
 
 TEST(Published, RealsComeBackToTheLastBit) {

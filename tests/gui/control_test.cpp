@@ -169,6 +169,11 @@ TEST_F(Control, PaintsOnceForManyRequestsAndKeepsWhatTheHostDraws) {
         EXPECT_EQ(screen.pixelColor(10 + x, 20), Qt::blue);
     }
     EXPECT_EQ(swatch_.paints, 1);
+
+    swatch_.SetVisible(false);
+    swatch_.SetVisible(true);
+    Application.ProcessMessages();
+    EXPECT_EQ(swatch_.paints, 2);
 }
 
 TEST_F(Control, ShowsWhatLiesBehindWhenTransparent) {

@@ -87,7 +87,7 @@ bool TControl::Visible() const {
 
 void TControl::SetVisible(bool visible) {
     // A widget added to a parent that is already on the screen waits for a call of its own.
-    const bool waiting = isHidden() && parentWidget() && parentWidget()->isVisible();
+    const bool waiting = !IsLoading() && isHidden() && parentWidget() && parentWidget()->isVisible();
     if (IsDesigning()) {
         visibleAtRunTime_ = visible;
     } else if (visible != Visible() || waiting) {
@@ -234,6 +234,8 @@ bool TControl::Dispatch(QEvent& event) {
     switch (event.type()) {
         case QEvent::Resize: placement_->Resized(); return false;
         case QEvent::ShowToParent:
+            Invalidate();  // a control need not paint while it is invisible
+            [[fallthrough]];
         case QEvent::HideToParent:
             if (Align() != alNone) placement_->Realign();
             return false;

@@ -1,5 +1,7 @@
 #include "forms.h"
 
+#include <orv/gui/holder.h>
+
 #include <gmock/gmock.h>
 
 #include <QBuffer>
@@ -136,7 +138,8 @@ std::string Shown(const QMetaProperty& property, const TControl& control) {
     return QDebug::toString(value).toStdString();
 }
 
-void ChangeProperties(TControl& control, const TControl& fresh, const QVariantMap& given) {
+void ChangeProperties(TControl& control, const TControl& fresh, QVariantMap given) {
+    if (qobject_cast<THolder*>(&control)) given["Visible"] = QVariant();
     for (const QMetaProperty& property : Published(control)) {
         if (given.contains(property.name())) {
             if (const QVariant value = given[property.name()]; value.isValid())

@@ -1,0 +1,160 @@
+#include <orv/controls/gradfl.h>
+#include <orv/controls/rlencoderholder.h>
+#include <orv/runtime/registry.h>
+
+#include <gmock/gmock.h>
+
+#include <QAction>
+#include <QBuffer>
+#include <QDesignerComponents>
+#include <QDesignerFormEditorInterface>
+#include <QDesignerFormWindowCursorInterface>
+#include <QDesignerFormWindowInterface>
+#include <QDesignerFormWindowManagerInterface>
+#include <QDesignerIntegration>
+#include <QDesignerTaskMenuExtension>
+#include <QExtensionManager>
+#include <QFile>
+#include <QPluginLoader>
+#include <QUiLoader>
+#include <QUndoStack>
+
+#include "palette.h"
+#include "probe.h"
+#include "propertyeditor.h"
+#include "ui_sample.h"
+
+Q_IMPORT_PLUGIN(Plugin)
+
+namespace orv {
+namespace {
+
+// The plugin reads the list of classes when Qt first asks for it, so the probe is entered beforehand.
+const bool kProbeRegistered = [] {
+    RegisterComponents<TProbe>("Tests", "TProbe", "probe.h");
+    designer::RegisterPropertyEditor({"orv::TProbe", "Pen", [](TControl& control) {
+                                          static_cast<TProbe&>(control).Pen().SetStyle(psDash);
+                                          static_cast<TProbe&>(control).SetCaption("dashed");
+                                      }});
+    return true;
+}();
+
+QByteArray SampleForm() {
+    QFile file(ORVELLE_SAMPLE_FORM);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::unique_ptr<QWidget> Load(QByteArray form) {
+    QBuffer buffer(&form);
+    QUiLoader loader;
+    return std::unique_ptr<QWidget>(loader.load(&buffer));
+}
+
+void ExpectSampleValues(QWidget& form) {
+    const auto& fill = *form.findChild<TGradFill*>();
+    EXPECT_EQ(fill.geometry(), QRect(10, 20, 150, 80));
+    EXPECT_EQ(fill.Anchors(), (TAnchors{akTop, akRight}));
+    EXPECT_EQ(fill.Font().Size(), 14);
+    EXPECT_EQ(fill.Font().Color(), clBtnText);
+    EXPECT_FALSE(fill.Visible() || fill.IsDesigning());
+    EXPECT_TRUE(fill.ColorFlipped());
+    EXPECT_EQ(fill.ColorFirst(), clBlue);
+    EXPECT_EQ(fill.ColorLast(), clLime);
+    EXPECT_EQ(fill.FillType(), gtRadial);
+    EXPECT_EQ(fill.NrColors(), 99);
+
+    auto& probe = *form.findChild<TProbe*>("probe");
+    EXPECT_TRUE(probe.setWhileLoading);
+    EXPECT_EQ(probe.loads, 1);
+    EXPECT_TRUE(probe.Anchors().Empty());
+    EXPECT_EQ(probe.Byte(), 200);
+    EXPECT_EQ(probe.Real(), 1.234567e-13);
+    EXPECT_EQ(probe.Caption(), "Größe <\"1\">\\\nµm");
+    EXPECT_EQ(probe.TitleFont().Name(), TFont().Name());
+    EXPECT_EQ(probe.TitleFont().Size(), 12);
+    EXPECT_EQ(probe.TitleFont().Style(), TFontStyles{fsBold});
+    EXPECT_EQ(probe.FrameStyle(), fsEngraved);
+    EXPECT_EQ(probe.Styles(), TFontStyles{fsItalic});
+    EXPECT_EQ(probe.Pen().Style(), psDot);
+    EXPECT_EQ(probe.Partner(), form.findChild<TProbe*>("later"));
+
+    auto& holder = *form.findChild<TRLEncoderHolder*>();
+    EXPECT_EQ(holder.Component().BufLeng(), 64);
+    EXPECT_FALSE(holder.isVisibleTo(&form));
+}
+
+TEST(Form, GivesItsValuesThroughUic) {
+    QWidget form;
+    Ui::Sample().setupUi(&form);
+    ExpectSampleValues(form);
+}
+
+TEST(Form, GivesItsValuesThroughQUiLoader) {
+    ExpectSampleValues(*Load(SampleForm()));
+}
+
+TEST(Plugin, OffersEveryComponentWithAnIconAndAWidget) {
+    QPluginLoader loader(ORVELLE_PLUGIN);
+    const auto* plugin = qobject_cast<QDesignerCustomWidgetCollectionInterface*>(loader.instance());
+    ASSERT_TRUE(plugin) << loader.errorString().toStdString();
+    QWidget form;
+    for (QDesignerCustomWidgetInterface* entry : plugin->customWidgets()) {
+        if (entry->name() == "orv::TProbe") continue;
+        SCOPED_TRACE(entry->name().toStdString());
+        EXPECT_EQ(entry->group(), "ORV");
+        EXPECT_FALSE(entry->icon().isNull());
+        const QWidget* widget = entry->createWidget(&form);
+        ASSERT_TRUE(widget) << "a component without a face needs a holder";
+        EXPECT_EQ(widget->metaObject()->className(), entry->name());
+    }
+    EXPECT_TRUE(form.findChild<TGradFill*>());
+}
+
+// The sample form, open in Designer's form editor.
+class Designer : public testing::Test {
+protected:
+    Designer() {
+        QDesignerComponents::initializePlugins(editor_.get());
+        editor_->setPropertyEditor(QDesignerComponents::createPropertyEditor(editor_.get(), &window_));
+        editor_->setIntegration(new QDesignerIntegration(editor_.get(), editor_.get()));
+        form_.reset(editor_->formWindowManager()->createFormWindow());
+        form_->setContents(QString::fromUtf8(SampleForm()));
+    }
+
+    std::unique_ptr<QDesignerFormEditorInterface> editor_{QDesignerComponents::createFormEditor(nullptr)};
+    QWidget window_;
+    std::unique_ptr<QDesignerFormWindowInterface> form_;
+};
+
+TEST_F(Designer, ShowsEverythingAndSavesWhatItRead) {
+    const auto controls = form_->findChildren<TControl*>();
+    ASSERT_EQ(controls.size(), 4);
+    for (const TControl* control : controls) EXPECT_TRUE(control->IsDesigning() && !control->isHidden());
+    EXPECT_TRUE(form_->findChild<TProbe*>("probe")->setWhileLoading);
+    ExpectSampleValues(*Load(form_->contents().toUtf8()));
+}
+
+TEST_F(Designer, SavesWhatASetterChangesBesidesItsOwnProperty) {
+    auto* fill = form_->findChild<TGradFill*>();
+    form_->cursor()->resetWidgetProperty(fill, "ColorFirst");
+    form_->cursor()->setWidgetProperty(fill, "ColorFlipped", false);
+    const auto saved = Load(form_->contents().toUtf8());
+    EXPECT_EQ(saved->findChild<TGradFill*>()->ColorFirst(), clLime);
+    EXPECT_EQ(saved->findChild<TGradFill*>()->ColorLast(), fill->ColorLast());
+}
+
+TEST_F(Designer, APropertyEditorMakesOneStepOfUndo) {
+    auto* probe = form_->findChild<TProbe*>("probe");
+    const std::string caption = probe->Caption();
+    const auto* menu = qt_extension<QDesignerTaskMenuExtension*>(editor_->extensionManager(), probe);
+    ASSERT_TRUE(menu);
+    menu->preferredEditAction()->trigger();
+    EXPECT_EQ(probe->Pen().Style(), psDash);
+    EXPECT_EQ(probe->Caption(), "dashed");
+    form_->commandHistory()->undo();
+    EXPECT_EQ(probe->Pen().Style(), psDot);
+    EXPECT_EQ(probe->Caption(), caption);
+}
+
+}  // namespace
+}  // namespace orv
