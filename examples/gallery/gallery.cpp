@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace gallery {
 namespace {
 
@@ -51,6 +53,15 @@ void Sheet::NextRow() {
     column_ = 0;
 }
 
+void Sheet::KeepProportions() {
+    for (int i = 0; i < grid_->count(); ++i) {
+        int row = 0;
+        int unused = 0;
+        grid_->getItemPosition(i, &row, &unused, &unused, &unused);
+        grid_->setRowStretch(row, std::max(grid_->rowStretch(row), grid_->itemAt(i)->sizeHint().height()));
+    }
+}
+
 Page::Page(const char* name, const char* summary, void (*build)(Sheet&))
     : name(name), summary(summary), build(build) {
     Registry()[name] = this;
@@ -72,6 +83,7 @@ QWidget* BuildPage(const Page& page) {
     auto* sheet = new Sheet;
     layout->addWidget(sheet, 1);
     page.build(*sheet);
+    sheet->KeepProportions();
     return widget;
 }
 

@@ -32,6 +32,9 @@ public:
     /// Begins the next row.
     void NextRow();
 
+    /// Has the rows grow in proportion to the heights they ask for. Done once the page is built.
+    void KeepProportions();
+
 private:
     QGridLayout* grid_;
     int row_ = 0;
