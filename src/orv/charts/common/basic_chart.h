@@ -202,12 +202,14 @@ protected:
 
     /// Draws the grid, if there is one. `shift` leads from the pixels of the control to those of the canvas.
     virtual void DrawGrid(TCanvas& canvas, TPoint shift) = 0;
+    /// The canvas for the rest of the pass, if drawing the grid can lead to another one.
+    virtual TCanvas& CanvasAfterGrid(TCanvas& canvas) { return canvas; }
     /// Calls `painter.Paint(start, map)` with the chart's mapping.
     virtual void DrawItems(ItemPainter& painter, const Item* start) = 0;
     /// Reports that the data are drawn, and frames the plot area, whose corner is `origin` on the canvas.
     virtual void FinishData(TCanvas& canvas, TPoint origin) = 0;
     /// Draws a cross-hair that is switched on; the pen is set. This one draws its straight lines.
-    virtual void DrawCrossHair(TCanvas& canvas, const CrossHair& crossHair, TPoint shift);
+    virtual void DrawCrossHair(TCanvas& canvas, const CrossHair& crossHair);
 
     /// Appends an item with the current settings, for the caller to complete.
     Item& Record(Kind kind, double x, double y, double x2 = 0, double y2 = 0);
@@ -231,7 +233,7 @@ protected:
 
 private:
     void PaintData(TCanvas& canvas, TPoint origin, bool blackWhite) final;
-    void PaintCrossHairs(TCanvas& canvas, TPoint shift) final;
+    void PaintCrossHairs(TCanvas& canvas) final;
     void PaintTextLabels(TCanvas& canvas, TPoint shift, bool blackWhite) const;
     TPoint AnchorOf(const TextLabel& label) const;
 

@@ -9,6 +9,7 @@
 
 #include <orv/charts/common/pixels.h>
 #include <orv/charts/common/sub_object.h>
+#include <orv/gui/canvas.h>
 #include <orv/runtime/enums.h>
 
 namespace orv::zezave::crosshair {
@@ -130,8 +131,7 @@ constexpr CrossLines LinesOf(polchart::TpcCrossHMode mode) {
 }
 
 /// Draws the lines through `at` across `area` with the canvas's pen, which is `lineWidth` wide. A line
-/// that would touch the border of the area is left out. `shift` leads from control to canvas pixels.
-void DrawCrossLines(TCanvas& canvas, CrossLines lines, TPoint at, int lineWidth, const PixelArea& area,
-                    TPoint shift);
+/// that would touch the border of the area is left out.
+void DrawCrossLines(TCanvas& canvas, CrossLines lines, TPoint at, int lineWidth, const PixelArea& area);
 
 }  // namespace orv

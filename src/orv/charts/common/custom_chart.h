@@ -12,6 +12,7 @@
 #include <orv/charts/common/item_painter.h>
 #include <orv/charts/common/pixels.h>
 #include <orv/charts/common/rubber_band.h>
+#include <orv/charts/common/shadow.h>
 #include <orv/gui/bitmap.h>
 #include <orv/gui/graphiccontrol.h>
 
@@ -168,8 +169,8 @@ protected:
     virtual PixelArea PlotArea() const = 0;
     /// Draws grid, all items and labels with the plot area's corner at `origin` of the canvas.
     virtual void PaintData(TCanvas& canvas, TPoint origin, bool blackWhite) = 0;
-    /// Draws the cross-hairs; `shift` leads from the pixels of the control to those of the canvas.
-    virtual void PaintCrossHairs(TCanvas& canvas, TPoint shift) = 0;
+    /// Draws the cross-hairs on the control's canvas.
+    virtual void PaintCrossHairs(TCanvas& canvas) = 0;
     /// Carries out the mouse action for a move to (x, y).
     virtual void FollowMouse(TShiftState shift, int x, int y) = 0;
 
@@ -207,11 +208,46 @@ protected:
     TPoint ToPixel(double x, double y) const;
     DataPoint ToData(TPoint pixel) const;
 
+    /// Draws the data layer anew and shows it; the chart layer stays as it is.
+    void RepaintPlotArea();
+
+    /// Whether the data bitmap has the size of the plot area.
+    bool DataBmpFits() const;
+
     TBitmap& DataBmp() { return dataBmp_; }
     const TextItemStyle& TextItems() const { return text_; }
     const Manner& DrawingManner() const { return manner_; }
 
+    /// Raises `OnMouseMoveInChart` for a move to (x, y), once the move has been carried out.
+    void WMMouseMoveInChart(TShiftState shift, int x, int y);
+
 private:
+    struct Colors {
+        TColor window = clBtnFace;
+        TColor chart = clWhite;
+        TColor scale = clBlack;
+        TColor grid = clBlack;
+    };
+    class ExportColors;
+
+    void PaintDataLayer(TBitmap& bitmap, bool blackWhite);
+    void PaintLayers(TBitmap& picture, TBitmap& dataLayer, bool blackWhite);
+    void PaintDirectly(TCanvas& canvas);
+    void PrintAsBitmap(TPoint at, bool blackWhite, bool blackGrid);
+    void RedrawAfterPrinting();
+
+    Manner manner_;
+    bool autoRedraw_ = true;
+    Colors colors_;
+    Shadow shadow_;
+    TextItemStyle text_;
+    TBitmap chartBmp_;
+    TBitmap dataBmp_;
+    RubberBand band_;
+    DataPoint mousePos_;
+    // Shared with the wait for the box, which may outlive the chart.
+    std::shared_ptr<MouseBoxStateType> mouseBoxState_ = std::make_shared<MouseBoxStateType>(msNormal);
+    TPoint mouseBoxEnd_;
 };
 
 }  // namespace orv

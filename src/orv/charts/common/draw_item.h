@@ -11,7 +11,7 @@
 
 #include <orv/charts/common/chart_styles.h>
 #include <orv/charts/common/item_kinds.h>
-#include <orv/gui/canvas.h>
+#include <orv/gui/pen.h>
 
 #include <array>
 #include <cstdint>
@@ -59,13 +59,13 @@ struct DrawItem {
     bool Transparent = false;             ///< `tkRect`, `tkEllipse`, `tkPoleCircle`: not filled.
     bool ArrowTransparent = false;        ///< `tkArrow`: an open head.
     TRFrameStyle FrameStyle = rbLowered;  ///< `tkRectFrame`.
+    TColor FillColor = clBlack;           ///< Of the filled kinds.
     double X2 = 0;                        ///< The second point; the half axes of a `tkEllipse`.
     double Y2 = 0;
     ItemText TextStr;            ///< `tkText`.
-    std::int32_t TextSize = 0;   ///< `tkText`: in points.
-    TColor FillColor = clBlack;  ///< Of the filled kinds.
     union {
-        std::int32_t BarDepth = 0;  ///< `tk3DBar`: in pixels.
+        std::int32_t TextSize = 0;  ///< `tkText`: in points.
+        std::int32_t BarDepth;      ///< `tk3DBar`: in pixels.
         std::int32_t HeadSize;      ///< `tkArrow`: in pixels.
         TColor FrameShadowColor;    ///< `tkRectFrame`.
     };

@@ -10,18 +10,19 @@
 
 #include <orv/charts/common/display_list.h>
 #include <orv/charts/common/pixels.h>
+#include <orv/gui/canvas.h>
 #include <orv/gui/controltypes.h>
 
 #include <array>
 #include <bitset>
-#include <cmath>
-#include <optional>
+#include <span>
+#include <vector>
 
 namespace orv {
 
 /// How a chart shows its text items.
 struct TextItemStyle {
-    TFontStyles fontStyle;
+    TFontStyles fontStyle{};
     TTextBkg background = tbClear;
     TColor backgroundColor = clWhite;
     TAlignment alignment = taCenter;
@@ -32,6 +33,7 @@ struct ItemLook {
     TPoint origin{};  ///< Where the pen starts on the canvas.
     TPoint shift{};   ///< From the pixels of the control to those of the canvas.
     bool blackWhite = false;
+    bool wholeRectFrame = false;  ///< The body of a `tkRectFrame` includes its right and bottom edge.
     std::bitset<256> hiddenClasses;
     TFont font;
     TextItemStyle text;
@@ -46,10 +48,91 @@ public:
     ///
     /// For `tkPoleCircle` items `map` also has the members `Pole()` and `PixelRadius(radius)`.
     template <class Kind, class Map>
-    void Paint(const DrawItem<Kind>* start, const Map& map);
+    void Paint(const DrawItem<Kind>* start, const Map& map) {
+        for (const DrawItem<Kind>* item = start; item->ElemType != Kind::tkNone;) {
+            if (look_.hiddenClasses[item->ClassNum]) {
+                item = item->Next;
+            } else if (item->ElemType == Kind::tkLineto || item->ElemType == Kind::tkMarkAt) {
+                item = PaintRun(item, map);
+            } else {
+                PaintSingle(*item, map);
+                item = item->Next;
+            }
+        }
+        FlushPolyLine();
+        canvas_.Pen().SetWidth(1);
+    }
 
 private:
+    static constexpr std::size_t kPolylineSize = 200;
+    static constexpr std::size_t kRunSize = 256;
+
+    template <class Item>
+    static bool LookAlike(const Item& a, const Item& b) {
+        return a.Color == b.Color && a.PenStyle == b.PenStyle && a.LineWidth == b.LineWidth &&
+               a.ClassNum == b.ClassNum && a.ElemType == b.ElemType && a.MarkType == b.MarkType;
+    }
+
+    /// Draws line points or marks that look alike in one go, and returns the item after them. Nearly all
+    /// the time of a large chart is spent in this loop, which is why `map` is a template argument and a
+    /// copy: its numbers stay in registers.
+    template <class Item, class Map>
+    const Item* PaintRun(const Item* item, const Map map) {
+        const Item first = *item;
+        const TPoint shift = look_.shift;
+        std::size_t count = 0;
+        do {
+            const PixelPos position = map(item->X, item->Y);
+            if (!position.IsDefined()) break;
+            run_[count++] = ClampPixelCoords(position) + shift;
+            item = item->Next;
+        } while (count < kRunSize && LookAlike(*item, first));
+
+        PaintPoints(first, std::span(run_).first(count));
+        return count > 0 ? item : item->Next;
+    }
+
+    template <class Item, class Map>
+    void PaintSingle(const Item& item, const Map& map) {
+        const Shape shape = ShapeOf(item.ElemType);
+        if (IsPixelOffset(shape)) return PaintOffset(item);
+        if (shape == Shape::Ellipse) {
+            return PaintFigure(item, map(item.X - item.X2, item.Y + item.Y2),
+                               map(item.X + item.X2, item.Y - item.Y2));
+        }
+        if constexpr (requires { map.Pole(); }) {
+            if (shape == Shape::PoleCircle) return PaintCircle(item, map.Pole(), map.PixelRadius(item.X));
+        }
+        const PixelPos position = map(item.X, item.Y);
+        PaintFigure(item, position, HasSecondPoint(shape) ? map(item.X2, item.Y2) : position);
+    }
+
+    /// No points stand for one that is not a number.
+    template <class Item>
+    void PaintPoints(const Item& item, std::span<const TPoint> points);
+    template <class Item>
+    void PaintOffset(const Item& item);
+    template <class Item>
+    void PaintFigure(const Item& item, PixelPos first, PixelPos second);
+    template <class Item>
+    void PaintCircle(const Item& item, TPoint centre, double radius);
+    template <class Item>
+    void UsePenOf(const Item& item);
+    template <class Item>
+    void UseFillOf(const Item& item, bool transparent);
+
+    void MovePen(TPoint to);
+    void LiftPen();
+    void AddPolyPoints(std::span<const TPoint> points);
+    void FlushPolyLine();
+    void WriteText(std::string_view text, int size, TPoint at);
+
     TCanvas& canvas_;
+    ItemLook look_;
+    TPoint current_;          // Where the next polyline starts.
+    bool penLifted_ = false;  // After a NaN: the next point starts a line and does not continue one.
+    std::vector<TPoint> polyline_;
+    std::array<TPoint, kRunSize> run_;
 };
 
 }  // namespace orv

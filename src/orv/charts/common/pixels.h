@@ -1,9 +1,11 @@
 // Positions on a chart in pixels, before and after rounding.
 #pragma once
 
-#include <orv/gui/canvas.h>
+#include <orv/gui/controltypes.h>
+#include <orv/runtime/geometry.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace orv {
 
@@ -11,6 +13,8 @@ namespace orv {
 struct PixelPos {
     double x = 0;
     double y = 0;
+
+    bool IsDefined() const { return !std::isunordered(x, y); }
 };
 
 /// A rectangle of pixels whose four edges belong to it.
@@ -32,6 +36,9 @@ struct PixelArea {
 /// Items are drawn no further than this from the control's corner, which every device can take.
 inline constexpr int kItemPixelLimit = 30000;
 
+/// Other positions and distances are held within this, so that a few of them can be added safely.
+inline constexpr int kFarPixelLimit = 1 << 28;
+
 /// The whole number nearest to `value` within plus and minus `limit`. A half goes to the even neighbour,
 /// NaN to `-limit`.
 inline int RoundWithin(double value, int limit) {
@@ -44,6 +51,22 @@ inline int RoundWithin(double value, int limit) {
 /// The pixel at which an item at `position` is drawn.
 inline TPoint ClampPixelCoords(PixelPos position) {
     return {RoundWithin(position.x, kItemPixelLimit), RoundWithin(position.y, kItemPixelLimit)};
+}
+
+/// The pixel at `position`, which may lie far outside the control.
+inline TPoint FarPixel(PixelPos position) {
+    return {RoundWithin(position.x, kFarPixelLimit), RoundWithin(position.y, kFarPixelLimit)};
+}
+
+/// `point`, held so that offsets can be added to it.
+inline TPoint FarPixel(TPoint point) {
+    return {std::clamp(point.X, -kFarPixelLimit, kFarPixelLimit),
+            std::clamp(point.Y, -kFarPixelLimit, kFarPixelLimit)};
+}
+
+/// How much of `width` lies to the left of the point that a text is aligned to.
+constexpr int AlignedShare(int width, TAlignment alignment) {
+    return alignment == taRightJustify ? width : alignment == taCenter ? width / 2 : 0;
 }
 
 }  // namespace orv

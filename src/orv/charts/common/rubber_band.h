@@ -20,8 +20,7 @@ public:
     /// Ends the band and leaves its outline to the next repaint.
     void Abandon() { shown_ = false; }
 
-    /// Inverts the pixels of a band that is shown. Called before and after the picture under the band is
-    /// replaced, it carries the band over to the new picture.
+    /// Inverts the pixels of a band that is shown. After a repaint, this brings the band back.
     void Invert(TCanvas& canvas) const;
 
     TPoint FirstCorner() const { return first_; }

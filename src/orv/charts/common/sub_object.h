@@ -1,7 +1,7 @@
 // The base of the small groups of settings that a chart owns, such as cross-hairs and text labels.
 #pragma once
 
-#include <orv/runtime/component.h>
+#include <orv/runtime/object.h>
 
 #include <utility>
 
@@ -22,9 +22,7 @@ public:
     const Record& Settings() const { return settings_; }
 
     /// Calls `OnChange` if it is set.
-    void Changed() {
-        if (OnChange) OnChange(*this);
-    }
+    void Changed() { Fire(OnChange, *this); }
 
 protected:
     template <class Field, class Value>
