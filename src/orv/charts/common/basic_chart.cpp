@@ -178,8 +178,7 @@ void BasicChart<Kind>::ConstructDataBmp(TCanvas& canvas, int left, int top, bool
     const TPoint shift = origin - PlotArea().TopLeft();
     TCanvas* target = &canvas;
     if (startItem == items_->FirstItem()) {
-        DrawGrid(canvas, shift);
-        target = &CanvasAfterGrid(canvas);
+        target = &DrawGrid(canvas, shift);
         startItem = items_->FirstItem();  // A handler may have changed the list meanwhile.
     }
     ItemPainter painter(*target, {.origin = origin,

@@ -22,6 +22,25 @@
 #include <memory>
 #include <type_traits>
 
+/// Publishes the colours, the shadow and the settings of items that both charts have.
+#define ORV_PUBLISH_CHART_STYLE \
+    ORV_PUBLISH_VIA(QColor, GridColor, SetGridCol) \
+    ORV_PUBLISH_VIA(QColor, ScaleColor, SetScaleCol) \
+    ORV_PUBLISH_VIA(QColor, ChartColor, SetChartCol) \
+    ORV_PUBLISH(int, ShadowWidth) \
+    ORV_PUBLISH(orv::chartstyles::TShadowStyle, ShadowStyle) \
+    ORV_PUBLISH(QColor, ShadowColor) \
+    ORV_PUBLISH(QColor, ShadowBakColor) \
+    ORV_PUBLISH_VIA(QColor, DataColor, SetDataCol) \
+    ORV_PUBLISH_VIA(QColor, FillColor, SetFillCol) \
+    ORV_PUBLISH(orv::pen::TPenStyle, PenStyle) \
+    ORV_PUBLISH_VIA(int, LineWidth, SetLineWid) \
+    ORV_PUBLISH(int, ClassDefault) \
+    ORV_PUBLISH(orv::font::TFontStyle, TextFontStyle) \
+    ORV_PUBLISH(orv::chartstyles::TTextBkg, TextBkStyle) \
+    ORV_PUBLISH(QColor, TextBkColor) \
+    ORV_PUBLISH(orv::controltypes::TAlignment, TextAlignment)
+
 namespace orv {
 
 /// The base of `TZEzave` (with `zezave::ItemType`) and of `TPolChart` (with `polchart::TpcItem`).
@@ -201,9 +220,8 @@ protected:
     BasicChart(TOwner owner, Manner manner);
 
     /// Draws the grid, if there is one. `shift` leads from the pixels of the control to those of the canvas.
-    virtual void DrawGrid(TCanvas& canvas, TPoint shift) = 0;
-    /// The canvas for the rest of the pass, if drawing the grid can lead to another one.
-    virtual TCanvas& CanvasAfterGrid(TCanvas& canvas) { return canvas; }
+    /// Returns the canvas for the rest of the data layer, which an event handler may have replaced.
+    virtual TCanvas& DrawGrid(TCanvas& canvas, TPoint shift) = 0;
     /// Calls `painter.Paint(start, map)` with the chart's mapping.
     virtual void DrawItems(ItemPainter& painter, const Item* start) = 0;
     /// Reports that the data are drawn, and frames the plot area, whose corner is `origin` on the canvas.

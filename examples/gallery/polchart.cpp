@@ -1,0 +1,99 @@
+#include <orv/charts/polchart.h>
+
+#include <QComboBox>
+#include <QLabel>
+
+#include <cmath>
+#include <numbers>
+
+#include "gallery.h"
+
+using namespace orv;
+using namespace orv::polchart;
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr TColor kBlue = PackRGB(20, 90, 180);
+constexpr TColor kOrange = PackRGB(225, 110, 20);
+constexpr TColor kGrid = PackRGB(165, 170, 180);
+
+TPolChart& AddChart(gallery::Sheet& sheet, const QString& caption, int width, int height) {
+    auto& chart = sheet.Add<TPolChart>(caption);
+    chart.SetBounds(0, 0, width, height);
+    chart.SetMagFactor(0.85);
+    chart.SetGridColor(kGrid);
+    return chart;
+}
+
+/// The gain in decibels of six aerials in a row, at an angle from the direction of the row.
+double Gain(double degrees) {
+    constexpr int kElements = 6;
+    const double halfPhase = 0.3 * kPi * (std::cos(degrees * kPi / 180) - 1) + 1e-9;
+    return 20 * std::log10(std::abs(std::sin(kElements * halfPhase) / (kElements * std::sin(halfPhase))));
+}
+
+TPolChart& AddAntenna(gallery::Sheet& sheet) {
+    TPolChart& chart = AddChart(sheet, "An antenna pattern in dB; degrees, clockwise from north", 480, 400);
+    chart.SetRangeLow(-40);
+    chart.SetRangeHigh(0);
+    chart.SetDecPlaceRad(0);
+    chart.SetAngleOffset(-90);
+    chart.SetGridStyleRadial(gsRadBothMixed);
+    chart.SetLabelModeRadial(rlmVertLeft);
+    chart.SetMagFactor(0.82);
+
+    chart.SetDataColor(kBlue);
+    chart.SetLineWidth(2);
+    chart.MoveTo(Gain(0), 0);
+    for (double phi = 0.5; phi <= 360; phi += 0.5) chart.DrawTo(Gain(phi), phi);
+
+    chart.GetFTextLabel(chart.AddTextLabel(-7, 88, clBlack, "first side lobe\n-12.4 dB", 0)).SetMode(tlShadow);
+    chart.CrossHairSetup(1, kOrange, chPolar, psSolid, 1);
+    chart.CrossHairSetPos(1, -3, 41);
+    chart.CentezEzave();
+    return chart;
+}
+
+void AddSpiral(gallery::Sheet& sheet) {
+    TPolChart& chart = AddChart(sheet, "A spiral of marks; radians, counterclockwise, in multiples of pi", 480, 400);
+    chart.SetUseDegrees(false);
+    chart.SetRotationDir(rdCounterCW);
+    chart.SetLabelModeAngular(almMultiPi);
+    chart.SetRangeHigh(20);
+    chart.SetDecPlaceRad(0);
+    chart.SetShadowWidth(6);
+    chart.Font().SetSize(9);
+
+    chart.SetDataColor(kOrange);
+    chart.MoveTo(0, 0);
+    for (double phi = 0; phi <= 6 * kPi; phi += 0.02) chart.DrawTo(phi, phi);
+    chart.SetDataColor(kBlue);
+    for (int step = 3; step <= 72; ++step) chart.MarkAt(step * kPi / 12, step * kPi / 12, step % 6 ? 16 : 24);
+    chart.CentezEzave();
+}
+
+void AddMouseControls(gallery::Sheet& sheet, TPolChart& chart) {
+    auto& action = sheet.Add<QComboBox>("MouseAction of the antenna pattern");
+    action.addItems({"maNone", "maPan", "maZoomDrag", "maPanHoriz", "maPanVert", "maDragCrossH", "maDragLabel"});
+    QObject::connect(&action, &QComboBox::currentIndexChanged, &chart,
+                     [&chart](int index) { chart.SetMouseAction(static_cast<TpcMouseActMode>(index)); });
+    action.setCurrentIndex(maDragCrossH);
+
+    auto& position = sheet.Add<QLabel>("OnMouseMoveInChart");
+    position.setText("Move the mouse over the antenna pattern");
+    chart.OnMouseMoveInChart = [&position](TObject&, bool, TShiftState, double gain, double degrees) {
+        position.setText(QString("%1 dB at %2°").arg(gain, 0, 'f', 1).arg(degrees, 0, 'f', 0));
+    };
+}
+
+void Build(gallery::Sheet& sheet) {
+    TPolChart& antenna = AddAntenna(sheet);
+    AddSpiral(sheet);
+    sheet.NextRow();
+    AddMouseControls(sheet, antenna);
+}
+
+const gallery::Page page{"TPolChart", "A chart of radius and angle, with cross-hairs and movable labels.", Build};
+
+}  // namespace
