@@ -48,7 +48,8 @@ TPolChart& AddAntenna(gallery::Sheet& sheet) {
     chart.MoveTo(Gain(0), 0);
     for (double phi = 0.5; phi <= 360; phi += 0.5) chart.DrawTo(Gain(phi), phi);
 
-    chart.GetFTextLabel(chart.AddTextLabel(-7, 88, clBlack, "first side lobe\n-12.4 dB", 0)).SetMode(tlShadow);
+    chart.GetFTextLabel(chart.AddTextLabel(-7, 88, clBlack, "first side lobe\n-12.4 dB", 0))
+        .SetMode(tlShadow);
     chart.CrossHairSetup(1, kOrange, chPolar, psSolid, 1);
     chart.CrossHairSetPos(1, -3, 41);
     chart.CentezEzave();
@@ -56,7 +57,8 @@ TPolChart& AddAntenna(gallery::Sheet& sheet) {
 }
 
 void AddSpiral(gallery::Sheet& sheet) {
-    TPolChart& chart = AddChart(sheet, "A spiral of marks; radians, counterclockwise, in multiples of pi", 480, 400);
+    TPolChart& chart =
+        AddChart(sheet, "A spiral of marks; radians, counterclockwise, in multiples of pi", 480, 400);
     chart.SetUseDegrees(false);
     chart.SetRotationDir(rdCounterCW);
     chart.SetLabelModeAngular(almMultiPi);
@@ -75,7 +77,8 @@ void AddSpiral(gallery::Sheet& sheet) {
 
 void AddMouseControls(gallery::Sheet& sheet, TPolChart& chart) {
     auto& action = sheet.Add<QComboBox>("MouseAction of the antenna pattern");
-    action.addItems({"maNone", "maPan", "maZoomDrag", "maPanHoriz", "maPanVert", "maDragCrossH", "maDragLabel"});
+    action.addItems(
+        {"maNone", "maPan", "maZoomDrag", "maPanHoriz", "maPanVert", "maDragCrossH", "maDragLabel"});
     QObject::connect(&action, &QComboBox::currentIndexChanged, &chart,
                      [&chart](int index) { chart.SetMouseAction(static_cast<TpcMouseActMode>(index)); });
     action.setCurrentIndex(maDragCrossH);
@@ -94,6 +97,7 @@ void Build(gallery::Sheet& sheet) {
     AddMouseControls(sheet, antenna);
 }
 
-const gallery::Page page{"TPolChart", "A chart of radius and angle, with cross-hairs and movable labels.", Build};
+const gallery::Page page{"TPolChart", "A chart of radius and angle, with cross-hairs and movable labels.",
+                         Build};
 
 }  // namespace

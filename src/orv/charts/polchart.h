@@ -30,7 +30,7 @@
     ORV_PUBLISH_SUB(QByteArray, Object, PosPhi)                            \
     ORV_PUBLISH_SUB(QColor, Object, Color)                                 \
     ORV_PUBLISH_SUB(orv::polchart::crosshair::TpcCrossHMode, Object, Mode) \
-    ORV_PUBLISH_SUB(orv::pen::TPenStyle, Object, LineType)                 \
+    ORV_PUBLISH_SUB(orv::pentypes::TPenStyle, Object, LineType)            \
     ORV_PUBLISH_SUB(int, Object, LineWid)
 
 namespace orv {
@@ -52,7 +52,8 @@ using TpcBeforeDrawScaleLabelEvent =
     std::function<void(TObject& sender, TCanvas*& canvas, polchart::TpcScaleKind scaleType,
                        std::string& currentTickLabel, int chartX, int chartY)>;
 
-/// Offers the canvas for drawing. Subtracting (left, top) from a pixel of the control gives that of the canvas.
+/// Offers the canvas for drawing. Subtracting (left, top) from a pixel of the control gives that of the
+/// canvas.
 using TpcRenderEvent = std::function<void(TObject& sender, TCanvas*& canvas, int top, int left)>;
 
 /// The polar chart.
@@ -108,7 +109,9 @@ public:
     /// The direction in which angles grow.
     polchart::TpcRotationDir RotationDir() const { return GetRotMode(); }
     polchart::TpcRotationDir GetRotMode() const;
-    void SetRotMode(polchart::TpcRotationDir value) { Remap(view_.clockwise, value == polchart::rdClockwise); }
+    void SetRotMode(polchart::TpcRotationDir value) {
+        Remap(view_.clockwise, value == polchart::rdClockwise);
+    }
 
     /// Sets `ShadowWidth`.
     void SetF3DRim(int value) { SetShadowWidth(value); }

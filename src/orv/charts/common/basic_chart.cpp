@@ -295,7 +295,8 @@ void BasicChart<Kind>::PaintCrossHairs(TCanvas& canvas) {
 template <class Kind>
 void BasicChart<Kind>::DrawCrossHair(TCanvas& canvas, const CrossHair& crossHair) {
     const auto& settings = crossHair.Settings();
-    DrawCrossLines(canvas, LinesOf(settings.mode), ToPixel(settings.x, settings.y), settings.lineWidth, PlotArea());
+    DrawCrossLines(canvas, LinesOf(settings.mode), ToPixel(settings.x, settings.y), settings.lineWidth,
+                   PlotArea());
 }
 
 template <class Kind>

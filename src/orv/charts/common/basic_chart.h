@@ -23,22 +23,22 @@
 #include <type_traits>
 
 /// Publishes the colours, the shadow and the settings of items that both charts have.
-#define ORV_PUBLISH_CHART_STYLE \
-    ORV_PUBLISH_VIA(QColor, GridColor, SetGridCol) \
-    ORV_PUBLISH_VIA(QColor, ScaleColor, SetScaleCol) \
-    ORV_PUBLISH_VIA(QColor, ChartColor, SetChartCol) \
-    ORV_PUBLISH(int, ShadowWidth) \
+#define ORV_PUBLISH_CHART_STYLE                              \
+    ORV_PUBLISH_VIA(QColor, GridColor, SetGridCol)           \
+    ORV_PUBLISH_VIA(QColor, ScaleColor, SetScaleCol)         \
+    ORV_PUBLISH_VIA(QColor, ChartColor, SetChartCol)         \
+    ORV_PUBLISH(int, ShadowWidth)                            \
     ORV_PUBLISH(orv::chartstyles::TShadowStyle, ShadowStyle) \
-    ORV_PUBLISH(QColor, ShadowColor) \
-    ORV_PUBLISH(QColor, ShadowBakColor) \
-    ORV_PUBLISH_VIA(QColor, DataColor, SetDataCol) \
-    ORV_PUBLISH_VIA(QColor, FillColor, SetFillCol) \
-    ORV_PUBLISH(orv::pen::TPenStyle, PenStyle) \
-    ORV_PUBLISH_VIA(int, LineWidth, SetLineWid) \
-    ORV_PUBLISH(int, ClassDefault) \
-    ORV_PUBLISH(orv::font::TFontStyle, TextFontStyle) \
-    ORV_PUBLISH(orv::chartstyles::TTextBkg, TextBkStyle) \
-    ORV_PUBLISH(QColor, TextBkColor) \
+    ORV_PUBLISH(QColor, ShadowColor)                         \
+    ORV_PUBLISH(QColor, ShadowBakColor)                      \
+    ORV_PUBLISH_VIA(QColor, DataColor, SetDataCol)           \
+    ORV_PUBLISH_VIA(QColor, FillColor, SetFillCol)           \
+    ORV_PUBLISH(orv::pentypes::TPenStyle, PenStyle)          \
+    ORV_PUBLISH_VIA(int, LineWidth, SetLineWid)              \
+    ORV_PUBLISH(int, ClassDefault)                           \
+    ORV_PUBLISH(orv::fonttypes::TFontStyle, TextFontStyle)   \
+    ORV_PUBLISH(orv::chartstyles::TTextBkg, TextBkStyle)     \
+    ORV_PUBLISH(QColor, TextBkColor)                         \
     ORV_PUBLISH(orv::controltypes::TAlignment, TextAlignment)
 
 namespace orv {

@@ -76,7 +76,8 @@ TRect TCustomChart::SizeDataBmp(const TCanvas& canvas, int left, int top) {
     dataBmp_.SetSize(area.right - area.left + 1, area.bottom - area.top + 1);
     // On paper the last row and column would stand out beyond the axes.
     const int trim = canvas.IsPrinter() ? 1 : 0;
-    return {left, top, left + std::max(0, dataBmp_.Width() - trim), top + std::max(0, dataBmp_.Height() - trim)};
+    return {left, top, left + std::max(0, dataBmp_.Width() - trim),
+            top + std::max(0, dataBmp_.Height() - trim)};
 }
 
 bool TCustomChart::DataBmpFits() const {

@@ -62,7 +62,7 @@ struct DrawItem {
     TColor FillColor = clBlack;           ///< Of the filled kinds.
     double X2 = 0;                        ///< The second point; the half axes of a `tkEllipse`.
     double Y2 = 0;
-    ItemText TextStr;            ///< `tkText`.
+    ItemText TextStr;  ///< `tkText`.
     union {
         std::int32_t TextSize = 0;  ///< `tkText`: in points.
         std::int32_t BarDepth;      ///< `tk3DBar`: in pixels.

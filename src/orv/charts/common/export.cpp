@@ -58,7 +58,8 @@ TPoint PrinterMapping::ToPrinter(TPoint screenPixels) const {
     const auto scaled = [&](int pixels, int density) {
         return Round(static_cast<long double>(pixels) * density * scaleF_ / Screen.PixelsPerInch());
     };
-    return {scaled(screenPixels.X, Printer().PixelsPerInchX()), scaled(screenPixels.Y, Printer().PixelsPerInchY())};
+    return {scaled(screenPixels.X, Printer().PixelsPerInchX()),
+            scaled(screenPixels.Y, Printer().PixelsPerInchY())};
 }
 
 TPoint PrinterMapping::ToScreen(TPoint printerPixels) const {

@@ -120,8 +120,8 @@ constexpr bool IsPixelOffset(Shape shape) {
 
 /// Whether `X2` and `Y2` are a second point of the data. The half axes of an ellipse are not.
 constexpr bool HasSecondPoint(Shape shape) {
-    return shape == Shape::Line || shape == Shape::Rect || shape == Shape::RectFrame ||
-           shape == Shape::Bar || shape == Shape::Arrow;
+    return shape == Shape::Line || shape == Shape::Rect || shape == Shape::RectFrame || shape == Shape::Bar ||
+           shape == Shape::Arrow;
 }
 
 /// Whether a query for the kind `filter` takes an item of the kind `kind`.

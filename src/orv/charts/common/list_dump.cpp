@@ -11,8 +11,9 @@ namespace {
 
 /// In the order of `Shape`. The two query kinds have no name.
 constexpr std::array<std::string_view, 17> kShapeNames{
-    "tkNone",    "tkMarkAt", "tkLine", "tkLineTo",     "tkRect",       "tkRectFrame", "tk3DBar",      "tkText", "tkMoveTo",
-    "tkEllipse", "",         "",       "tkMoveRelPix", "tkLineRelPix", "tkArrow",     "tkPoleCircle", ""};
+    "tkNone",       "tkMarkAt",     "tkLine",   "tkLineTo",     "tkRect", "tkRectFrame",
+    "tk3DBar",      "tkText",       "tkMoveTo", "tkEllipse",    "",       "",
+    "tkMoveRelPix", "tkLineRelPix", "tkArrow",  "tkPoleCircle", ""};
 
 constexpr std::array<std::string_view, 4> kFrameNames{"rbLowered", "rbRaised", "rbEmbossed", "rbEngraved"};
 
@@ -21,7 +22,9 @@ class FieldWriter {
 public:
     explicit FieldWriter(std::ostream& out) : out_(out) {}
 
-    void Heading(int number) { out_ << kLineEnd << "------ item " << FormatInteger(number) << " ------" << kLineEnd; }
+    void Heading(int number) {
+        out_ << kLineEnd << "------ item " << FormatInteger(number) << " ------" << kLineEnd;
+    }
 
     void Link(std::string_view label, const void* address) {
         const auto lowBits = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(address));
@@ -35,7 +38,9 @@ public:
 
     void Number(std::string_view label, int value) { Text(label, FormatInteger(value)); }
     void Color(std::string_view label, TColor value) { Text(label, FormatHex(value, 8)); }
-    void Point(std::string_view label, double x, double y) { Text(label, '[' + Real(x) + '/' + Real(y) + ']'); }
+    void Point(std::string_view label, double x, double y) {
+        Text(label, '[' + Real(x) + '/' + Real(y) + ']');
+    }
     void Pair(std::string_view label, double x, double y) { Text(label, Real(x) + ' ' + Real(y)); }
 
     void Fill(TColor color, bool transparent) {

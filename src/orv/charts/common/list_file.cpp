@@ -86,7 +86,8 @@ void Store(Record& record, std::size_t offset, const ItemText& field) {
 template <class Field>
 void Load(const Record& record, std::size_t offset, Field& field) {
     BitsOf<Field> bits = 0;
-    for (std::size_t i = sizeof bits; i-- > 0;) bits = bits << 8 | static_cast<std::uint8_t>(record[offset + i]);
+    for (std::size_t i = sizeof bits; i-- > 0;)
+        bits = bits << 8 | static_cast<std::uint8_t>(record[offset + i]);
     if constexpr (std::is_floating_point_v<Field>) {
         field = std::bit_cast<Field>(bits);
     } else {

@@ -56,8 +56,8 @@ void LLScaleSelectedItems(TDrawCan* start, const AffineMap& map, std::uint8_t cl
 /// The first of the items of this kind and class (255: any) for which `squaredDistance(item)` is least,
 /// or null. `distance` receives the square root of that value, or of `RcMaxDouble`.
 template <class Measure>
-TDrawCan* FindNearestItem(TDrawCan* start, zezave::ItemType kind, std::uint8_t classNumber,
-                          double& distance, Measure squaredDistance) {
+TDrawCan* FindNearestItem(TDrawCan* start, zezave::ItemType kind, std::uint8_t classNumber, double& distance,
+                          Measure squaredDistance) {
     TDrawCan* nearest = nullptr;
     double least = RcMaxDouble;
     for (TDrawCan& item : ItemsFrom(start)) {

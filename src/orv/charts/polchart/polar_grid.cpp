@@ -77,7 +77,8 @@ private:
 
     /// The pixel in a direction from the pole, on an ellipse that is `beyond` larger than the outer circle.
     TPoint Outwards(PixelPos direction, TPoint beyond = {}) const {
-        return pole_ + TPoint{Round(direction.x * (radius_ + beyond.X)), Round(direction.y * (radius_ + beyond.Y))};
+        return pole_ +
+               TPoint{Round(direction.x * (radius_ + beyond.X)), Round(direction.y * (radius_ + beyond.Y))};
     }
 
     void UsePen(TPenStyle style) {
@@ -131,7 +132,8 @@ private:
         const PolarView& view = map_.View();
         const bool outer = std::abs(ring) == kRings;
         const long double step = (static_cast<long double>(view.rangeHigh) - view.rangeLow) / kRings;
-        const double value = outer ? view.rangeHigh : static_cast<double>(view.rangeLow + step * std::abs(ring));
+        const double value =
+            outer ? view.rangeHigh : static_cast<double>(view.rangeLow + step * std::abs(ring));
         std::string text = RCSpecStrf(value, 1, layout_.radiusDecimals);
 
         const double row = RowOf(ring);

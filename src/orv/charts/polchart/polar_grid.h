@@ -37,7 +37,8 @@ constexpr int SideOf(TpcRadLabelMode mode) {
     return mode == rlmVertLeft ? -1 : mode == rlmVertRight ? 1 : 0;
 }
 
-/// The label of the ray at `degrees`. In a fraction of pi the letter p stands for it, as in the font "Symbol".
+/// The label of the ray at `degrees`. In a fraction of pi the letter p stands for it, as in the font
+/// "Symbol".
 std::string AngleLabel(int degrees, TpcAngLabelMode mode, int decimals);
 
 /// Draws the grid, and returns the canvas that `beforeLabel` has last chosen.

@@ -25,8 +25,8 @@ PolarPoint PolarMap::PointAt(TPoint pixel) const {
     const long double share = outerRadius_ > 0 ? std::hypot(dx, dy) / outerRadius_ : 0;
 
     // A reversed scale points the other way, which another half turn makes up for.
-    const long double halfTurns = span > 0 ? view_.RotSign() * HalfTurnsOf(dx, dy)
-                                           : view_.RotSign() * HalfTurnsOf(-dx, -dy) + 1;
+    const long double halfTurns =
+        span > 0 ? view_.RotSign() * HalfTurnsOf(dx, dy) : view_.RotSign() * HalfTurnsOf(-dx, -dy) + 1;
     const long double phi = Folded(halfTurns * view_.HalfTurn() - view_.angleOffset, 2 * view_.HalfTurn());
     return {static_cast<double>(view_.rangeLow + share * span), static_cast<double>(phi)};
 }

@@ -1,0 +1,137 @@
+// Export and printing are the same code for both 2D charts; the polar chart stands in for the two.
+#include <orv/charts/common/export.h>
+#include <orv/charts/polchart.h>
+#include <orv/gui/printer.h>
+#include <orv/gui/qtconvert.h>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+
+#include "support/gui/picture.h"
+#include "support/tempfolder.h"
+
+namespace orv {
+namespace {
+
+using namespace test;
+
+TEST(ExportFileName, CutsTheNameAtItsFirstDot) {
+    EXPECT_EQ(ExportFileName("C:\\out\\chart.final.png", ".bmp"), "C:\\out\\chart.bmp");
+    EXPECT_EQ(ExportFileName("run.1/result", ".wmf"), "run.1/result.wmf");
+}
+
+class ChartExport : public testing::Test {
+protected:
+    ChartExport() {
+        chart.SetChartColor(clYellow);
+        chart.SetGridColor(clBlue);
+        chart.Font().SetColor(clGreen);
+        chart.SetFillColor(clRed);
+        chart.PoleCircle(0.5);
+        chart.Line(0, 0, 5, 0);  // Reaches far beyond the chart.
+        chart.ShowGraf();
+        Printer().SetOutputFileName(folder.Path("print.pdf"));
+    }
+
+    ~ChartExport() override {
+        EXPECT_FALSE(Printer().Printing());
+        EXPECT_EQ(chart.ChartColor(), clYellow);
+        EXPECT_EQ(chart.GridColor(), clBlue);
+        EXPECT_EQ(chart.Font().Color(), clGreen);
+        Printer().SetOutputFileName({});
+    }
+
+    TBitmap Page() const { return RenderPdf(folder.Path("print.pdf")); }
+
+    TempFolder folder;
+    TPolChart chart;
+};
+
+TEST_F(ChartExport, BitmapsEqualTheScreenWithoutCrossHairs) {
+    chart.SetShadowWidth(5);
+    const TBitmap screen = PictureOf(chart);
+    chart.CrossHairSetup(1, clLime, polchart::chOrtho, psSolid, 1);
+
+    chart.CopyToBMP(folder.Path("chart.old.png"), false);
+    TBitmap file;
+    file.LoadFromFile(folder.Path("chart.bmp"));
+    EXPECT_EQ(CountDifferences(file, screen), 0);
+
+    chart.CopyToClipboard(false);
+    EXPECT_EQ(CountDifferences(FromQImage(QApplication::clipboard()->image()), screen), 0);
+}
+
+TEST_F(ChartExport, BlackAndWhiteLeavesNoColourAndSparesTheScreen) {
+    chart.GetFTextLabel(chart.AddTextLabel(0.8, 180, clRed, "label", 0)).SetMode(tlShadow);
+    const TBitmap screen = PictureOf(chart);
+    TBitmap picture;
+    chart.CopyToBitmap(picture, true);
+    EXPECT_TRUE(ToQImage(picture).allGray());
+    EXPECT_EQ(picture.Canvas().Pixels(130, 70), clSilver);
+
+    chart.CrossHairSetup(1, clLime, polchart::chOff, psSolid, 1);  // Shows the kept data layer.
+    EXPECT_EQ(CountDifferences(PictureOf(chart), screen), 0);
+}
+
+TEST_F(ChartExport, TheMetafileShowsTheChartAtNineTenths) {
+    chart.CopyToWMF(folder.Path("chart"));
+    const TBitmap picture = RenderMetafile(folder.Path("chart.wmf"));
+    EXPECT_NEAR(BoundsOf(picture, clYellow).Width(), 0.9 * 240, 4);
+    EXPECT_NEAR(BoundsOf(picture, clRed).Height(), 0.9 * 80, 4);
+}
+
+TEST_F(ChartExport, PrintoutsAreScaledAndCentredAndOnlyBitmapsLoseTheColoursOfItems) {
+    for (const auto print : {&TCustomChart::PrintIt, &TCustomChart::PrintItHiRes}) {
+        (chart.*print)(2, false);
+        const TBitmap page = Page();
+        const TRect ink = InkBounds(page);
+        EXPECT_NEAR(ink.Width(), 480, 3);
+        EXPECT_NEAR(ink.Height(), 320, 3);
+        EXPECT_NEAR((ink.Left + ink.Right) / 2, page.Width() / 2, 30);
+        EXPECT_NEAR(BoundsOf(page, clRed).Height(), 160, 5);
+
+        (chart.*print)(2, true);
+        EXPECT_EQ(CountPixels(Page(), clYellow), 0);
+        EXPECT_EQ(CountPixels(Page(), clRed) > 0, print == &TCustomChart::PrintItHiRes);
+    }
+}
+
+TEST_F(ChartExport, ChartsFollowEachOtherOnAnOpenPageAndLeaveItAsItWas) {
+    Printer().BeginDoc();
+    const int inch = Printer().PixelsPerInchX();
+    const TFont font = Printer().Canvas().Font();
+    int x = 0;
+    int y = 0;
+    chart.CopyToOpenPrinterHiRes(x, y, 1, false);
+    EXPECT_EQ(x, inch * 240 / 96);
+    chart.CopyToOpenPrinter(x, y, 0.5, false);
+    EXPECT_EQ(x, inch * 360 / 96);
+    EXPECT_EQ(y, inch * 240 / 96);
+    EXPECT_EQ(Printer().Canvas().Font(), font);
+    Printer().Canvas().Brush().SetColor(clLime);
+    Printer().Canvas().FillRect({x, y, x + inch, y + inch});
+    Printer().EndDoc();
+
+    const TRect charts = BoundsOf(Page(), clYellow);
+    const TRect square = BoundsOf(Page(), clLime);
+    EXPECT_NEAR(charts.Width(), 360, 5);
+    EXPECT_NEAR(square.Left, charts.Right, 3);
+    EXPECT_NEAR(square.Top, charts.Bottom, 3);
+    EXPECT_NEAR(square.Width(), 96, 2);
+}
+
+TEST_F(ChartExport, AFailureRestoresTheColoursAndEndsTheJob) {
+    int x = 0;
+    int y = 0;
+    EXPECT_THROW(chart.CopyToBMP(folder.Path("missing/chart"), true), Exception);
+    EXPECT_THROW(chart.CopyToOpenPrinterHiRes(x, y, 1, true), EPrinter);
+    EXPECT_THROW(chart.PrintIt(0, true), EPrinter);
+    chart.OnDataRendered = [](auto&&...) { throw std::logic_error("handler"); };
+    EXPECT_THROW(chart.PrintIt(1, true), std::logic_error);
+    EXPECT_THROW(chart.PrintItHiRes(1, true), std::logic_error);
+}
+
+}  // namespace
+}  // namespace orv

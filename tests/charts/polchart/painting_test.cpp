@@ -1,0 +1,193 @@
+#include <orv/charts/polchart.h>
+
+#include <gmock/gmock.h>
+
+#include "support/gui/picture.h"
+
+namespace orv {
+namespace {
+
+using namespace polchart;
+using namespace test;
+using testing::ElementsAre;
+
+/// A chart of 240 by 160 pixels with a blue grid, of which nothing is switched on.
+class PolarPainting : public testing::Test {
+protected:
+    PolarPainting() {
+        chart.SetGridColor(clBlue);
+        chart.SetGridStyleAngular(gsAngNone);
+        chart.SetGridStyleRadial(gsRadNone);
+        chart.SetLabelModeAngular(almNone);
+        chart.SetLabelModeRadial(rlmNone);
+        chart.SetDataColor(clRed);
+        PictureOf(chart);
+    }
+
+    TRect Where(TColor color) { return BoundsOf(PictureOf(chart), color); }
+    int Count(TColor color) { return CountPixels(PictureOf(chart), color); }
+    TColor At(int x, int y) { return PictureOf(chart).Canvas().Pixels(x, y); }
+
+    TPolChart chart;
+};
+
+TEST(PolarGrid, LabelsItsRays) {
+    const auto labels = [](int step, TpcAngLabelMode mode) {
+        std::string all;
+        for (int degrees = 0; degrees < 360; degrees += step) all += AngleLabel(degrees, mode, 2) + ' ';
+        return all;
+    };
+    EXPECT_EQ(labels(45, almMultiPi), "0 p/4 p/2 3p/4 p 5p/4 3p/2 7p/4 ");
+    EXPECT_EQ(labels(120, almMultiPi), "0 2p/3 4p/3 ");
+    EXPECT_EQ(labels(120, almRadians), "0.00 2.09 4.19 ");
+    EXPECT_EQ(labels(120, almDegrees), "0 120 240 ");
+}
+
+TEST_F(PolarPainting, WithoutAGridThereIsOnlyTheFrame) {
+    EXPECT_EQ(Count(clBlack), 2 * 240 + 2 * 158);
+    EXPECT_EQ(Count(clWhite), 238 * 158);
+}
+
+TEST_F(PolarPainting, CirclesAndRaysFollowTheirStyles) {
+    chart.SetMagFactor(0.625);  // An outer radius of 50.
+    const auto pixelsOf = [&](TpcGridStyleRad style) {
+        chart.SetGridStyleRadial(style);
+        return Count(clBlue);
+    };
+    EXPECT_LT(pixelsOf(gsRadOuterDots), pixelsOf(gsRadOuterSolid));
+    EXPECT_LT(pixelsOf(gsRadBothDots), pixelsOf(gsRadBothMixed));
+    EXPECT_LT(pixelsOf(gsRadBothMixed), pixelsOf(gsRadBothSolid));
+    chart.SetGridStyleRadial(gsRadBothSolid);
+    EXPECT_EQ(Where(clBlue), (TRect{70, 30, 171, 131}));
+    for (int x = 120; x <= 171; ++x) EXPECT_EQ(At(x, 80) == clBlue, x > 120 && x % 10 == 0) << x;
+
+    chart.SetGridStyleRadial(gsRadNone);
+    chart.SetGridStyleAngular(gsAngSolid);
+    chart.SetAngleBtwRays(360);
+    chart.SetAngleOffset(-90);
+    EXPECT_EQ(Where(clBlue), (TRect{120, 31, 121, 81}));
+}
+
+TEST_F(PolarPainting, AHandlerSeesEveryLabelAndMayDropIt) {
+    chart.SetMagFactor(0.625);
+    chart.SetAngleBtwRays(90);
+    chart.SetAngleOffset(-90);
+    chart.SetLabelModeAngular(almDegrees);
+    chart.SetLabelModeRadial(rlmVertRight);
+    std::vector<std::string> texts;
+    std::vector<TPoint> anchors;
+    chart.OnBeforeDrawScaleLabel = [&](TObject&, TCanvas*&, TpcScaleKind scale, std::string& text, int x,
+                                       int y) {
+        texts.push_back((scale == sckPhi ? "<" : "") + std::exchange(text, {}));
+        anchors.push_back({x, y});
+    };
+    chart.Paint();
+    EXPECT_THAT(texts, ElementsAre("<0", "<90", "<180", "<270", "0.80", "0.60", "0.40", "0.20", "0.00",
+                                   "0.20", "0.40", "0.60", "0.80", "1.00", "1.00"));
+    EXPECT_EQ(anchors[0], (TPoint{120, 27}));
+    EXPECT_EQ(anchors[1], (TPoint{176, 80}));
+    EXPECT_EQ(anchors.back(), (TPoint{186, 130}));
+    EXPECT_EQ(InkBounds(Crop(PictureOf(chart), {1, 1, 239, 159})), (TRect{179, 29, 183, 130}))
+        << "the scale line";
+}
+
+TEST_F(PolarPainting, AHandlerMayRedirectTheRestOfTheDrawing) {
+    TBitmap elsewhere(240, 160);
+    chart.OnBeforeDrawScaleLabel = [&](TObject&, TCanvas*& canvas, auto&&...) {
+        canvas = &elsewhere.Canvas();
+    };
+    chart.MarkAt(0.5, 0, 9);
+    chart.SetLabelModeAngular(almDegrees);
+    EXPECT_EQ(Count(clRed), 0);
+    EXPECT_EQ(CountPixels(elsewhere, clRed), 49);
+}
+
+TEST_F(PolarPainting, APoleCircleHasTheRadiusOfItsValue) {
+    chart.SetFillColor(clLime);
+    chart.SetAngleOffset(33);
+    const struct {
+        double rad;
+        TRect outline;
+    } cases[] = {{0.5, {80, 40, 161, 121}}, {-1, {120, 80, 121, 81}}, {1e9, {}}};
+    for (const auto& [rad, outline] : cases) {
+        chart.ClearGraf();
+        chart.PoleCircle(rad);
+        chart.ShowGraf();
+        EXPECT_EQ(Where(clRed), outline) << rad;
+    }
+    EXPECT_EQ(Count(clLime), 238 * 158);
+}
+
+TEST_F(PolarPainting, NewItemsAreAddedToThePictureAndHiddenClassesLeftOut) {
+    chart.MarkAt(0.5, 0, 9);
+    EXPECT_EQ(Count(clRed), 0);
+    chart.ShowGrafNewOnly();
+    chart.NewColorOfClassItems(clLime, kAnyClass);
+    chart.SetClassDefault(1);
+    chart.MarkAt(0.5, 90, 9);
+    chart.MarkAt(0.5, 180, 9);
+    chart.RemoveItem(chart.GetFirstItemLL()->Next);
+    chart.ShowGrafNewOnly();
+    EXPECT_EQ(Where(clRed), (TRect{77, 77, 164, 84})) << "the first mark was not drawn again";
+
+    chart.SetAutoRedraw(false);
+    chart.SetClassVisib(1, false);
+    EXPECT_EQ(Count(clRed), 0);
+    EXPECT_EQ(Count(clLime), 49);
+}
+
+TEST_F(PolarPainting, AnInvisibleChartCatchesUpWhenItIsShown) {
+    int paints = 0;
+    chart.OnDataRendered = [&](auto&&...) { ++paints; };
+    chart.SetVisible(false);
+    chart.MarkAt(0.5, 0, 9);
+    chart.ShowGraf();
+    chart.ShowGrafNewOnly();
+    EXPECT_EQ(paints, 0);
+    chart.SetVisible(true);
+    EXPECT_EQ(Count(clRed), 49);
+}
+
+TEST_F(PolarPainting, CrossHairsMoveWithoutATrace) {
+    chart.CrossHairSetup(1, clRed, chOrtho, psSolid, 1);
+    chart.CrossHairSetPos(1, 0.5, 90);
+    EXPECT_EQ(Count(clRed), 239 + 159 - 1);
+    EXPECT_EQ(At(5, 120), clRed);
+    chart.CrossHairSetPos(1, 2, 180);
+    EXPECT_EQ(Where(clRed), (TRect{1, 80, 240, 81}));
+
+    // The ray reaches the outer circle, also where that has the smaller value.
+    chart.CrossHairSetup(1, clRed, chPolar, psSolid, 1);
+    chart.CrossHairSetPos(1, 0.5, 0);
+    EXPECT_EQ(Where(clRed), (TRect{80, 40, 200, 121}));
+    chart.SetRangeLow(1);
+    chart.SetRangeHigh(0);
+    EXPECT_EQ(Where(clRed), (TRect{80, 40, 200, 121}));
+}
+
+TEST_F(PolarPainting, TheFirstLabelLiesOnTopAndOnlyAnAttachedOneFollowsTheData) {
+    chart.GetFTextLabel(chart.AddTextLabel(0, 0, clBlack, "label", 0)).SetColorBkg(clLime);
+    TpcTextLabel& fixed = chart.GetFTextLabel(chart.AddTextLabel(120, 80, clBlack, "label", 0));
+    fixed.SetColorBkg(clYellow);
+    fixed.SetAttachToData(false);
+    EXPECT_EQ(Count(clYellow), 0);
+    const TRect box = Where(clLime);
+    chart.SetCenterY(130);
+    EXPECT_EQ(Where(clYellow), box);
+    EXPECT_EQ(Where(clLime).Bottom, 132);
+}
+
+TEST_F(PolarPainting, TheShadowFliesOrFormsABox) {
+    chart.SetShadowColor(clRed);
+    chart.SetShadowBakColor(clLime);
+    chart.SetShadowWidth(10);
+    EXPECT_EQ(Where(clRed), (TRect{9, 9, 240, 160}));
+    EXPECT_EQ(At(6, 152), clLime);
+    chart.SetShadowStyle(ssBox);
+    EXPECT_EQ(At(6, 152), clRed);
+    EXPECT_EQ(At(100, 159), clBlack);
+    EXPECT_EQ(At(238, 2), clLime);
+}
+
+}  // namespace
+}  // namespace orv
