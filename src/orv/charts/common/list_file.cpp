@@ -80,7 +80,7 @@ void Store(Record& record, std::size_t offset, const Field& field) {
 void Store(Record& record, std::size_t offset, const ItemText& field) {
     const std::string_view text = field;
     record[offset] = static_cast<char>(text.size());
-    std::ranges::copy(text, record.begin() + offset + 1);
+    text.copy(&record[offset + 1], ItemText::kCapacity);
 }
 
 template <class Field>
