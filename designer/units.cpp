@@ -1,3 +1,4 @@
+#include <orv/charts/polchart.h>
 #include <orv/controls/gradfl.h>
 #include <orv/controls/rlencoderholder.h>
 
@@ -6,6 +7,7 @@
 namespace orv::designer {
 
 void RegisterUnits() {
+    polchart::Register();
     gradfl::Register();
     dstruct::Register();
     RegisterHolder<TRLEncoderHolder>("TRLEncoder", "orv/controls/rlencoderholder.h");

@@ -76,7 +76,7 @@ TEST(DisplayList, RemovalsKeepLinksCountsAndTheUnshownMarker) {
     EXPECT_EQ(list.FirstUnshownItem()->X, 5);
     EXPECT_EQ(list.Count(tkLine), 0);
 
-    const TDrawCan foreign;
+    const TDrawCan foreign{};
     const TDrawCan* const removed = list.FirstUnshownItem();
     const TDrawCan* const tail = list.TailItem();
     for (const TDrawCan* item : {removed, removed, &foreign, tail}) list.Remove(item);

@@ -154,7 +154,7 @@ TEST_F(ItemPainterTest, AnArrowHasAFilledAnOpenOrNoHead) {
 TEST_F(ItemPainterTest, TextIsAlignedAndItsBackgroundDoesNotLeakIntoLaterItems) {
     look.text.background = tbSolid;
     look.text.backgroundColor = clYellow;
-    TDrawCan& text = Add(tkText, 50, 20);
+    TDrawCan& text = Add(tkText, 60, 20);
     text.TextStr = " peak ";
     text.TextSize = 14;
     Add(tkMarkAt, 10, 50).MarkType = 'A';
@@ -164,8 +164,8 @@ TEST_F(ItemPainterTest, TextIsAlignedAndItsBackgroundDoesNotLeakIntoLaterItems) 
     ruler.Canvas().Font().SetSize(14);
     const int width = ruler.Canvas().TextWidth(" peak ");
     const int top = 20 - ruler.Canvas().TextHeight() / 2;
-    for (const auto& [alignment, left] : {std::pair(taLeftJustify, 50), std::pair(taCenter, 50 - width / 2),
-                                          std::pair(taRightJustify, 50 - width)}) {
+    for (const auto& [alignment, left] : {std::pair(taLeftJustify, 60), std::pair(taCenter, 60 - width / 2),
+                                          std::pair(taRightJustify, 60 - width)}) {
         look.text.alignment = alignment;
         const TBitmap picture = Painted(120, 70);
         EXPECT_EQ(BoundsOf(picture, clYellow),

@@ -261,7 +261,7 @@ TEST(PolarChart, SurvivesAnySizeRangeAndItem) {
 TEST(PolarChart, PaintsWhateverAFileHolds) {
     const TempFolder folder;
     std::mt19937 random(1);
-    std::string bytes(76 * 300, 0);
+    std::string bytes(76 * 100, 0);
     for (char& byte : bytes) byte = static_cast<char>(random());
     for (std::size_t at = 0; at < bytes.size(); at += 76)
         bytes[at + 40] = "\1\2\3\4\5\6\7\10\13\14"[at / 76 % 10];

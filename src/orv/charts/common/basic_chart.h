@@ -102,7 +102,7 @@ public:
     void Line(double x1, double y1, double x2, double y2);
     /// A mark; see `DrawMark` for the styles.
     void MarkAt(double x, double y, std::uint8_t markType);
-    /// The first 15 bytes of `text`, `size` points high.
+    /// The first 15 bytes of `text`, `size` points high; it is drawn no larger than 300.
     void Text(double x, double y, int size, std::string_view text);
     /// A filled rectangle between two opposite corners.
     void Rectangle(double x1, double y1, double x2, double y2);

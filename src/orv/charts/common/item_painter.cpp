@@ -126,7 +126,9 @@ void ItemPainter::FlushPolyLine() {
 void ItemPainter::WriteText(std::string_view text, int size, TPoint at) {
     canvas_.Font().SetColor(canvas_.Pen().Color());
     canvas_.Font().SetStyle(look_.text.fontStyle);
-    canvas_.Font().SetSize(size);
+    // A damaged file may ask for any size, and one giant text takes seconds to draw.
+    constexpr int kLargestSize = 300;
+    canvas_.Font().SetSize(std::clamp(size, -kLargestSize, kLargestSize));
     canvas_.Brush().SetColor(look_.text.backgroundColor);
     canvas_.Brush().SetStyle(look_.text.background == tbSolid ? bsSolid : bsClear);
     canvas_.TextOut(at.X - AlignedShare(canvas_.TextWidth(text), look_.text.alignment),

@@ -35,8 +35,9 @@ std::string FractionOfPi(int degrees) {
     int numerator = degrees;
     int denominator = 180;
     CancelFraction(numerator, denominator);
-    return (numerator == 1 ? "" : std::to_string(numerator)) + "p" +
-           (denominator == 1 ? "" : "/" + std::to_string(denominator));
+    std::string text = numerator == 1 ? "p" : std::to_string(numerator) + 'p';
+    if (denominator != 1) text.append("/").append(std::to_string(denominator));
+    return text;
 }
 
 class GridPainter {
