@@ -3,11 +3,13 @@
 #include <orv/controls/rlencoderholder.h>
 
 #include "palette.h"
+#include "rcproped.h"
 
 namespace orv::designer {
 
 void RegisterUnits() {
     polchart::Register();
+    rcproped::Register();
     gradfl::Register();
     dstruct::Register();
     RegisterHolder<TRLEncoderHolder>("TRLEncoder", "orv/controls/rlencoderholder.h");

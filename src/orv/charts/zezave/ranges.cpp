@@ -1,0 +1,151 @@
+#include <orv/charts/zezave/ranges.h>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace orv::zezave {
+namespace {
+
+constexpr double kSmallestMinSpan = 1e-100;
+
+// Items and ticks are doubles, so a bound has to be one too.
+bool IsFinite(long double value) {
+    return std::abs(value) <= std::numeric_limits<double>::max();
+}
+
+// `from` + `distance`, or the next double that way where the distance is lost in rounding.
+long double Beyond(long double from, double distance) {
+    const long double sum = from + distance;
+    if (static_cast<double>(sum) != static_cast<double>(from)) return sum;
+    return std::nextafter(static_cast<double>(from), std::copysign(HUGE_VAL, distance));
+}
+
+void ConfineAxis(long double& low, long double& high, long double least, long double most, bool slide) {
+    const long double span = high - low;
+    const auto hold = [&](long double& bound, long double& partner, long double distance) {
+        const long double held = std::min(std::max(bound, least), most);
+        if (held != bound && slide) {
+            partner = held + distance;
+        }
+        bound = held;
+    };
+    hold(low, high, span);
+    hold(high, low, -span);
+}
+
+}  // namespace
+
+bool AxisBounds::CanShow(long double bound) const {
+    return IsFinite(bound) && (!range_.logarithmic || bound >= kSmallestLogValue);
+}
+
+void AxisBounds::SetNarrowest(long double low) {
+    range_.low = low;
+    range_.high = Beyond(low, minSpan_);
+}
+
+bool AxisBounds::SetLow(long double value) {
+    if (!CanShow(value)) return false;
+    if (std::abs(range_.high - value) >= minSpan_) {
+        range_.low = value;
+    } else if (CanShow(Beyond(value, minSpan_))) {
+        SetNarrowest(value);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool AxisBounds::SetHigh(long double value) {
+    if (!CanShow(value)) return false;
+    if (std::abs(range_.low - value) >= minSpan_) {
+        range_.high = value;
+    } else if (const long double low = Beyond(value, -minSpan_); CanShow(low)) {
+        range_.low = low;
+        range_.high = value;
+    } else {
+        // There is no room below, so the range grows upwards instead.
+        SetNarrowest(std::min(range_.low, value));
+    }
+    return true;
+}
+
+bool AxisBounds::Force(long double low, long double high) {
+    if (!IsFinite(low) || !IsFinite(high) || std::abs(low - high) < minSpan_) return false;
+    if (!CanShow(low) && !CanShow(high)) return false;
+    const long double newLow = CanShow(low) ? low : range_.low;
+    const long double newHigh = CanShow(high) ? high : range_.high;
+    if (std::abs(newLow - newHigh) < minSpan_) return false;
+    range_.low = newLow;
+    range_.high = newHigh;
+    return true;
+}
+
+bool AxisBounds::SetMinSpan(double span) {
+    if (!std::isfinite(span) || span <= kSmallestMinSpan) return false;
+    minSpan_ = span;
+    return true;
+}
+
+bool AxisBounds::Widen() {
+    if (std::abs(Span()) >= minSpan_) return false;
+    const AxisRange widened = Around((range_.low + range_.high) / 2);
+    if (!IsFinite(widened.high)) return false;
+    if (CanShow(widened.low)) {
+        range_ = widened;
+    } else {
+        SetNarrowest(std::min(range_.low, range_.high));
+    }
+    return true;
+}
+
+void AxisBounds::SetLogarithmic(bool logarithmic) {
+    if (!logarithmic || std::min(range_.low, range_.high) >= kSmallestLogValue) {
+        range_.logarithmic = logarithmic;
+    }
+}
+
+AxisRange AxisBounds::Around(long double centre) const {
+    AxisRange range{Beyond(centre, -minSpan_ / 2), Beyond(centre, minSpan_ / 2), range_.logarithmic};
+    // Rounding can leave the two a hair too close for Force.
+    while (range.high - range.low < minSpan_) {
+        range.low = std::nextafter(range.low, -HUGE_VALL);
+        range.high = std::nextafter(range.high, HUGE_VALL);
+    }
+    return range;
+}
+
+void AxisBounds::Settle() {
+    const AxisRange wanted = std::exchange(range_, {});
+    if (!Force(wanted.low, wanted.high)) {
+        Widen();
+        SetHigh(wanted.high);
+        SetLow(wanted.low);
+    }
+    SetLogarithmic(wanted.logarithmic);
+}
+
+Bounds Confinement::Apply(Bounds wanted, bool slideX, bool slideY) const {
+    if (limits_ != Bounds{}) {
+        ConfineAxis(wanted.lowX, wanted.highX, limits_.lowX, limits_.highX, slideX);
+        ConfineAxis(wanted.lowY, wanted.highY, limits_.lowY, limits_.highY, slideY);
+    }
+    return wanted;
+}
+
+long double IsoSpanY(long double spanX, const PlotGeometry& area) {
+    return spanX * (area.PlotHeight() + 1) / (area.PlotWidth() + 1);
+}
+
+void ZoomRing::Push(const Bounds& bounds) {
+    ranges_[next_] = bounds;
+    next_ = (next_ + 1) % kSlots;
+}
+
+std::optional<Bounds> ZoomRing::Recall(int steps) const {
+    if (steps > 0 || steps <= -kSlots) return std::nullopt;
+    return ranges_[(next_ + kSlots - 1 + steps) % kSlots];
+}
+
+}  // namespace orv::zezave

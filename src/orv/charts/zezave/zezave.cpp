@@ -1,0 +1,188 @@
+// The Cartesian chart's life, size, settings and items.
+#include <orv/charts/common/list_queries.h>
+#include <orv/charts/zezave.h>
+#include <orv/charts/zezave/axes/labeltext.h>
+#include <orv/charts/zezave/cursors.h>
+#include <orv/gui/dialogs.h>
+
+#include <algorithm>
+
+namespace orv {
+namespace {
+
+constexpr int kLeastPlotWidth = 50;
+constexpr int kLeastPlotHeight = 10;
+constexpr int kTimeDecPlaces = 4;
+constexpr double kLeastGridSpacing = -3;
+constexpr int kStraightAngle = 180;
+
+// A rim may have any value; held like this, no sum of them overflows.
+int Usable(int rim) {
+    return std::clamp(rim, -kItemPixelLimit, kItemPixelLimit);
+}
+
+}  // namespace
+
+TZEzave::TZEzave(TOwner owner) : BasicChart(owner, {.outlinedShadow = true}) {
+    const auto repaint = [this](TObject& sender) { StyleChanged(sender); };
+    x_.dateLabel.OnChange = repaint;
+    y_.dateLabel.OnChange = repaint;
+    background_.OnChange = repaint;
+    if (IsDesigning()) ForceRange(defBndLoX, defBndLoY, defBndHiX, defBndHiY, false, false);
+    ClearZoomHistory();
+    zezave::InstallCursors();
+    TZEzave::AdjustScaling();
+}
+
+TZEzave::~TZEzave() {
+    if (underMouse()) TZEzave::MouseLeave();
+}
+
+void TZEzave::Loaded() {
+    for (Axis* axis : {&x_, &y_}) {
+        axis->bounds.Settle();
+        if (axis->scale.labelType == ftDateTime) axis->bounds.SetLogarithmic(false);
+        axis->formHasDecPlaces = false;
+    }
+    BasicChart::Loaded();
+}
+
+// ---- Size
+
+zezave::PlotGeometry TZEzave::Geometry() const {
+    return {.width = Width(),
+            .height = Height(),
+            .left = Usable(LRim()),
+            .top = Usable(TRim()),
+            .right = Width() - Usable(RRim()) - ShadowWidth(),
+            .bottom = Height() - Usable(BRim()) - ShadowWidth(),
+            .shadowWidth = ShadowWidth()};
+}
+
+PixelArea TZEzave::PlotArea() const {
+    const zezave::PlotGeometry area = Geometry();
+    return {area.left, area.top, area.right, area.bottom};
+}
+
+QSize TZEzave::minimumSizeHint() const {
+    return {Usable(LRim()) + Usable(RRim()) + kLeastPlotWidth,
+            Usable(TRim()) + Usable(BRim()) + kLeastPlotHeight};
+}
+
+void TZEzave::SetBounds(int left, int top, int width, int height) {
+    // A form gives the size before the rims.
+    const QSize least = IsLoading() ? QSize() : minimumSizeHint();
+    BasicChart::SetBounds(left, top, std::max(width, least.width()), std::max(height, least.height()));
+    KeepIsometric();
+    AdjustScaling();
+}
+
+void TZEzave::SetRim(int& rim, int value) {
+    rim = value;
+    updateGeometry();
+    KeepIsometric();
+    Rescale();
+}
+
+// ---- Settings
+
+void TZEzave::SetLayout(bool value) {
+    classicLayout_ = value;
+    Paint();
+}
+
+void TZEzave::SetLabelType(Axis& axis, FigType value) {
+    if (value == ftDateTime) axis.bounds.SetLogarithmic(false);
+    if (value == ftTime && !axis.formHasDecPlaces) axis.scale.decPlaces = kTimeDecPlaces;
+    axis.scale.labelType = value;
+    Rescale();
+}
+
+void TZEzave::SetDecPlaces(Axis& axis, int value) {
+    axis.formHasDecPlaces = IsLoading();
+    Restyle(axis.scale.decPlaces, std::clamp(value, -3, 12));
+}
+
+void TZEzave::SetMinTicks(Axis& axis, int value) {
+    Restyle(axis.scale.minTicks, std::clamp(value, 2, 10));
+}
+
+void TZEzave::SetShortTicks(Axis& axis, bool value) {
+    if (value != axis.scale.shortTicks) Restyle(axis.scale.shortTicks, value);
+}
+
+void TZEzave::SetGridSpacing(Axis& axis, double value) {
+    if (value >= kLeastGridSpacing) Restyle(axis.gridSpacing, value);
+}
+
+std::string TZEzave::AddScaleInscription(std::string_view number, std::string_view inscription) {
+    return zezave::AddScaleInscription(number, inscription);
+}
+
+// ---- Items
+
+void TZEzave::Ellipse(double x, double y, double halfAxisX, double halfAxisY) {
+    Record(zezave::tkEllipse, x, y, halfAxisX, halfAxisY);
+}
+
+void TZEzave::Bar3D(double x1, double y1, double x2, double y2, int depth, int angle) {
+    TDrawCan& bar = Record(zezave::tk3DBar, x1, y1, x2, y2);
+    bar.BarDepth = depth;
+    bar.BarAngle = std::clamp(angle, 0, kStraightAngle);
+}
+
+void TZEzave::Arrow(double x1, double y1, double x2, double y2, int headSize) {
+    Record(zezave::tkArrow, x1, y1, x2, y2).HeadSize = headSize;
+}
+
+TDrawCan* TZEzave::FindNearestItemReal(double x, double y, ItemType kind, std::uint8_t classNumber,
+                                       double& dist) const {
+    return LLFindNearestItemReal(GetFirstItemLL(), x, y, kind, classNumber, dist);
+}
+
+TDrawCan* TZEzave::FindNearestItemScreen(double x, double y, ItemType kind, std::uint8_t classNumber,
+                                         double& dist) const {
+    const double column = map_.x.ToPixel(x);
+    const double row = map_.y.ToPixel(y);
+    return FindNearestItem(GetFirstItemLL(), kind, classNumber, dist, [&](const TDrawCan& item) {
+        const double dx = map_.x.ToPixel(item.X) - column;
+        const double dy = map_.y.ToPixel(item.Y) - row;
+        return dx * dx + dy * dy;
+    });
+}
+
+void TZEzave::ScaleItem(TDrawCan* item, double kx, double dx, double ky, double dy) {
+    if (item) LLScaleItem(*item, {kx, dx, ky, dy});
+}
+
+void TZEzave::ScaleAllItems(double kx, double dx, double ky, double dy) {
+    LLScaleAllItems(GetFirstItemLL(), {kx, dx, ky, dy});
+}
+
+void TZEzave::ScaleSelectedItems(double kx, double dx, double ky, double dy, std::uint8_t classNumber) {
+    LLScaleSelectedItems(GetFirstItemLL(), {kx, dx, ky, dy}, classNumber);
+}
+
+// ---- Sharing
+
+void TZEzave::SetUseDataOf(TZEzave* other) {
+    zezave::ShareLink* link = other ? &other->sharing_ : nullptr;
+    if (const std::string_view objection = sharing_.Objection(link); !objection.empty()) {
+        return MessageDlg(objection, mtInformation);
+    }
+    if (other == UseDataOf()) return;
+    sharing_.Join(link);
+    if (other) {
+        ShareItemsOf(*other);
+    } else {
+        UseOwnItems();
+    }
+    StyleChanged(*this);
+}
+
+void TZEzave::ShowGraf() {
+    BasicChart::ShowGraf();
+    for (TZEzave* chart : sharing_.Audience()) chart->StyleChanged(*this);
+}
+
+}  // namespace orv

@@ -1,0 +1,133 @@
+// The Cartesian chart's ranges, its zoom history and its mapping.
+#include <orv/charts/common/list_queries.h>
+#include <orv/charts/zezave.h>
+
+namespace orv {
+
+using namespace zezave;
+
+void TZEzave::AdjustScaling() {
+    if (!IsLoading()) map_ = PlotMap(Geometry(), x_.bounds.Range(), y_.bounds.Range());
+}
+
+void TZEzave::R2M(double x, double y, int& pixelX, int& pixelY) const {
+    pixelX = map_.x.ToPixel(x);
+    pixelY = map_.y.ToPixel(y);
+}
+
+void TZEzave::M2R(int pixelX, int pixelY, double& x, double& y) const {
+    x = map_.x.ToWorld(pixelX);
+    y = map_.y.ToWorld(pixelY);
+}
+
+void TZEzave::Rescale() {
+    AdjustScaling();
+    StyleChanged(*this);
+}
+
+// ---- One setting at a time. A form's values are checked together, in `Loaded`.
+
+void TZEzave::SetBound(Axis& axis, long double AxisRange::*bound, long double value) {
+    const bool high = bound == &AxisRange::high;
+    if (IsLoading()) {
+        axis.bounds.Unchecked().*bound = value;
+    } else if (&axis == &y_ && high) {
+        TakeHighY(value);
+    } else if (high ? axis.bounds.SetHigh(value) : axis.bounds.SetLow(value)) {
+        KeepIsometric();
+        ZoomStateOnStack();
+    }
+    Rescale();
+}
+
+// Of all bounds, only this one makes an isometric chart move `RangeLoY`.
+void TZEzave::TakeHighY(long double value) {
+    if (!y_.bounds.SetHigh(value)) return;
+    if (isometric_) y_.bounds.Force(RangeHiY() - IsoSpanY(x_.bounds.Span(), Geometry()), RangeHiY());
+    ZoomStateOnStack();
+}
+
+void TZEzave::KeepIsometric() {
+    if (isometric_ && !IsLoading()) TakeHighY(RangeLoY() + IsoSpanY(x_.bounds.Span(), Geometry()));
+}
+
+void TZEzave::SetIsoMetric(bool value) {
+    isometric_ = value;
+    if (!value) return;
+    KeepIsometric();
+    ZoomStateOnStack();
+    Rescale();
+}
+
+void TZEzave::SetMinRange(Axis& axis, double value) {
+    if (!axis.bounds.SetMinSpan(value) || IsLoading() || !axis.bounds.Widen()) return;
+    KeepIsometric();
+    ZoomStateOnStack();
+    Rescale();
+}
+
+void TZEzave::SetLogScale(Axis& axis, bool value) {
+    if (IsLoading()) {
+        axis.bounds.Unchecked().logarithmic = value;
+    } else {
+        axis.bounds.SetLogarithmic(value && axis.scale.labelType != ftDateTime);
+    }
+    Rescale();
+}
+
+// ---- All four bounds
+
+void TZEzave::ForceRange(long double lowX, long double lowY, long double highX, long double highY, bool push,
+                         bool confine) {
+    Bounds view{lowX, lowY, highX, highY};
+    if (confine) view = confinement_.Apply(view, PansX(mouseAction_), PansY(mouseAction_));
+    const bool storedX = x_.bounds.Force(view.lowX, view.highX);
+    const bool storedY = y_.bounds.Force(view.lowY, view.highY);
+    if (push && (storedX || storedY)) ZoomStateOnStack();
+    AdjustScaling();
+}
+
+void TZEzave::SetRange(long double lowX, long double lowY, long double highX, long double highY) {
+    const AxisRange x = lowX == highX ? x_.bounds.Around(lowX) : AxisRange{lowX, highX};
+    AxisRange y = lowY == highY ? y_.bounds.Around(lowY) : AxisRange{lowY, highY};
+    if (isometric_) y.high = y.low + IsoSpanY(x.high - x.low, Geometry());
+    ForceRange(x.low, y.low, x.high, y.high, true, false);
+    StyleChanged(*this);
+}
+
+void TZEzave::AutoRange(double margin) {
+    const Extents extents = LLCalcExtents(GetFirstItemLL(), margin, LogScaleX(), LogScaleY());
+    SetRange(extents.minX, extents.minY, extents.maxX, extents.maxY);
+}
+
+void TZEzave::ConfineZoomRange(double lowX, double lowY, double highX, double highY) {
+    confinement_ = Confinement({lowX, lowY, highX, highY});
+}
+
+// ---- History
+
+void TZEzave::ZoomStateOnStack() {
+    if (!IsLoading()) history_.Push(View());
+}
+
+void TZEzave::ClearZoomHistory() {
+    history_ = {};
+    ZoomStateOnStack();
+}
+
+void TZEzave::ZoomHistory(int steps) {
+    const std::optional<Bounds> view = history_.Recall(steps);
+    if (!view) return;
+    ForceRange(view->lowX, view->lowY, view->highX, view->highY, false, false);
+    Paint();
+}
+
+TRectDouble TZEzave::GetZoomStackEntry(int steps) const {
+    const Bounds view = history_.Recall(steps).value_or(Bounds{});
+    return {.left = static_cast<double>(view.lowX),
+            .top = static_cast<double>(view.highY),
+            .right = static_cast<double>(view.highX),
+            .bottom = static_cast<double>(view.lowY)};
+}
+
+}  // namespace orv

@@ -1,0 +1,122 @@
+#include <orv/charts/zezave.h>
+
+#include <gtest/gtest.h>
+
+#include "chart_fixture.h"
+
+namespace orv::zezave {
+namespace {
+
+using ChartRanges = ChartFixture;
+
+TEST_F(ChartRanges, SettersKeepTheBoundsUsable) {
+    const struct {
+        const char* what;
+        bool log;
+        std::function<void(TZEzave&)> act;
+        double low, high;
+        int pushes;
+    } cases[] = {
+        {"plain", false, [](auto& c) { c.SetRangeLoX(-4); }, -4, 5, 1},
+        {"mirrored", false, [](auto& c) { c.SetRangeHiX(-4); }, 2, -4, 1},
+        {"low meets high", false, [](auto& c) { c.SetRangeLoX(5); }, 5, 5 + 1e-10, 1},
+        {"high meets low", false, [](auto& c) { c.SetRangeHiX(2); }, 2 - 1e-10, 2, 1},
+        {"NaN", false, [](auto& c) { c.SetRangeLoX(NAN); }, 2, 5, 0},
+        {"infinite", false, [](auto& c) { c.SetRange(0, NAN, HUGE_VAL, 1); }, 2, 5, 0},
+        {"a point", false, [](auto& c) { c.SetRange(7, 0, 7, 1); }, 7 - 5e-11, 7 + 5e-11, 1},
+        {"a far point", false, [](auto& c) { c.SetRange(1e20, 0, 1e20, 1); }, 1e20 - 16384, 1e20 + 16384, 1},
+        {"too narrow", false, [](auto& c) { c.SetRange(3, 0, 3 + 1e-11, 9); }, 2, 5, 1},
+        {"minimum met", false, [](auto& c) { c.SetMinRangeX(1); }, 2, 5, 0},
+        {"minimum widens", false, [](auto& c) { c.SetMinRangeX(5); }, 1, 6, 1},
+        {"zero", true, [](auto& c) { c.SetRangeLoX(0); }, 2, 5, 0},
+        {"one good bound", true, [](auto& c) { c.SetRange(-1, 0, 50, 1); }, 2, 50, 1},
+        {"good bound meets old", true, [](auto& c) { c.SetRange(-1, 0, 2, 1); }, 2, 5, 1},
+        {"no room to widen", true, [](auto& c) { c.SetMinRangeX(10); }, 2, 12, 1},
+        {"no room to give way", true, [](auto& c) { c.SetMinRangeX(3), c.SetRangeHiX(1); }, 1, 4, 1},
+    };
+    for (const auto& [what, log, act, low, high, pushes] : cases) {
+        TZEzave fresh;
+        fresh.SetRange(2, 0, 5, 1);
+        fresh.SetLogScaleX(log);
+        fresh.ClearZoomHistory();
+        act(fresh);
+        EXPECT_DOUBLE_EQ(fresh.RangeLoX(), low) << what;
+        EXPECT_DOUBLE_EQ(fresh.RangeHiX(), high) << what;
+        EXPECT_NE(static_cast<double>(fresh.RangeLoX()), static_cast<double>(fresh.RangeHiX())) << what;
+        EXPECT_EQ(fresh.GetZoomStackEntry(-pushes), (TRectDouble{2, 1, 5, 0})) << what;
+        EXPECT_EQ(fresh.GetZoomStackEntry(-pushes - 1), TRectDouble{}) << what;
+    }
+}
+
+TEST_F(ChartRanges, ALogarithmicAxisNeedsPositiveBoundsAndNoDates) {
+    chart.SetLogScaleY(true);
+    EXPECT_FALSE(chart.LogScaleY());
+    chart.SetRangeLoY(0.1);
+    chart.SetLogScaleY(true);
+    EXPECT_TRUE(chart.LogScaleY());
+    EXPECT_EQ(PixelOf(0, 1), (TPoint{50, 91}));
+    chart.SetYLabelType(ftDateTime);
+    EXPECT_FALSE(chart.LogScaleY());
+    chart.SetLogScaleY(true);
+    EXPECT_FALSE(chart.LogScaleY());
+}
+
+TEST_F(ChartRanges, HistoryHoldsTheLastSixteenViews) {
+    chart.ClearZoomHistory();
+    chart.ZoomHistory(-1);
+    ExpectView(0, 0, 100, 10);
+    for (int i = 1; i <= 17; ++i) chart.SetRange(i, 0, 100, 10);
+    for (const auto& [steps, low] : {std::pair{-15, 2}, {-16, 2}, {1, 2}, {-1, 16}, {-1, 16}, {0, 17}}) {
+        chart.ZoomHistory(steps);
+        EXPECT_EQ(chart.RangeLoX(), low) << steps;
+    }
+}
+
+TEST_F(ChartRanges, ConfinementSlidesAPannedAxisAndCutsAnyOther) {
+    chart.ConfineZoomRange(0, 0, 100, 100);
+    const struct {
+        MouseActMode action;
+        bool confine;
+        double lowX, highX, highY;
+    } cases[] = {{maPan, true, 70, 100, 20},
+                 {maPanHoriz, true, 70, 100, 15},
+                 {maPanVert, true, 90, 100, 20},
+                 {maZoomDrag, true, 90, 100, 15}};
+    for (const auto& [action, confine, lowX, highX, highY] : cases) {
+        chart.SetMouseAction(action);
+        chart.ForceRange(90, -5, 120, 15, false, confine);
+        ExpectView(lowX, 0, highX, highY);
+    }
+    chart.SetRange(90, -5, 120, 15);
+    ExpectView(90, -5, 120, 15);
+}
+
+TEST_F(ChartRanges, AnIsometricChartKeepsItsUnitsEqualThroughEveryChange) {
+    const std::function<void()> changes[] = {
+        [&] { chart.SetIsometric(true); }, [&] { chart.SetRange(0, 0, 10, 99); },
+        [&] { chart.SetRangeHiX(40); },    [&] { chart.SetRangeLoY(-3); },
+        [&] { chart.SetRangeHiY(100); },   [&] { chart.SetLRim(120); },
+        [&] { chart.SetHeight(500); },     [&] { chart.Line(1, 2, 30, 4), chart.AutoRange(10); },
+    };
+    for (const auto& change : changes) {
+        change();
+        const double columns = chart.Width() - chart.LRim() - chart.RRim() + 1;
+        const double rows = chart.Height() - chart.TRim() - chart.BRim() + 1;
+        EXPECT_NEAR((chart.RangeHiX() - chart.RangeLoX()) / columns,
+                    (chart.RangeHiY() - chart.RangeLoY()) / rows, 1e-12)
+            << &change - changes;
+    }
+}
+
+TEST_F(ChartRanges, AutoRangeFitsWhatCanBeShown) {
+    chart.SetRange(1, 0, 2, 1);
+    chart.SetLogScaleX(true);
+    chart.Line(1, 0, 100, 10);
+    chart.MarkAt(-5, NAN, 1);
+    chart.MarkAt(HUGE_VAL, 5, 1);
+    chart.AutoRange(50);
+    ExpectView(0.1, -5, 1000, 15);
+}
+
+}  // namespace
+}  // namespace orv::zezave

@@ -1,0 +1,201 @@
+#include <orv/charts/zezave/caption.h>
+#include <orv/gui/qtconvert.h>
+
+#include <random>
+
+#include "chart_fixture.h"
+#include "support/tempfolder.h"
+
+namespace orv::zezave {
+namespace {
+
+using ChartPicture = ChartFixture;
+
+constexpr std::uint8_t kSquare = 8;
+
+TEST_F(ChartPicture, ItemsAppearAtTheirPixelsOnceTheyAreShown) {
+    chart.SetDataColor(clRed);
+    chart.SetFillColor(clLime);
+    chart.Ellipse(50, 5, 10, 2);
+    chart.Bar3D(10, 0, 20, 4, 10, 200);
+    chart.Arrow(70, 5, 90, 5, 20);
+    EXPECT_EQ(ShownAt(50, 5), clWhite);
+
+    chart.ShowGraf();
+    EXPECT_EQ(paints, 0) << "the axes stay as they are";
+    const struct {
+        double x, y;
+        TColor color;
+    } probes[] = {
+        {50, 5, clLime}, {40, 5, clRed},     {50, 7, clRed},      {41, 6.8, clWhite},  // the ellipse
+        {15, 2, clLime}, {9, 2, clLime},     {21, 2, clWhite},     // the bar, deep to the left
+        {83, 5, clRed},  {87, 5.15, clLime}, {73, 5.15, clWhite},  // the arrow
+        {0, 8, clBlack}, {100, 8, clBlack},  {60, 10, clBlack},   {61, 0, clBlack},  // the frame
+    };
+    for (const auto& [x, y, color] : probes) EXPECT_EQ(ShownAt(x, y), color) << x << ", " << y;
+}
+
+TEST_F(ChartPicture, ALiveTraceEndsAsThePictureOfAWholeRepaint) {
+    chart.SetGridStyle(gsLines);
+    chart.SetDataColor(clBlue);
+    Screenshot();  // the first showing paints everything
+    chart.ClearGraf();
+    for (int x = 0; x < 100; ++x) {
+        chart.MoveTo(x, x % 7);
+        chart.DrawTo(x + 1, (x + 1) % 7);
+        chart.ShowGrafNewOnly();
+    }
+    const QImage grown = Screenshot();
+    chart.Paint();
+    EXPECT_EQ(Screenshot(), grown);
+}
+
+TEST_F(ChartPicture, AMillionPointsLookAsIfEverySegmentWereDrawn) {
+    constexpr int kPoints = 1'000'000;
+    chart.SetRange(-1000, -300, 0.9 * kPoints, 300);
+    TBitmap expected;
+    chart.CopyToBitmap(expected, false);
+    TCanvas& canvas = expected.Canvas();
+    canvas.SetPen({});
+    canvas.SetClipRect(TRect{50, 16, 551, 167});
+
+    std::mt19937 random(1);
+    std::normal_distribution<double> step;
+    double y = 0;
+    chart.MoveTo(0, y);
+    canvas.SetPenPos(PixelOf(0, y));
+    for (int i = 1; i < kPoints; ++i) {
+        y = 0.99999 * y + step(random);
+        chart.DrawTo(i, y);
+        const TPoint pixel = PixelOf(i, y);
+        canvas.LineTo(pixel.X, pixel.Y);
+    }
+    chart.Paint();
+    EXPECT_EQ(Screenshot(), ToQImage(expected));
+}
+
+TEST_F(ChartPicture, TheBitmapFileIsTheScreenWithoutCrossHairs) {
+    chart.SetCaption("Title");
+    chart.SetShadowWidth(5);
+    chart.SetGridStyle(gsDotLines);
+    chart.Line(0, 0, 120, 11);
+    chart.MarkAt(20, 8, 'A');
+    chart.AddTextLabel(60, 3, clRed, "label", 0);
+    chart.Paint();
+    const QImage plain = Screenshot();
+    chart.CrossHairSetPos(1, 33, 3);
+    chart.CrossHairSetup(1, clRed, chBoth, psSolid, 3);
+    const QImage crossed = Screenshot();
+    EXPECT_NE(crossed, plain);
+
+    const test::TempFolder folder;
+    chart.CopyToBMP(folder.Path("chart.final.png"), false);
+    EXPECT_EQ(QImage(ToQString(folder.Path("chart.bmp"))).convertToFormat(plain.format()), plain);
+    chart.CopyToBMP(folder.Path("mono"), true);
+    EXPECT_EQ(Screenshot(), crossed);
+}
+
+TEST_F(ChartPicture, HandlersCanDrawInThePixelsOfTheControlOnEveryCanvas) {
+    chart.OnDataRendered = [&](TObject&, TCanvas& canvas, int top, int left) {
+        canvas.SetPixel(PixelOf(30, 4).X - left, PixelOf(30, 4).Y - top, clRed);
+    };
+    chart.Paint();
+    EXPECT_EQ(ShownAt(30, 4), clRed);
+    TBitmap whole(chart.Width(), chart.Height());
+    chart.ConstructDataBmp(whole.Canvas(), chart.LRim(), chart.TRim(), false, chart.GetFirstItemLL());
+    EXPECT_EQ(whole.Canvas().Pixels(200, 106), clRed);
+}
+
+TEST_F(ChartPicture, TheGridFollowsTheTicksThatAreReported) {
+    std::vector<double> reported;
+    chart.OnScaleTickDrawn = [&](TObject&, TCanvas&, TScaleType side, double value, int, int) {
+        if (side == sctYL) reported.push_back(value);
+    };
+    chart.SetAutoRedraw(false);
+    chart.SetGridStyle(gsHorizLines);
+    chart.SetGridColor(clAqua);
+    chart.SetRange(0, 10, 100, 0);
+    chart.ShowGraf();
+    ASSERT_EQ(reported.size(), 6u);
+    EXPECT_DOUBLE_EQ(chart.GetTickPosY(2), 2);
+    EXPECT_EQ(chart.GetTickPosY(7), 0);
+    EXPECT_EQ(ShownAt(33, 8), clAqua);
+    EXPECT_EQ(ShownAt(33, 7), clWhite);
+}
+
+TEST_F(ChartPicture, ABackgroundImageFillsThePlotAreaOrIsForgotten) {
+    const test::TempFolder folder;
+    TBitmap image(40, 40);
+    image.Canvas().Brush().SetColor(clRed);
+    image.Canvas().FillRect({0, 0, 20, 40});
+    image.Canvas().Brush().SetColor(clBlue);
+    image.Canvas().FillRect({20, 0, 40, 40});
+    image.SaveToFile(folder.Path("back.bmp"));
+    TBakGndImg settings;
+    settings.SetIncludePath(true);
+    settings.SetName(folder.Path("back.bmp"));
+
+    const struct {
+        TBkgFill mode;
+        TColor at30, at410;
+    } cases[] = {{bfSimple, clBlue, clWhite}, {bfStretch, clRed, clBlue}, {bfTile, clBlue, clRed}};
+    for (const auto& [mode, at30, at410] : cases) {
+        settings.SetFillMode(mode);
+        chart.SetBackGroundImg(settings);
+        EXPECT_EQ(Shown({50 + 30, 30}), at30) << mode;
+        EXPECT_EQ(Shown({50 + 410, 130}), at410) << mode;
+    }
+    chart.BackGroundImg().SetIncludePath(false);
+    EXPECT_EQ(chart.BackGroundImg().Name(), "") << "back.bmp is not in the working directory";
+    EXPECT_EQ(Shown({80, 30}), clWhite);
+    EXPECT_EQ(settings.Name(), folder.Path("back.bmp"));
+}
+
+TEST_F(ChartPicture, AnySizeRangeAndItemCanBePainted) {
+    chart.SetAutoRedraw(false);
+    chart.SetGridStyle(gsDotLines);
+    chart.SetXAxisPos(xapBoth);
+    chart.CrossHairSetup(1, clRed, chBoth, psSolid, 1);
+    for (const double v : {double{NAN}, HUGE_VAL, -1e308, 0.0, 1e20}) {
+        chart.DrawTo(v, 1);
+        chart.MarkAt(1, v, kSquare);
+        chart.Ellipse(1, 1, v, v);
+        chart.Arrow(0, 0, v, -v, INT_MAX);
+        chart.Bar3D(0, 0, v, v, INT_MIN, 45);
+        chart.AddTextLabel(v, v, clRed, "x", 0);
+    }
+    const std::pair<double, double> ranges[] = {
+        {1e20, 1e20 + 16384}, {-1.7e308, 1.7e308}, {3e6, 4e6}, {1e308, 1e-100}};
+    for (const auto& [low, high] : ranges) {
+        for (const FigType type : {ftNum, ftTime, ftDateTime}) {
+            chart.SetLogScaleX(false);
+            chart.SetRange(low, low, high, high);
+            chart.SetXLabelType(type);
+            chart.SetYLabelType(type);
+            chart.SetLogScaleX(true);
+            EXPECT_NO_THROW(chart.Paint());
+        }
+    }
+    chart.AutoRange(10);
+    for (const int rim : {0, 600, INT_MAX}) {
+        chart.SetLRim(rim);
+        chart.SetBRim(rim);
+        EXPECT_NO_THROW(chart.Paint());
+    }
+}
+
+TEST(ChartTitle, KeepsClearOfTheAxes) {
+    constexpr PlotGeometry kArea{.left = 50, .top = 60, .right = 250, .bottom = 160};
+    const struct {
+        TitleLayout layout;
+        TPoint corner;
+    } cases[] = {{{xapBottom, yapLeft, true}, {210, 50}},   {{xapBottom, yapRight, true}, {50, 50}},
+                 {{xapTop, yapBoth, true}, {130, 163}},     {{xapBoth, yapLeft, true}, {130, 25}},
+                 {{xapBottom, yapRight, false}, {130, 45}}, {{xapTop, yapLeft, false}, {130, 25}}};
+    for (const auto& [layout, corner] : cases) {
+        EXPECT_EQ(TitlePosition(kArea, layout, 40, 10), corner) << layout.xAxisPos << ' ' << layout.yAxisPos;
+    }
+}
+
+}  // namespace
+}  // namespace orv::zezave
