@@ -21,7 +21,7 @@ constexpr TColor kGrid = PackRGB(165, 170, 180);
 TPolChart& AddChart(gallery::Sheet& sheet, const QString& caption, int width, int height) {
     auto& chart = sheet.Add<TPolChart>(caption);
     chart.SetBounds(0, 0, width, height);
-    chart.SetMagFactor(0.85);
+    chart.SetMagFactor(0.82);
     chart.SetGridColor(kGrid);
     return chart;
 }
@@ -41,14 +41,13 @@ TPolChart& AddAntenna(gallery::Sheet& sheet) {
     chart.SetAngleOffset(-90);
     chart.SetGridStyleRadial(gsRadBothMixed);
     chart.SetLabelModeRadial(rlmVertLeft);
-    chart.SetMagFactor(0.82);
 
     chart.SetDataColor(kBlue);
     chart.SetLineWidth(2);
     chart.MoveTo(Gain(0), 0);
     for (double phi = 0.5; phi <= 360; phi += 0.5) chart.DrawTo(Gain(phi), phi);
 
-    chart.GetFTextLabel(chart.AddTextLabel(-7, 88, clBlack, "first side lobe\n-12.4 dB", 0))
+    chart.GetFTextLabel(chart.AddTextLabel(6, 52, clBlack, "half power\nat 41°", 0))
         .SetMode(tlShadow);
     chart.CrossHairSetup(1, kOrange, chPolar, psSolid, 1);
     chart.CrossHairSetPos(1, -3, 41);
@@ -62,6 +61,7 @@ void AddSpiral(gallery::Sheet& sheet) {
     chart.SetUseDegrees(false);
     chart.SetRotationDir(rdCounterCW);
     chart.SetLabelModeAngular(almMultiPi);
+    chart.SetLabelModeRadial(rlmVertRight);
     chart.SetRangeHigh(20);
     chart.SetDecPlaceRad(0);
     chart.SetShadowWidth(6);
