@@ -30,6 +30,18 @@ private:
     Item* item_;
 };
 
+/// Asks the processor for the record that a walk will probably reach a little later. The links hide from
+/// it that records mostly lie in a row. The address is only a hint, and is never read.
+template <class Item>
+void PrefetchAhead([[maybe_unused]] const Item* item) {
+#ifdef __GNUC__
+    constexpr std::size_t kRecordsAhead = 32;
+    const std::uintptr_t ahead = reinterpret_cast<std::uintptr_t>(item) + kRecordsAhead * sizeof(Item);
+    __builtin_prefetch(reinterpret_cast<const void*>(ahead));
+    __builtin_prefetch(reinterpret_cast<const void*>(ahead + sizeof(Item) / 2));
+#endif
+}
+
 /// The items of a chart in the order of their recording, counted by kind.
 template <class Kind>
 class DisplayList {

@@ -82,9 +82,15 @@ private:
         const TPoint shift = look_.shift;
         std::size_t count = 0;
         do {
+            PrefetchAhead(item);
             const PixelPos position = map(item->X, item->Y);
-            if (!position.IsDefined()) break;
-            run_[count++] = ClampPixelCoords(position) + shift;
+            if (std::abs(position.x) + std::abs(position.y) < kItemPixelLimit) [[likely]] {
+                run_[count++] = TPoint{RoundUnchecked(position.x), RoundUnchecked(position.y)} + shift;
+            } else if (position.IsDefined()) {
+                run_[count++] = ClampPixelCoords(position) + shift;
+            } else {
+                break;
+            }
             item = item->Next;
         } while (count < kRunSize && LookAlike(*item, first));
 

@@ -5,7 +5,9 @@
 #include <orv/runtime/geometry.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace orv {
 
@@ -39,13 +41,16 @@ inline constexpr int kItemPixelLimit = 30000;
 /// Other positions and distances are held within this, so that a few of them can be added safely.
 inline constexpr int kFarPixelLimit = 1 << 28;
 
-/// The whole number nearest to `value` within plus and minus `limit`. A half goes to the even neighbour,
-/// NaN to `-limit`.
-inline int RoundWithin(double value, int limit) {
-    const double held = std::min<double>(limit, std::max<double>(-limit, value));
-    // At this magnitude a double has no fraction, so the sum rounds without a library call.
+/// The whole number nearest to `value`, which must fit an `int`. A half goes to the even neighbour.
+inline int RoundUnchecked(double value) {
+    // At this magnitude a double has no fraction, so the sum rounds, and its low bits hold the result.
     constexpr double kWholeNumbers = 0x1.8p52;
-    return static_cast<int>((held + kWholeNumbers) - kWholeNumbers);
+    return static_cast<int>(std::bit_cast<std::int64_t>(value + kWholeNumbers));
+}
+
+/// The whole number nearest to `value` within plus and minus `limit`; NaN goes to `-limit`.
+inline int RoundWithin(double value, int limit) {
+    return RoundUnchecked(std::min<double>(limit, std::max<double>(-limit, value)));
 }
 
 /// The pixel at which an item at `position` is drawn.
