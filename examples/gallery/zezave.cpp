@@ -68,7 +68,7 @@ void Build(Sheet& sheet) {
     chart.SetCaption("An absorption spectrum and its three bands");
     chart.SetIdAbscissa("wavelength / nm");
     chart.SetIdOrdinate("A");
-    chart.SetGridDx(25);
+    chart.SetMinTickX(8);
     chart.SetRange(kFirst, -0.05, kLast, 1.25);
     DrawData(chart);
     AddLabels(chart);

@@ -45,7 +45,6 @@ TZEzave& AddDecay(Sheet& sheet) {
     chart.SetYAxisPos(yapBoth);
     chart.SetRange(0, 8, 60, 12000);
     chart.SetLogScaleY(true);
-    chart.SetShortTicksX(false);
     const auto rate = [](double t) { return 9000 * std::exp(-t / 2.5) + 700 * std::exp(-t / 17); };
     chart.SetDataColor(kOrange);
     DrawCurve(chart, 0, 60, rate);
@@ -105,6 +104,7 @@ TZEzave& AddOven(Sheet& sheet) {
     chart.SetRRim(40);
     chart.SetXLabelType(ftTime);
     chart.SetMinTickX(3);
+    chart.SetShortTicksX(true);
     chart.SetIdOrdinate("°C");
     chart.SetRange(0, 0, 5400, 250);
     chart.SetDataColor(kRed);

@@ -90,6 +90,7 @@ TZEzave& AddChart(Sheet& sheet, int width, int height, const QString& caption, i
     chart.SetGridColor(PackRGB(228, 232, 238));
     chart.SetDecPlaceX(-2);  // as many as the range needs, however far the user zooms
     chart.SetDecPlaceY(-2);
+    chart.SetShortTicksX(false);
     chart.SetMinTickX(5);
     chart.SetMinTickY(4);
     chart.SetMouseAction(zezave::maZoomWindPos);

@@ -16,7 +16,6 @@ TZEzave& AddBars(Sheet& sheet) {
     chart.SetCaption("Yield by catalyst");
     chart.SetXLabelType(ftUserText);
     chart.SetUserTickTextX("Ni|Cu|Pd|Pt|Ru|Rh");
-    chart.SetShortTicksX(false);
     chart.SetGridStyle(gsHorizLines);
     chart.SetScaleInscriptY("& %");
     chart.SetRange(0.4, 0, 6.7, 100);

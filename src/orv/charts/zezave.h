@@ -18,6 +18,9 @@
 //   - A low bound above its high bound mirrors the axis.
 //   - The rims do not follow the labels. Widen `LRim` for long numbers, and `BRim` for dates.
 //
+// A grid that follows the ticks has lines at the minor ones too, and at the first fifty only: clear
+// `ShortTicksX` or set `GridDx` on a chart with many ticks.
+//
 // The drawing commands, item queries, files, cross-hairs and text labels are described in
 // <orv/charts/common/basic_chart.h>; colours, shadow, export and printing in
 // <orv/charts/common/custom_chart.h>.
@@ -69,6 +72,12 @@ using TRenderEvent = std::function<void(TObject& sender, TCanvas& canvas, int to
 /// Reports a tick: its side, its value, and the pixel at which it meets the axis.
 using TScaleTickDrawnEvent = std::function<void(TObject& sender, TCanvas& canvas, TScaleType scaleType,
                                                 double currentTickPos, int chartX, int chartY)>;
+
+/// Reports that the user has moved a cross-hair.
+using TCrossHairMoveEvent = std::function<void(TObject& sender, TCrossHair& whichCrossHair)>;
+
+/// Reports that the user has moved a text label.
+using TTextLabelMoveEvent = std::function<void(TObject& sender, TTextLabel& whichTextLabel)>;
 
 /// A chart with linear, logarithmic, time or date axes.
 class TZEzave : public BasicChart<zezave::ItemType> {
@@ -176,6 +185,8 @@ public:
     /// Forgets all views but the current one.
     void ClearZoomHistory();
 
+    /// The mapping between the data and the pixels of the control. It follows every setter, and a resize
+    /// as soon as Qt has announced it.
     void AdjustScaling() override;
     void R2M(double x, double y, int& pixelX, int& pixelY) const override;
     void M2R(int pixelX, int pixelY, double& x, double& y) const override;
@@ -197,6 +208,7 @@ public:
 
     /// Moves and sizes the chart, leaving at least 50 by 10 pixels between the rims.
     void SetBounds(int left, int top, int width, int height) override;
+    /// That least size, for layouts.
     QSize minimumSizeHint() const override;
 
     /// The title.
@@ -327,7 +339,9 @@ public:
 
     // ---- Drawing on a canvas of the host's
 
+    /// Draws all that lies around the plot area: background, shadow, title and axes.
     void ConstructChartBmp(TCanvas& canvas) override;
+    /// Draws the empty plot area, with its background image, at (left, top).
     void InitGraf(TCanvas& canvas, int left, int top) override;
 
     /// Draws a further Y axis at the pixel column `axisPos`, for instance from `OnScalesRendered`. Its

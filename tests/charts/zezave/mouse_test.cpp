@@ -60,6 +60,10 @@ TEST_F(ChartMouse, PanningALogarithmicAxisKeepsThePointUnderThePointer) {
     chart.SetMouseAction(maPan);
     Pull({150, 66}, {350, 116});
     ExpectView(0.01, 10, 1e3, 1e4);
+
+    chart.ConfineZoomRange(0.001, 1, 1e9, 1e4);
+    Pull({150, 66}, {350, 116});
+    ExpectView(0.001, 10, 100, 1e4);
 }
 
 TEST_F(ChartMouse, PanningStopsAtTheConfinementAndOutsideThePlotArea) {

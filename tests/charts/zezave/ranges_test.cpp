@@ -76,15 +76,12 @@ TEST_F(ChartRanges, ConfinementSlidesAPannedAxisAndCutsAnyOther) {
     chart.ConfineZoomRange(0, 0, 100, 100);
     const struct {
         MouseActMode action;
-        bool confine;
         double lowX, highX, highY;
-    } cases[] = {{maPan, true, 70, 100, 20},
-                 {maPanHoriz, true, 70, 100, 15},
-                 {maPanVert, true, 90, 100, 20},
-                 {maZoomDrag, true, 90, 100, 15}};
-    for (const auto& [action, confine, lowX, highX, highY] : cases) {
+    } cases[] = {
+        {maPan, 70, 100, 20}, {maPanHoriz, 70, 100, 15}, {maPanVert, 90, 100, 20}, {maZoomDrag, 90, 100, 15}};
+    for (const auto& [action, lowX, highX, highY] : cases) {
         chart.SetMouseAction(action);
-        chart.ForceRange(90, -5, 120, 15, false, confine);
+        chart.ForceRange(90, -5, 120, 15, false, true);
         ExpectView(lowX, 0, highX, highY);
     }
     chart.SetRange(90, -5, 120, 15);

@@ -1,9 +1,11 @@
 #include <orv/charts/zezave/caption.h>
+#include <orv/gui/printer.h>
 #include <orv/gui/qtconvert.h>
 
 #include <random>
 
 #include "chart_fixture.h"
+#include "support/gui/picture.h"
 #include "support/tempfolder.h"
 
 namespace orv::zezave {
@@ -93,6 +95,33 @@ TEST_F(ChartPicture, TheBitmapFileIsTheScreenWithoutCrossHairs) {
     EXPECT_EQ(QImage(ToQString(folder.Path("chart.bmp"))).convertToFormat(plain.format()), plain);
     chart.CopyToBMP(folder.Path("mono"), true);
     EXPECT_EQ(Screenshot(), crossed);
+}
+
+TEST_F(ChartPicture, TheMetafileAndThePrintoutsShowTheItemsWhereTheScreenDoes) {
+    chart.SetWindColor(clYellow);
+    chart.SetDataColor(clRed);
+    chart.SetFillColor(clRed);
+    chart.Rectangle(-50, 2, 40, 30);  // reaches far beyond the plot area
+
+    const test::TempFolder folder;
+    chart.CopyToWMF(folder.Path("chart"));
+    std::vector<TBitmap> pictures{test::RenderMetafile(folder.Path("chart.wmf"))};
+    Printer().SetOutputFileName(folder.Path("chart.pdf"));
+    for (const auto print : {&TZEzave::PrintIt, &TZEzave::PrintItHiRes}) {
+        (chart.*print)(1, false);
+        pictures.push_back(test::RenderPdf(folder.Path("chart.pdf")));
+    }
+    Printer().SetOutputFileName({});
+
+    for (const TBitmap& picture : pictures) {
+        const TRect whole = test::BoundsOf(picture, clYellow);
+        const TRect box = test::BoundsOf(picture, clRed);
+        const double scale = static_cast<double>(chart.Width()) / whole.Width();
+        EXPECT_NEAR((box.Left - whole.Left) * scale, 50, 3);
+        EXPECT_NEAR((box.Top - whole.Top) * scale, 16, 3);
+        EXPECT_NEAR((box.Right - whole.Left) * scale, 250, 3);
+        EXPECT_NEAR((box.Bottom - whole.Top) * scale, 136, 3);
+    }
 }
 
 TEST_F(ChartPicture, HandlersCanDrawInThePixelsOfTheControlOnEveryCanvas) {

@@ -21,17 +21,17 @@ long double Beyond(long double from, double distance) {
     return std::nextafter(static_cast<double>(from), std::copysign(HUGE_VAL, distance));
 }
 
-void ConfineAxis(long double& low, long double& high, long double least, long double most, bool slide) {
-    const long double span = high - low;
-    const auto hold = [&](long double& bound, long double& partner, long double distance) {
+void ConfineAxis(long double& low, long double& high, long double least, long double most,
+                 Confinement::Reaction reaction) {
+    const auto hold = [&](long double& bound, long double& partner) {
         const long double held = std::min(std::max(bound, least), most);
-        if (held != bound && slide) {
-            partner = held + distance;
-        }
+        if (held == bound) return;
+        if (reaction == Confinement::Reaction::KeepSpan) partner = held + (partner - bound);
+        if (reaction == Confinement::Reaction::KeepRatio) partner = held * (partner / bound);
         bound = held;
     };
-    hold(low, high, span);
-    hold(high, low, -span);
+    hold(low, high);
+    hold(high, low);
 }
 
 }  // namespace
@@ -126,10 +126,10 @@ void AxisBounds::Settle() {
     SetLogarithmic(wanted.logarithmic);
 }
 
-Bounds Confinement::Apply(Bounds wanted, bool slideX, bool slideY) const {
+Bounds Confinement::Apply(Bounds wanted, Reaction x, Reaction y) const {
     if (limits_ != Bounds{}) {
-        ConfineAxis(wanted.lowX, wanted.highX, limits_.lowX, limits_.highX, slideX);
-        ConfineAxis(wanted.lowY, wanted.highY, limits_.lowY, limits_.highY, slideY);
+        ConfineAxis(wanted.lowX, wanted.highX, limits_.lowX, limits_.highX, x);
+        ConfineAxis(wanted.lowY, wanted.highY, limits_.lowY, limits_.highY, y);
     }
     return wanted;
 }

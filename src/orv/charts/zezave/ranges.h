@@ -75,9 +75,15 @@ public:
     Confinement() = default;
     explicit Confinement(const Bounds& limits) : limits_(limits) {}
 
-    /// `wanted` moved inside the region. An axis that slides keeps its span; of any other axis each bound
-    /// is limited by itself.
-    Bounds Apply(Bounds wanted, bool slideX, bool slideY) const;
+    /// What becomes of an axis that meets a limit.
+    enum class Reaction {
+        Cut,        ///< Each bound is limited by itself.
+        KeepSpan,   ///< The range slides back.
+        KeepRatio,  ///< The same, on a logarithmic axis.
+    };
+
+    /// `wanted`, moved inside the region.
+    Bounds Apply(Bounds wanted, Reaction x, Reaction y) const;
 
 private:
     Bounds limits_;

@@ -7,6 +7,8 @@
 //     x.ToWorld(230);  // 1.0
 #pragma once
 
+#include <orv/charts/common/pixels.h>
+
 #include <cmath>
 
 namespace orv::zezave {
@@ -42,13 +44,7 @@ public:
     /// The pixel nearest to `value`; a half goes to the even neighbour. A value too small for a
     /// logarithmic axis lands on the edge of the control beyond the axis's small end, NaN on
     /// `-kPixelLimit`.
-    int ToPixel(double value) const {
-        const double exact = ToExactPixel(value);
-        const double held = exact > -kPixelLimit ? (exact < kPixelLimit ? exact : kPixelLimit) : -kPixelLimit;
-        // At this magnitude a double has no fraction, so the sum rounds without a library call.
-        constexpr double kWholeNumbers = 0x1.8p52;
-        return static_cast<int>((held + kWholeNumbers) - kWholeNumbers);
-    }
+    int ToPixel(double value) const { return RoundWithin(ToExactPixel(value), kPixelLimit); }
 
     /// The position of `value` before it is limited and rounded.
     double ToExactPixel(double value) const {
@@ -68,12 +64,6 @@ public:
 
     /// The range that is mapped.
     const AxisRange& Range() const { return range_; }
-
-    /// Pixels per world unit, or per unit of natural logarithm; negative on an upright Y axis.
-    long double Factor() const { return factor_; }
-
-    /// The pixel of the value 0, or of the value 1 on a logarithmic axis.
-    long double Offset() const { return lowPixel_ - factor_ * origin_; }
 
 private:
     ScaleMap(const AxisRange& range, double lowPixel, double highPixel, int underflowPixel);

@@ -6,6 +6,16 @@ namespace orv {
 
 using namespace zezave;
 
+namespace {
+
+Confinement::Reaction ReactionOf(const AxisBounds& axis, bool panned) {
+    using enum Confinement::Reaction;
+    if (!panned) return Cut;
+    return axis.Logarithmic() ? KeepRatio : KeepSpan;
+}
+
+}  // namespace
+
 void TZEzave::AdjustScaling() {
     if (!IsLoading()) map_ = PlotMap(Geometry(), x_.bounds.Range(), y_.bounds.Range());
 }
@@ -80,7 +90,10 @@ void TZEzave::SetLogScale(Axis& axis, bool value) {
 void TZEzave::ForceRange(long double lowX, long double lowY, long double highX, long double highY, bool push,
                          bool confine) {
     Bounds view{lowX, lowY, highX, highY};
-    if (confine) view = confinement_.Apply(view, PansX(mouseAction_), PansY(mouseAction_));
+    if (confine) {
+        view = confinement_.Apply(view, ReactionOf(x_.bounds, PansX(mouseAction_)),
+                                  ReactionOf(y_.bounds, PansY(mouseAction_)));
+    }
     const bool storedX = x_.bounds.Force(view.lowX, view.highX);
     const bool storedY = y_.bounds.Force(view.lowY, view.highY);
     if (push && (storedX || storedY)) ZoomStateOnStack();
