@@ -213,6 +213,7 @@ TEST(PolarChart, AssignedSubObjectsAreCopiedAndStillReportToTheirOwnChart) {
         other.AddTextLabel(1, 2, clRed, "copied", 0);
         chart.SetCrossHair2(other.CrossHair1());
         chart.SetFTextLabel(3, other.GetFTextLabel(1));
+        chart.CrossHair2() = other.CrossHair1();
     }
     EXPECT_EQ(chart.GetCHPosPhi(2), 30);
     EXPECT_EQ(chart.GetCHPosPhi(5), 0);

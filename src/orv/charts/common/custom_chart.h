@@ -151,7 +151,7 @@ protected:
     /// The points in which the two charts are drawn differently.
     struct Manner {
         bool outlinedShadow = false;    ///< A black line runs between the chart and its shadow.
-        bool blackWhiteGrid = false;    ///< Black and white applies to the grid, with two exceptions.
+        bool blackWhiteGrid = false;    ///< Most black-and-white pictures have a black grid.
         bool blackWhiteLabels = false;  ///< Black and white applies to the text labels.
         bool wholeRectFrame = false;    ///< The body of a `RectFrame` includes its right and bottom edge.
     };

@@ -11,6 +11,17 @@ namespace orv {
 template <class Record>
 class SubObject : public TPersistent {
 public:
+    SubObject() = default;
+
+    /// A copy has the settings of `other`, but not its `OnChange`, which belongs to another chart.
+    SubObject(const SubObject& other) : TPersistent(other), settings_(other.settings_) {}
+
+    /// The same as `Assign`.
+    SubObject& operator=(const SubObject& other) {
+        Assign(other);
+        return *this;
+    }
+
     /// Called after every change. The owning chart has set it to repaint itself.
     TNotifyEvent OnChange;
 
