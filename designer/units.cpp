@@ -1,4 +1,6 @@
+#include <orv/charts/plot3d.h>
 #include <orv/charts/polchart.h>
+#include <orv/charts/rot3d.h>
 #include <orv/controls/gradfl.h>
 #include <orv/controls/rlencoderholder.h>
 
@@ -10,6 +12,8 @@ namespace orv::designer {
 void RegisterUnits() {
     polchart::Register();
     rcproped::Register();
+    plot3d::Register();
+    rot3d::Register();
     gradfl::Register();
     dstruct::Register();
     RegisterHolder<TRLEncoderHolder>("TRLEncoder", "orv/controls/rlencoderholder.h");

@@ -1,0 +1,124 @@
+#include <orv/charts/common/labelformat.h>
+#include <orv/charts/plot3d/axes.h>
+#include <orv/foundation/math1.h>
+#include <orv/foundation/stringl.h>
+#include <orv/runtime/arithmetic.h>
+
+#include <cmath>
+#include <utility>
+
+namespace orv::plot3d {
+namespace {
+
+constexpr int kFontSize = 8;
+constexpr int kTickLength = 8;
+constexpr int kZLabelIndent = 11;
+constexpr std::size_t kLongestLabel = 14;
+
+int CalcAutoDecPlaces(int decimals, long double span) {
+    if (decimals != kAutoDecimals) return decimals;
+    if (span >= 1e6 || span <= 1e-4) return kExponentForm;
+    return span >= 100 ? 0 : 2 - Round(std::log(span) / 2.5);
+}
+
+std::string LabelOf(long double value, long double span, int decimals) {
+    constexpr long double kRoundingNoise = 1e-14;
+    constexpr long double kWideSpan = 100'000;
+    if (std::abs(value) / span < kRoundingNoise) {
+        if (span > kWideSpan) return decimals == 0 ? "0" : "0.0";
+        value = 0;
+    }
+    return strff(value, 1, decimals).substr(0, kLongestLabel);
+}
+
+/// The pixels of the low and the high end of an axis.
+std::pair<TPoint, TPoint> EndsOf(TP3ScaleKind kind, const Projection& projection) {
+    constexpr std::array kSides{cube::kXSide, cube::kYSide, cube::kZSide};
+    const cube::Outline outline = projection.CubeOutline();
+    const int corner = kind == p3skZ ? projection.RightmostCorner() : outline.front ^ cube::kZSide;
+    return {outline.corners[corner & ~kSides[kind]], outline.corners[corner | kSides[kind]]};
+}
+
+/// Where the tick and its label lie, seen from the point on the edge.
+class TickLayout {
+public:
+    TickLayout(TP3ScaleKind kind, const View& view, int textHeight) : beside_(kind == p3skZ) {
+        if (beside_) {
+            tick_ = {kTickLength, 0};
+            labelTop_ = -(textHeight / 2);
+            return;
+        }
+        const bool down = view.tilt <= 90 || (view.tilt > 180 && view.tilt <= 270);
+        tick_ = {0, down ? kTickLength : -kTickLength};
+        labelTop_ = down ? kTickLength : -kTickLength - textHeight;
+
+        // The steeper the edge, the further its labels move aside, away from the cube.
+        const double turn = cube::Radians(view.turn);
+        if (kind == p3skX) {
+            lean_ = view.turn <= 90 || view.turn > 270 ? -std::sin(turn) : std::sin(turn);
+        } else {
+            lean_ = view.turn <= 180 ? std::cos(turn) : -std::cos(turn);
+        }
+        if (view.tilt > 180) lean_ = -lean_;
+    }
+
+    TPoint TickEnd() const { return tick_; }
+
+    TPoint LabelCorner(int textWidth) const {
+        const int half = textWidth / 2;
+        return {beside_ ? kZLabelIndent : Round(lean_ * half) - half, labelTop_};
+    }
+
+private:
+    bool beside_;
+    TPoint tick_;
+    int labelTop_ = 0;
+    double lean_ = 0;
+};
+
+}  // namespace
+
+std::vector<Tick> TicksOf(const Axis& axis) {
+    // In extended precision a step always advances, however close the bounds are.
+    const long double low = axis.low;
+    const long double high = axis.high;
+    long double start = 0;
+    long double step = 0;
+    std::uint16_t minorSteps = 0;
+    CalcScalePars(axis.minTicks, low, high, start, step, minorSteps);
+    if (step == 0) return {};
+
+    constexpr long double kStepsOfGrace = 0.001L;
+    const long double span = std::abs(high - low);
+    const int decimals = CalcAutoDecPlaces(axis.decimals, span);
+    const int lastStep = Trunc((high - start) / step + kStepsOfGrace);
+    std::vector<Tick> ticks;
+    for (int k = 0; k <= lastStep; ++k) {
+        const long double value = start + k * step;
+        ticks.push_back({static_cast<double>((value - low) / (high - low)), LabelOf(value, span, decimals)});
+    }
+    return ticks;
+}
+
+void DrawAxis(TCanvas& canvas, TP3ScaleKind kind, const Axis& axis, const Projection& projection,
+              const LabelHook& hook) {
+    canvas.Font().SetSize(kFontSize);
+    canvas.Font().SetColor(axis.color);
+    canvas.Pen().SetColor(axis.color);
+    canvas.Brush().SetStyle(bsClear);
+
+    const auto [from, to] = EndsOf(kind, projection);
+    const TickLayout layout(kind, projection.Seen(), canvas.TextHeight());
+    TCanvas* target = &canvas;
+    for (auto& [place, label] : TicksOf(axis)) {
+        const TPoint at = from + TPoint{Round(place * (to.X - from.X)), Round(place * (to.Y - from.Y))};
+        const TPoint end = at + layout.TickEnd();
+        target->SetPenPos(at);
+        target->LineTo(end.X, end.Y);
+        if (hook) hook(target, label, at);
+        const TPoint corner = at + layout.LabelCorner(target->TextWidth(label));
+        target->TextOut(corner.X, corner.Y, label);
+    }
+}
+
+}  // namespace orv::plot3d

@@ -1,0 +1,75 @@
+#include <orv/charts/plot3d.h>
+
+namespace orv {
+namespace {
+
+bool IsBright(TColor color) {
+    constexpr int kLeastSquaredLength = 50'000;
+    const TColor rgb = ColorToRGB(color);
+    const auto square = [](int channel) { return channel * channel; };
+    return square(RedOf(rgb)) + square(GreenOf(rgb)) + square(BlueOf(rgb)) > kLeastSquaredLength;
+}
+
+}  // namespace
+
+void TPlot3D::Paint() {
+    if (suppressPaint_) return;
+    if (!Visible() && !IsDesigning()) return Invalidate();  // To be caught up on when it is shown.
+    ShowPicture([this](TCanvas& canvas) {
+        InitGraf(canvas);
+        if (!IsDesigning()) ConstructDataBmp(canvas);
+        ConstructFrame(canvas);
+    });
+}
+
+void TPlot3D::DrawPicture(TCanvas& canvas) {
+    InitGraf(canvas);
+    ConstructDataBmp(canvas);
+    ConstructFrame(canvas);
+}
+
+void TPlot3D::InitGraf(TCanvas& canvas) const {
+    ClearPicture(canvas, background_);
+    if (!IsDesigning()) return;
+    canvas.Font().SetColor(IsBright(background_) ? clBlack : clWhite);
+    canvas.TextOut(10, 10, "Plot3D");
+}
+
+void TPlot3D::ProjectGrid() {
+    surface_ = std::make_shared<plot3d::Surface>(grid_, RangeZLow(), RangeZHigh(),
+                                                 plot3d::Projection(view_, centre_));
+}
+
+void TPlot3D::ConstructDataBmp(TCanvas& canvas) {
+    const plot3d::Projection projection(view_, centre_);
+    const cube::Outline outline = projection.CubeOutline();
+    cube::DrawFaces(canvas, outline, box_);
+    cube::DrawHiddenEdges(canvas, outline, box_);
+
+    ProjectGrid();
+    const auto surface = surface_;
+    TCanvas& target = surface->Draw(canvas, style_, CellHook());
+
+    cube::DrawFrontEdges(target, outline, box_);
+    for (const TP3ScaleKind kind : {p3skX, p3skY, p3skZ}) {
+        if (axes_[kind].visible) plot3d::DrawAxis(target, kind, axes_[kind], projection, LabelHook(kind));
+    }
+    Fire(OnDataRendered, *this, target);
+}
+
+plot3d::Surface::CellHook TPlot3D::CellHook() {
+    if (!OnBeforeRenderPolygon) return {};
+    return [this](TCanvas*& canvas, plot3d::GridIndex cell, const TQuad& quad, TColor& color) {
+        bool handled = false;
+        Fire(OnBeforeRenderPolygon, *this, canvas, handled, cell.column, cell.row, quad, color);
+        return handled;
+    };
+}
+
+plot3d::LabelHook TPlot3D::LabelHook(TP3ScaleKind kind) {
+    return [this, kind](TCanvas*& canvas, std::string& label, TPoint tick) {
+        Fire(OnBeforeDrawScaleLabel, *this, canvas, kind, label, tick.X, tick.Y);
+    };
+}
+
+}  // namespace orv
