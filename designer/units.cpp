@@ -1,4 +1,5 @@
 #include <orv/charts/plot3d.h>
+#include <orv/charts/geomap.h>
 #include <orv/charts/polchart.h>
 #include <orv/charts/rot3d.h>
 #include <orv/controls/gradfl.h>
@@ -14,6 +15,7 @@ void RegisterUnits() {
     rcproped::Register();
     plot3d::Register();
     rot3d::Register();
+    geomap::Register();
     gradfl::Register();
     dstruct::Register();
     RegisterHolder<TRLEncoderHolder>("TRLEncoder", "orv/controls/rlencoderholder.h");

@@ -35,6 +35,12 @@ protected:
     /// A transparent control begins its `Paint` with this.
     void ClearToTransparent();
 
+    /// Whether a `Paint` is due.
+    bool NeedsPaint() const { return invalid_; }
+
+    /// Cancels the `Paint` that is due. For a control whose `Paint` may be called before its time.
+    void MarkPainted() { invalid_ = false; }
+
     void paintEvent(QPaintEvent* event) override;
 
 private:
