@@ -142,7 +142,10 @@ TEST(PrincipalComponents, ComeInTheOrderOfTheirShares) {
 TEST(SingularValues, RebuildMatricesOfAnyShapeRankAndScale) {
     TMatrix huge = Observations();
     huge.SMult(1e200);
+    const TMatrix equalValues{
+        {0, 0, 0, 0, -2, 0, -1}, {1, 0, 0, 0, 0, -1, 0}, {0, 0, -1, 0, 1, -2, 0}, {1, -1, -2, -1, 0, 1, 0}};
     const TMatrix cases[] = {RandomMatrix(17, 40),
+                             equalValues,
                              RandomMatrix(5, 3),
                              RandomMatrix(1, 4),
                              TMatrix(2, 3),

@@ -178,8 +178,10 @@ private:
         }
     }
 
-    /// The eigenvalue of the trailing 2 x 2 block of BᵀB that is nearer to its last cell (Wilkinson).
-    double Shift(int last) const {
+    /// The eigenvalue of the trailing 2 x 2 block of BᵀB that is nearer to its last cell (Wilkinson), taken
+    /// from the square of the block's first element. Between equal singular values that difference is tiny,
+    /// so no square is formed on its own.
+    double ShiftedSquare(int first, int last) const {
         const double before = diagonal[last - 1];
         const double corner = diagonal[last];
         const double upper = above_[last - 1];
@@ -187,12 +189,13 @@ private:
         const double gap = ((before - corner) * (before + corner) + (upper - coupling) * (upper + coupling)) /
                            (2 * coupling * before);
         const double root = gap >= 0 ? std::hypot(gap, 1.0) : -std::hypot(gap, 1.0);
-        return corner * corner + coupling * (coupling - before / (gap + root));
+        return (diagonal[first] - corner) * (diagonal[first] + corner) +
+               coupling * (before / (gap + root) - coupling);
     }
 
     /// Rotations from the right and from the left take turns in chasing a bulge down the diagonal.
     void ShiftedQRStep(int first, int last) {
-        double lead = diagonal[first] - Shift(last) / diagonal[first];
+        double lead = ShiftedSquare(first, last) / diagonal[first];
         double bulge = above_[first + 1];
         above_[first] = 0;
         for (int i = first; i < last; ++i) {
