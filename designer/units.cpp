@@ -2,7 +2,9 @@
 #include <orv/charts/geomap.h>
 #include <orv/charts/polchart.h>
 #include <orv/charts/rot3d.h>
+#include <orv/controls/fourierholder.h>
 #include <orv/controls/gradfl.h>
+#include <orv/controls/kohonenholder.h>
 #include <orv/controls/rlencoderholder.h>
 
 #include "palette.h"
@@ -19,6 +21,10 @@ void RegisterUnits() {
     gradfl::Register();
     dstruct::Register();
     RegisterHolder<TRLEncoderHolder>("TRLEncoder", "orv/controls/rlencoderholder.h");
+    fourier::Register();
+    RegisterHolder<TFastFourierHolder>("TFastFourier", "orv/controls/fourierholder.h");
+    kohonen::Register();
+    RegisterHolder<TKohonenHolder>("TKohonen", "orv/controls/kohonenholder.h");
 }
 
 }  // namespace orv::designer

@@ -1,0 +1,148 @@
+#include <orv/foundation/streams.h>
+#include <orv/foundation/stringl.h>
+#include <orv/numerics/kohonen.h>
+#include <orv/runtime/scopeguard.h>
+#include <orv/runtime/text.h>
+#include <orv/runtime/textfile.h>
+
+namespace orv {
+namespace {
+
+using Tag = TKohonenXMLTag;
+
+constexpr XmlFormat kFormat{.root = "kohonen", .classText = "TKohonen", .version = "6.0"};
+
+// In the order of TKohonenXMLTag.
+constexpr std::string_view kTags[] = {"sizex",      "sizey",    "comment",     "nrinsens", "maxneighb",
+                                      "maxsteps",   "maxalpha", "currentstep", "cyclic",   "cell",
+                                      "meanstddev", "/kohonen", "invalidtag"};
+
+std::string RealText(double value) {
+    constexpr int kWidth = 23;
+    constexpr int kExponentForm = -1;
+    return strff(value, kWidth, kExponentForm);
+}
+
+/// The numbers in the text of an element, one after the other.
+class Numbers {
+public:
+    explicit Numbers(std::string_view text) : text_(text) {}
+
+    int Integer() { return ScanDecimal(text_, position_); }
+    double Real() { return ScanFPNum(text_, true, kPointOrComma, position_); }
+
+private:
+    static constexpr int kPointOrComma = 3;
+
+    std::string_view text_;
+    int position_ = 1;
+};
+
+int TakeSize(int size, int& target) {
+    if (size < 1) return kXmlFailed;
+    target = size;
+    return kXmlGoOn;
+}
+
+}  // namespace
+
+void TKohonen::WriteToXMLStream(TStream& stream, bool withDecl, std::string_view id) const {
+    ToXml(id).WriteTo(stream, withDecl);
+}
+
+void TKohonen::WriteToOpenXMLFile(std::ostream& file, bool withDecl, std::string_view id) const {
+    ToXml(id).WriteTo(file, withDecl);
+}
+
+void TKohonen::SaveAsXMLFile(std::string_view fileName, std::string_view id) const {
+    ToXml(id).SaveToFile(fileName);
+}
+
+XmlWriter TKohonen::ToXml(std::string_view id) const {
+    XmlWriter xml(kFormat, id);
+    xml.Element(kTags[Tag::xmlComment], comment_);
+    xml.Element(kTags[Tag::xmlSizeX], sizeX_);
+    xml.Element(kTags[Tag::xmlSizeY], sizeY_);
+    xml.Element(kTags[Tag::xmlNrInsens], nrOfInSens_);
+    xml.Element(kTags[Tag::xmlMaxNeighb], initialNeighbors_);
+    xml.Element(kTags[Tag::xmlMaxSteps], nrOfTrnSteps_);
+    xml.Element(kTags[Tag::xmlMaxAlpha], RealText(initialAlpha_));
+    xml.Element(kTags[Tag::xmlCurStep], currentStep_);
+    xml.Element(kTags[Tag::xmlCyclic], BoolToStr(cyclic_, 0));
+    for (int k = 1; k <= nrOfInSens_; ++k) {
+        xml.Element(kTags[Tag::xmlMeanStdDev], RealText(means_[k]) + ' ' + RealText(deviations_[k]),
+                    {{"ix", k}});
+    }
+    for (int x = 1; x <= sizeX_; ++x) {
+        for (int y = 1; y <= sizeY_; ++y) {
+            for (int k = 1; k <= nrOfInSens_; ++k) {
+                xml.Element(kTags[Tag::xmlCell], RealText(weights_(x, y, k)),
+                            {{"ix", x}, {"iy", y}, {"is", k}});
+            }
+        }
+    }
+    return xml;
+}
+
+bool TKohonen::ReadFromXMLStream(TStream& stream, std::string_view id) {
+    return ReadXml(stream, id);
+}
+
+bool TKohonen::ReadFromOpenXMLFile(std::istream& file, std::string_view id) {
+    return ReadXml(file, id);
+}
+
+bool TKohonen::LoadFromXMLFile(std::string_view fileName, std::string_view id) {
+    std::ifstream file = OpenFile(fileName);
+    return file && ReadXml(file, id);
+}
+
+bool TKohonen::ReadXml(TextSource source, std::string_view id) {
+    if (!FindXmlRoot(source, kFormat.root, id)) return false;
+    resizeOnLoad_ = true;
+    // However the load ends, the sizes must be those of the weights.
+    const ScopeGuard settleSizes([this] {
+        sizeX_ = weights_.NrOfColumns();
+        sizeY_ = weights_.NrOfRows();
+        nrOfInSens_ = weights_.NrOfPlanes();
+    });
+    const bool complete =
+        ReadXmlElements<Tag>(source, kTags, std::bind_front(&TKohonen::ProcessXmlTag, this));
+    return ResizeOnFirstCell() && complete;
+}
+
+bool TKohonen::ResizeOnFirstCell() {
+    if (!std::exchange(resizeOnLoad_, false)) return true;
+    return weights_.Resize(sizeX_, sizeY_, nrOfInSens_) && means_.Resize(nrOfInSens_) &&
+           deviations_.Resize(nrOfInSens_);
+}
+
+int TKohonen::ProcessXmlTag(TKohonenXMLTag tag, std::string_view attr, std::string_view value) {
+    Numbers numbers(value);
+    const auto index = [attr](std::string_view name) { return XmlIntAttribute(attr, name); };
+    switch (tag) {
+        case Tag::xmlSizeX: return TakeSize(numbers.Integer(), sizeX_);
+        case Tag::xmlSizeY: return TakeSize(numbers.Integer(), sizeY_);
+        case Tag::xmlNrInsens: return TakeSize(numbers.Integer(), nrOfInSens_);
+        case Tag::xmlComment: comment_ = value; break;
+        case Tag::xmlMaxNeighb: initialNeighbors_ = numbers.Integer(); break;
+        case Tag::xmlMaxSteps: nrOfTrnSteps_ = numbers.Integer(); break;
+        case Tag::xmlMaxAlpha: initialAlpha_ = numbers.Real(); break;
+        case Tag::xmlCurStep: currentStep_ = numbers.Integer(); break;
+        case Tag::xmlCyclic: cyclic_ = SameText(value, "true"); break;
+        case Tag::xmlCell:
+            if (!ResizeOnFirstCell()) return kXmlFailed;
+            weights_.SetVal(index("ix"), index("iy"), index("is"), numbers.Real());
+            break;
+        case Tag::xmlMeanStdDev:
+            if (!ResizeOnFirstCell()) return kXmlFailed;
+            means_.SetVal(index("ix"), numbers.Real());
+            deviations_.SetVal(index("ix"), numbers.Real());
+            break;
+        case Tag::xmlEndKohonen: return kXmlDone;
+        case Tag::xmlInvalid: return kXmlFailed;
+    }
+    return kXmlGoOn;
+}
+
+}  // namespace orv
