@@ -389,6 +389,8 @@ private:
     void SetShortTicks(Axis& axis, bool value);
     void SetGridSpacing(Axis& axis, double value);
     void SetRim(int& rim, int value);
+    const std::string& ImageName() const { return background_.Name(); }
+    void SetImageName(std::string_view value);
     void TakeHighY(long double value);
     void KeepIsometric();
     void Rescale();
@@ -410,6 +412,7 @@ private:
     TYaxPos yAxisPos_ = yapLeft;
     GridStyleType gridStyle_ = gsNone;
     TBakGndImg background_;
+    std::optional<std::string> formImageName_;  // with its folder, until `IncludePath` is known
 
     MouseActMode mouseAction_ = zezave::maNone;
     bool mouseCursorFixed_ = false;
@@ -457,7 +460,7 @@ private:
     ORV_PUBLISH(QByteArray, GridDx)
     ORV_PUBLISH(QByteArray, GridDy)
     ORV_PUBLISH_SUB(bool, BackGroundImg, IncludePath)
-    ORV_PUBLISH_SUB(QByteArray, BackGroundImg, Name)
+    ORV_PUBLISH_AS(QByteArray, BackGroundImg_Name, (*this), ImageName)
     ORV_PUBLISH_SUB(orv::zezave::styles::TBkgFill, BackGroundImg, FillMode)
     ORV_PUBLISH_VIA(QColor, WindColor, SetWindCol)
     ORV_PUBLISH_CHART_STYLE

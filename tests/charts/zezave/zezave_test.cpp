@@ -3,6 +3,7 @@
 #include "chart_fixture.h"
 #include "support/gui/forms.h"
 #include "support/gui/messages.h"
+#include "support/tempfolder.h"
 
 namespace orv::zezave {
 namespace {
@@ -160,8 +161,13 @@ TEST(ChartForm, GivesBackValuesThatDependOnEachOther) {
 }
 
 TEST(ChartForm, MayGiveItsValuesInAnyOrder) {
+    const test::TempFolder folder;
+    const std::string image = folder.Path("back.bmp");
+    TBitmap(4, 4).SaveToFile(image);
     TZEzave chart;
     chart.BeginLoading();
+    chart.setProperty("BackGroundImg_Name", QByteArray::fromStdString(image));
+    chart.setProperty("BackGroundImg_IncludePath", true);
     chart.SetLogScaleX(true);
     chart.SetLogScaleY(true);
     chart.SetRangeHiX(2e-15);
@@ -171,6 +177,7 @@ TEST(ChartForm, MayGiveItsValuesInAnyOrder) {
     chart.SetXLabelType(ftTime);
     chart.SetRangeHiY(NAN);
     chart.EndLoading();
+    EXPECT_EQ(chart.BackGroundImg().Name(), image);
     EXPECT_TRUE(chart.LogScaleX());
     EXPECT_EQ(chart.RangeLoX(), 1e-15);
     EXPECT_EQ(chart.RangeHiX(), 2e-15);

@@ -6,6 +6,7 @@
 #include <orv/gui/dialogs.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -44,6 +45,8 @@ void TZEzave::Loaded() {
         if (axis->scale.labelType == ftDateTime) axis->bounds.SetLogarithmic(false);
         axis->formHasDecPlaces = false;
     }
+    const std::optional<std::string> imageName = std::exchange(formImageName_, std::nullopt);
+    if (imageName && background_.IncludePath()) background_.Settings().name = *imageName;
     BasicChart::Loaded();
 }
 
@@ -113,6 +116,11 @@ void TZEzave::SetShortTicks(Axis& axis, bool value) {
 
 void TZEzave::SetGridSpacing(Axis& axis, double value) {
     if (value >= kLeastGridSpacing) Restyle(axis.gridSpacing, value);
+}
+
+void TZEzave::SetImageName(std::string_view value) {
+    if (IsLoading()) formImageName_ = std::string(value);
+    background_.SetName(value);
 }
 
 std::string TZEzave::AddScaleInscription(std::string_view number, std::string_view inscription) {
