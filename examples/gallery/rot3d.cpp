@@ -87,7 +87,7 @@ void AddClusters(gallery::Sheet& sheet) {
             const std::array offset{scatter(random), scatter(random), scatter(random)};
             plot.MarkAt(x + offset[0], y + offset[1], z + offset[2], mark);
         }
-        plot.MarkAt(x, y, z + 2, name);
+        plot.MarkAt(x, y, z + 2.4, name);
     }
     plot.SetTextFontStyle({fsBold});
     plot.SetTextMarkSize(11);
@@ -95,8 +95,8 @@ void AddClusters(gallery::Sheet& sheet) {
     plot.SetAxNameY("PC 2");
     plot.SetAxNameZ("PC 3");
     plot.SetIsoMetric(true);
-    plot.SetMagnification(0.68);
-    plot.SetAxSize(950);
+    plot.SetMagnification(0.66);
+    plot.SetAxSize(1020);
     plot.MakeVisible();
 }
 
@@ -119,7 +119,9 @@ void AddAttractor(gallery::Sheet& sheet) {
     plot.SetShowAxes(false);
     plot.SetAutoOrigin(false);
     plot.SetOrigins(0, 0, 25);
-    plot.SetMagnification(0.76);
+    plot.SetViewAngles(110, 28, 9.7);
+    plot.SetCentY(plot.Height() / 2);
+    plot.SetMagnification(0.8);
     plot.MakeVisible();
 }
 
