@@ -1,10 +1,14 @@
-#include <orv/charts/plot3d.h>
 #include <orv/charts/geomap.h>
+#include <orv/charts/plot3d.h>
 #include <orv/charts/polchart.h>
 #include <orv/charts/rot3d.h>
+#include <orv/controls/colsel.h>
 #include <orv/controls/fourierholder.h>
 #include <orv/controls/gradfl.h>
 #include <orv/controls/kohonenholder.h>
+#include <orv/controls/meter.h>
+#include <orv/controls/numio.h>
+#include <orv/controls/numlab.h>
 #include <orv/controls/rlencoderholder.h>
 
 #include "palette.h"
@@ -18,7 +22,11 @@ void RegisterUnits() {
     plot3d::Register();
     rot3d::Register();
     geomap::Register();
+    meter::Register();
+    numio::Register();
+    numlab::Register();
     gradfl::Register();
+    colsel::Register();
     dstruct::Register();
     RegisterHolder<TRLEncoderHolder>("TRLEncoder", "orv/controls/rlencoderholder.h");
     fourier::Register();

@@ -3,6 +3,7 @@
 #include <orv/gui/screen.h>
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -18,6 +19,18 @@ void MessageDlg(std::string_view text, TMsgDlgType type) {
     box->setTextFormat(Qt::PlainText);
     box->exec();
     delete box;
+}
+
+std::optional<TColor> ColorDlg(TColor initial) {
+    const QPointer dialog = new QColorDialog(ToQColor(initial), QApplication::activeWindow());
+    std::optional<TColor> chosen;
+    if (dialog->exec() == QDialog::Accepted && dialog) chosen = FromQColor(dialog->selectedColor());
+    delete dialog;
+    return chosen;
+}
+
+void MessageBeep() {
+    QApplication::beep();
 }
 
 }  // namespace orv

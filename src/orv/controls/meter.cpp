@@ -1,0 +1,124 @@
+#include <orv/controls/meter.h>
+#include <orv/controls/meter/painter.h>
+#include <orv/runtime/registry.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace orv {
+namespace {
+
+constexpr int kStartWidth = 297;
+constexpr int kStartHeight = 209;
+constexpr int kMinTicks = 2;
+constexpr int kMaxTicks = 21;
+constexpr int kMaxDecimals = 4;
+
+}  // namespace
+
+TMeter::TMeter(TOwner owner) : TGraphicControl(owner), fontCaption_(Font()) {
+    SetBounds(0, 0, kStartWidth, kStartHeight);
+    needleSec_.SetVisible(false);
+    needle_.OnChange = needleSec_.OnChange = fontCaption_.OnChange = [this](TObject&) { StyleChanged(); };
+}
+
+// True if the value is new and is to take effect now, which it is not while a form is being read.
+bool TMeter::Store(double& field, double value) {
+    if (std::isnan(value) || value == field) return false;
+    field = value;
+    return !IsLoading();
+}
+
+// Not `std::clamp`: a form may hold the ends in the wrong order.
+double TMeter::Limited(double value) const {
+    return value > max_ ? max_ : std::max(value, min_);
+}
+
+void TMeter::MoveNeedle(double& shown, double value, const TNeedleLayout& needle) {
+    if (!Store(shown, value)) return;
+    shown = Limited(value);
+    lamps_ = {};
+    if (needle.Visible()) {
+        lamps_.high = shown >= thresholdHigh_;
+        lamps_.low = !lamps_.high && shown <= thresholdLow_;
+        Fire(lamps_.high ? OnOverFlow : lamps_.low ? OnUnderFlow : OnNormalRange, *this);
+    }
+    Paint();
+}
+
+void TMeter::SetMinValue(double value) {
+    if (std::isinf(value) || !Store(min_, value)) return;
+    if (max_ <= min_) max_ = min_ + 1;
+    for (double* other : {&value_, &thresholdLow_, &thresholdHigh_}) *other = std::max(*other, min_);
+    Paint();
+}
+
+void TMeter::SetMaxValue(double value) {
+    if (std::isinf(value) || !Store(max_, value)) return;
+    if (min_ >= max_) min_ = max_ - 1;
+    for (double* other : {&value_, &thresholdLow_, &thresholdHigh_}) *other = std::min(*other, max_);
+    Paint();
+}
+
+void TMeter::SetLowThreshold(double value) {
+    if (!Store(thresholdLow_, value)) return;
+    thresholdLow_ = Limited(value);
+    thresholdHigh_ = std::max(thresholdHigh_, thresholdLow_);
+    lamps_.low = value_ <= thresholdLow_;
+    if (lamps_.low) Fire(OnUnderFlow, *this);
+    Paint();
+}
+
+void TMeter::SetHighThreshold(double value) {
+    if (!Store(thresholdHigh_, value)) return;
+    thresholdHigh_ = Limited(value);
+    thresholdLow_ = std::min(thresholdLow_, thresholdHigh_);
+    lamps_.high = value_ >= thresholdHigh_;
+    if (lamps_.high) Fire(OnOverFlow, *this);
+    Paint();
+}
+
+void TMeter::SetNrTicks(int count) {
+    Update(nrTicks_, std::clamp(count, kMinTicks, kMaxTicks));
+}
+
+void TMeter::SetDecPlaces(int count) {
+    Update(decPlaces_, std::clamp(count, 0, kMaxDecimals));
+}
+
+void TMeter::SetUnitLabel(std::string_view caption) {
+    caption_ = caption;
+    Paint();
+}
+
+void TMeter::SetScaleBkVis(bool visible) {
+    scaleBkVisible_ = visible;
+    Paint();
+}
+
+void TMeter::SetScaleBkWidth(double percent) {
+    if (std::isnan(percent)) return;
+    scaleBkWidth_ = std::clamp(percent, 0.0, 100.0);
+    Paint();
+}
+
+void TMeter::Paint() {
+    if (IsLoading()) return;
+    const meter::Dial dial = meter::Dial::Of(*this);
+    if (dial.radius <= 0) return ClearToTransparent();
+    TBitmap picture(Width(), Height());
+    meter::PaintGauge(picture.Canvas(), *this, dial, lamps_);
+    Canvas().Draw(0, 0, picture);
+}
+
+void TMeter::Loaded() {
+    TGraphicControl::Loaded();
+    value_ = Limited(value_);
+    Paint();
+}
+
+void meter::Register() {
+    RegisterComponents<TMeter>(kPalettePage, "TMeter", "orv/controls/meter.h");
+}
+
+}  // namespace orv

@@ -1,0 +1,125 @@
+#include <orv/controls/numio.h>
+#include <orv/controls/numio/notation.h>
+#include <orv/foundation/univconst.h>
+#include <orv/gui/dialogs.h>
+#include <orv/runtime/registry.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace orv {
+namespace {
+
+using numio::Notation;
+
+constexpr int kMaxDecimals = 8;
+constexpr auto kNowhere = std::string::npos;
+
+}  // namespace
+
+TNumIO::TNumIO(TOwner owner) : TCustomEdit(owner) {
+    if (!IsDesigning()) return;
+    high_ = static_cast<double>(MaxDouble);
+    low_ = -high_;
+}
+
+void TNumIO::Assign(const TNumIO& source) {
+    format_ = source.format_;
+    separator_ = source.separator_;
+    low_ = source.low_;
+    high_ = source.high_;
+    beep_ = source.beep_;
+}
+
+double TNumIO::GetLabValue() const {
+    return Notation(*this).Read(Text()).value_or(0);
+}
+
+void TNumIO::SetLabValue(double value) {
+    const std::optional<std::string> text = Notation(*this).Write(value);
+    text ? SetText(*text) : Refuse();
+}
+
+bool TNumIO::ConvertNumString(std::string_view text, double& value) const {
+    const std::optional<double> number = Notation(*this).Read(text);
+    value = number.value_or(0);
+    return number.has_value();
+}
+
+void TNumIO::SetInputFormat(TInFormat format) {
+    if (std::exchange(format_, format) != format) Reexamine();
+}
+
+void TNumIO::SetDecPSep(TDecPSep separator) {
+    if (std::exchange(separator_, separator) != separator) Reexamine();
+}
+
+void TNumIO::SetFixPDecPl(int count) {
+    decimals_ = std::clamp(count, 1, kMaxDecimals);
+}
+
+void TNumIO::SetRange(double low, double high) {
+    if (std::isnan(low) || std::isnan(high)) return;
+    low_ = low;
+    high_ = high;
+    // A form gives one limit while the other still has its start value.
+    if (low_ > high_ && !IsLoading()) std::swap(low_, high_);
+    Reexamine();
+}
+
+void TNumIO::Reexamine() {
+    lastValid_.clear();
+    Change();
+}
+
+void TNumIO::Loaded() {
+    TCustomEdit::Loaded();
+    // The designer lets "42" stand in a fixed-point field, where it needs its decimals to be accepted.
+    const Notation notation(*this);
+    const std::optional<double> value = notation.Read(Text());
+    if (format_ == itFixPoint && value && !IsDesigning()) ReplaceText(notation.Write(*value).value());
+    SetRange(low_, high_);
+}
+
+void TNumIO::Change() {
+    if (IsDesigning() || IsLoading()) return;
+    if (format_ == itFixPoint) KeepFixedPointShape();
+    const Notation notation(*this);
+    const std::optional<double> value = notation.Read(Text());
+    if (!value || !Accepts(*value)) return Refuse();
+    if (format_ == itFixPoint) ReplaceText(notation.Write(*value).value());
+    lastValid_ = Text();
+    TCustomEdit::Change();
+}
+
+// The separator can be neither deleted nor doubled: the caret steps over it instead.
+void TNumIO::KeepFixedPointShape() {
+    const std::string_view separators = Notation(*this).Separators();
+    const std::string text = Text();
+    const bool missing = text.find_first_of(separators) == kNowhere;
+    if (missing || text.find_first_of(separators) != text.find_last_of(separators)) {
+        ReplaceText(lastValid_);
+        const std::size_t place = lastValid_.find_first_of(separators);
+        SetCaretPos(place == kNowhere ? 0 : static_cast<int>(missing && place > 0 ? place : place + 1));
+    }
+    const std::string shaped = Text();
+    if (const std::size_t place = shaped.find_first_of(separators); place != kNowhere) {
+        ReplaceText(shaped.substr(0, place + 1 + decimals_));
+    }
+}
+
+void TNumIO::Refuse() {
+    if (IsDesigning()) return;
+    const int caret = CaretPos();
+    ReplaceText(lastValid_);
+    SetCaretPos(caret - 1);
+    Refresh();
+    if (beep_) MessageBeep();
+}
+
+void numio::Register() {
+    RegisterComponents<TNumIO>(kPalettePage, "TNumIO", "orv/controls/numio.h");
+}
+
+}  // namespace orv

@@ -1,0 +1,136 @@
+// TNumIO, a text field that holds a number and takes nothing else.
+//
+//     auto* field = new orv::TNumIO(&window);
+//     field->SetRangeHigh(100);
+//     field->SetInputFormat(orv::itFixPoint);
+//     field->SetValue(12.5);   // "12.50"
+//     field->OnChange = [=](orv::TObject&) { meter->SetValue(field->Value()); };
+//
+// Every new text is examined, whether typed, pasted or set. One that is no number in the field's format,
+// or lies outside its range, is undone: the last accepted text comes back, the caret goes one place to
+// the left, and `OnChange` does not fire. An empty text reads 0.
+//
+// A field that is made in code has the range 0..0, so set the range first; one that is dropped on a form
+// starts without limits. The range holds for every keystroke: a field of 10..99 refuses the "4" of "42"
+// as a text of its own.
+#pragma once
+
+#include <orv/gui/edit.h>
+
+namespace orv::numio {
+ORV_ENUM_NAMESPACE
+
+/// The texts that a field accepts. Integers must fit 32 bits; hexadecimal, octal and binary digits are
+/// those of a signed integer, so "$FFFFFFFF" reads -1.
+enum TInFormat {
+    itExp,       ///< A real number with an optional exponent.
+    itFloat,     ///< A real number without an exponent.
+    itFixPoint,  ///< Always a separator and `FixPointDecPlaces` decimals; typing a separator skips it.
+    itInt,       ///< A decimal integer.
+    itHex,       ///< Hexadecimal digits, optionally after "$".
+    itOct,       ///< Octal digits, optionally after "&".
+    itBin,       ///< Binary digits, optionally after "%".
+    itDynamic    ///< Hexadecimal, octal or binary after its sign "$", "&" or "%"; otherwise as `itExp`.
+};
+ORV_ENUM(TInFormat)
+
+/// The decimal separator.
+enum TDecPSep {
+    dsDot,    ///< The point.
+    dsComma,  ///< The comma.
+    dsBoth,   ///< Reads either, and writes the point.
+    dsSystem  ///< The comma if the user's locale has it, otherwise the point.
+};
+ORV_ENUM(TDecPSep)
+
+/// Puts `TNumIO` on the palette.
+void Register();
+
+}  // namespace orv::numio
+
+namespace orv {
+
+ORV_USING_ENUM(numio::TInFormat)
+ORV_USING_ENUM(numio::TDecPSep)
+
+/// Starts empty, in `itDynamic` with the decimal point.
+class TNumIO : public TCustomEdit {
+    Q_OBJECT
+
+public:
+    /// A field that `owner` frees.
+    explicit TNumIO(TOwner owner = {});
+
+    /// Takes format, separator, range and `Beep` of `source`. The text stays, and is not examined.
+    void Assign(const TNumIO& source);
+    /// The same as `target.Assign(*this)`.
+    void AssignTo(TNumIO& target) const { target.Assign(*this); }
+
+    /// The number that the text reads as; 0 if it is none.
+    double GetLabValue() const;
+    double Value() const { return GetLabValue(); }
+
+    /// Writes the number in the field's format, to be examined like any text. It is rounded to six
+    /// significant digits in `itExp` and `itDynamic` and to eight decimals in `itFloat`. Hexadecimal, octal
+    /// and binary texts have at least eight digits.
+    void SetLabValue(double value);
+    void SetValue(double value) { SetLabValue(value); }
+
+    /// Reads a text in the field's format, whatever the range. False, and 0, if it is no such number.
+    bool ConvertNumString(std::string_view text, double& value) const;
+
+    /// The accepted texts. Changing the format, the separator or the range examines the text at once, and
+    /// empties it if it is no longer acceptable.
+    TInFormat InputFormat() const { return format_; }
+    void SetInputFormat(TInFormat format);
+
+    /// The decimal separator.
+    TDecPSep DecPlaceSep() const { return separator_; }
+    void SetDecPSep(TDecPSep separator);
+
+    /// The decimals of `itFixPoint`, limited to 1..8; 2 at first. They apply from the next text on.
+    int FixPointDecPlaces() const { return decimals_; }
+    void SetFixPDecPl(int count);
+
+    /// The least and the greatest accepted number. A limit that passes the other changes places with it;
+    /// NaN is ignored.
+    double RangeLow() const { return low_; }
+    double RangeHigh() const { return high_; }
+    void SetRangeLow(double limit) { SetRange(limit, high_); }
+    void SetRangeHigh(double limit) { SetRange(low_, limit); }
+
+    /// Whether a refused text sounds the beep; false at first.
+    bool Beep() const { return beep_; }
+    void SetBeep(bool beep) { beep_ = beep; }
+
+protected:
+    /// Examines the text, except in the form designer.
+    void Change() override;
+    void Loaded() override;
+
+private:
+    void SetRange(double low, double high);
+    void Reexamine();
+    void KeepFixedPointShape();
+    bool Accepts(double value) const { return low_ <= value && value <= high_; }
+    void Refuse();
+
+    TInFormat format_ = itDynamic;
+    TDecPSep separator_ = dsDot;
+    int decimals_ = 2;
+    double low_ = 0;
+    double high_ = 0;
+    bool beep_ = false;
+    std::string lastValid_;
+
+    ORV_PUBLISH(orv::numio::TInFormat, InputFormat)
+    ORV_PUBLISH_VIA(int, FixPointDecPlaces, SetFixPDecPl)
+    ORV_PUBLISH_VIA(orv::numio::TDecPSep, DecPlaceSep, SetDecPSep)
+    ORV_PUBLISH(QByteArray, RangeLow)
+    ORV_PUBLISH(QByteArray, RangeHigh)
+    ORV_PUBLISH(bool, Beep)
+    ORV_PUBLISH_EDIT
+    ORV_PUBLISHED_END
+};
+
+}  // namespace orv

@@ -1,0 +1,123 @@
+#include <orv/gui/application.h>
+#include <orv/gui/edit.h>
+#include <orv/gui/qtconvert.h>
+
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace orv {
+namespace {
+
+constexpr int kStartWidth = 121;
+
+}  // namespace
+
+class TCustomEdit::Line : public QLineEdit {
+public:
+    explicit Line(const TCustomEdit& edit) : edit_(edit) {}
+
+protected:
+    // Qt selects and deselects by the reason of a change of focus, so it is told one that does neither.
+    void focusInEvent(QFocusEvent* event) override {
+        QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(edit_.AutoSelect() ? event : &plain);
+    }
+
+    void focusOutEvent(QFocusEvent* event) override {
+        QFocusEvent passing(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QLineEdit::focusOutEvent(edit_.HideSelection() ? event : &passing);
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        QLineEdit::paintEvent(event);
+        if (edit_.BorderStyle() == bsNone || hasFrame()) return;
+        QPainter painter(this);
+        painter.setPen(ToQColor(clWindowFrame));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+private:
+    const TCustomEdit& edit_;
+};
+
+TCustomEdit::TCustomEdit(TOwner owner) : TBoxControl(owner), line_(new Line(*this)) {
+    Embed(line_);
+    SetBounds(0, 0, kStartWidth, line_->sizeHint().height());
+    TCustomEdit::BoxChanged();
+    connect(line_, &QLineEdit::textChanged, this, [this] { detail::Guarded([this] { Change(); }); });
+}
+
+TCustomEdit::~TCustomEdit() {
+    // Now, while it can still ask the control what to do as it loses the focus.
+    OnExit = nullptr;
+    line_->disconnect(this);
+    delete line_;
+}
+
+std::string TCustomEdit::Text() const {
+    return FromQString(line_->text());
+}
+
+void TCustomEdit::SetText(std::string_view text) {
+    if (ToQString(text) == line_->text()) return;
+    ReplaceText(text);
+    SetCaretPos(0);
+    Change();
+}
+
+void TCustomEdit::ReplaceText(std::string_view text) {
+    const QString shown = ToQString(text);
+    if (shown == line_->text()) return;  // and the user can still undo
+    const QSignalBlocker quiet(line_);
+    const int caret = CaretPos();
+    line_->setText(shown);
+    SetCaretPos(caret);
+}
+
+int TCustomEdit::CaretPos() const {
+    return line_->cursorPosition();
+}
+
+void TCustomEdit::SetCaretPos(int position) {
+    line_->setCursorPosition(std::clamp<qsizetype>(position, 0, line_->text().size()));
+}
+
+void TCustomEdit::SetAutoSize(bool autoSize) {
+    // A form sets the height, then the font, and only then says that the one is not to follow the other.
+    if (!autoSize && IsLoading() && Height() == fittedHeight_) SetHeight(givenHeight_);
+    autoSize_ = autoSize;
+    FitHeight();
+}
+
+void TCustomEdit::Change() {
+    Fire(OnChange, *this);
+}
+
+void TCustomEdit::BoxChanged() {
+    QPalette colors = line_->palette();
+    colors.setColor(QPalette::Base, ToQColor(Color()));
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        colors.setColor(group, QPalette::Text, ToQColor(Font().Color()));
+    }
+    line_->setPalette(colors);
+    line_->setFrame(BorderStyle() == bsSingle && Ctl3D());
+    line_->update();
+}
+
+void TCustomEdit::FontChanged() {
+    TBoxControl::FontChanged();
+    BoxChanged();
+    FitHeight();
+}
+
+void TCustomEdit::FitHeight() {
+    if (!autoSize_ || IsLoading()) return;
+    if (Height() != fittedHeight_) givenHeight_ = Height();
+    fittedHeight_ = line_->sizeHint().height();
+    SetHeight(fittedHeight_);
+}
+
+}  // namespace orv

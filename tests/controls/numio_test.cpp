@@ -1,0 +1,259 @@
+#include <orv/controls/numio.h>
+#include <orv/runtime/exceptions.h>
+
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+
+#include <support/gui/forms.h>
+#include <support/gui/input.h>
+#include <support/gui/messages.h>
+
+#include <limits>
+#include <optional>
+
+namespace orv {
+namespace {
+
+class NumIO : public testing::Test {
+protected:
+    NumIO() {
+        field_.SetRangeLow(-1e300);
+        field_.SetRangeHigh(1e300);
+        field_.OnChange = [this](TObject&) { ++changes_; };
+        test::Show(field_);
+        field_.SetFocus();
+    }
+
+    // The text with a bar at the caret.
+    std::string Shown() const { return field_.Text().insert(field_.CaretPos(), "|"); }
+
+    void Start(TInFormat format, TDecPSep separator, std::string shown) {
+        field_.SetInputFormat(itExp);
+        field_.SetText("");
+        field_.SetDecPlaceSep(separator);
+        field_.SetInputFormat(format);
+        const std::size_t caret = shown.find('|');
+        field_.SetText(shown.erase(caret, 1));
+        field_.SetCaretPos(static_cast<int>(caret));
+        changes_ = 0;
+    }
+
+    // '<' stands for Backspace and '>' for Delete; what follows '^' is pasted.
+    void Enter(const QString& keys) {
+        for (const QChar key : keys.section('^', 0, 0)) {
+            if (key == '<' || key == '>') {
+                test::PressKey(field_, key == '<' ? Qt::Key_Backspace : Qt::Key_Delete);
+            } else {
+                test::Type(field_, key);
+            }
+        }
+        if (!keys.contains('^')) return;
+        QApplication::clipboard()->setText(keys.section('^', 1));
+        test::PressKey(field_, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    QWidget window_;
+    TNumIO& field_ = *new TNumIO(&window_);
+    int changes_ = 0;
+};
+
+TEST_F(NumIO, ReadsOnlyWholeTextsOfItsFormat) {
+    constexpr std::optional<double> refused;
+    const struct {
+        TInFormat format;
+        TDecPSep separator;
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {{itDynamic, dsDot, "$1F", 31},
+                 {itDynamic, dsDot, "%101", 5},
+                 {itDynamic, dsDot, "&17", 15},
+                 {itDynamic, dsDot, "1.5E3", 1500},
+                 {itDynamic, dsDot, "1e-", 1},
+                 {itDynamic, dsDot, "1e2e", refused},
+                 {itDynamic, dsDot, "12 ", refused},
+                 {itDynamic, dsDot, "  12", 12},
+                 {itDynamic, dsDot, "", 0},
+                 {itHex, dsDot, "$FFFFFFFF", -1},
+                 {itHex, dsDot, "100000000", refused},
+                 {itHex, dsDot, "-1", refused},
+                 {itHex, dsDot, "0000000001", 1},
+                 {itOct, dsDot, "40000000000", refused},
+                 {itBin, dsDot, "$1", refused},
+                 {itInt, dsDot, "-2147483648", -2147483648.0},
+                 {itInt, dsDot, "2147483648", refused},
+                 {itInt, dsDot, "4294967297", refused},
+                 {itInt, dsDot, "+-1", refused},
+                 {itFloat, dsDot, "3,5", refused},
+                 {itFloat, dsComma, "3,5", 3.5},
+                 {itFloat, dsComma, "3.5", refused},
+                 {itFloat, dsBoth, "3,5", 3.5},
+                 {itFloat, dsDot, "3.", 3},
+                 {itFloat, dsDot, "1e3", refused}};
+    for (const auto& [format, separator, text, expected] : cases) {
+        Start(format, separator, "|");
+        double value = 7;
+        EXPECT_EQ(field_.ConvertNumString(text, value), expected.has_value()) << text;
+        EXPECT_EQ(value, expected.value_or(0)) << text;
+    }
+}
+
+TEST_F(NumIO, TypingPastingAndDeletingLeaveANumber) {
+    const struct {
+        TInFormat format;
+        TDecPSep separator;
+        const char *before, *keys, *after;
+    } cases[] = {{itExp, dsDot, "|", "-1.x5e-3", "-1.5e-3|"},
+                 {itExp, dsDot, "1e|5", "<^.5", "1.5|5"},
+                 {itExp, dsDot, "-1|e5", "<", "|-1e5"},
+                 {itFloat, dsComma, "|", "2.,5e,<7", "2,7|"},
+                 {itFloat, dsBoth, "1|9", "^,25", "1,25|9"},
+                 {itInt, dsDot, "|", "2147483648", "214748364|"},
+                 {itInt, dsDot, "1|234", "^.5", "12|34"},
+                 {itInt, dsDot, "1|23", "><^-4", "-4|3"},
+                 {itHex, dsDot, "|", "$fgF<^0a", "$f0a|"},
+                 {itHex, dsDot, "FFFF|FFFF", "1", "FFFF|FFFF"},
+                 {itOct, dsDot, "|", "&1787<^55", "&1755|"},
+                 {itBin, dsDot, "|", "%1021<^11", "%1011|"},
+                 {itDynamic, dsDot, "$|ff", "<", "|$ff"},
+                 {itDynamic, dsDot, "%|11", "<^&", "&|11"},
+                 {itFixPoint, dsDot, "3|.50", "7.129", "37.12|"},
+                 {itFixPoint, dsDot, "3.|50", "<", "3|.50"},
+                 {itFixPoint, dsDot, "3|.50", ">", "3|.50"},
+                 {itFixPoint, dsDot, "3.|57", ">", "3.|70"},
+                 {itFixPoint, dsDot, "3.|50", "^1234", "3.12|"},
+                 {itFixPoint, dsDot, "3|.50", "x", "3|.50"},
+                 {itFixPoint, dsComma, "3|,50", ".1,2", "31,2|5"},
+                 {itFixPoint, dsBoth, "3|.50", ",2", "3.2|5"}};
+    for (const auto& [format, separator, before, keys, after] : cases) {
+        Start(format, separator, before);
+        Enter(keys);
+        EXPECT_EQ(Shown(), after) << before << " and " << keys;
+    }
+}
+
+TEST_F(NumIO, ReportsOnlyTextsWithinTheRange) {
+    field_.SetRangeHigh(100);
+    Start(itInt, dsDot, "|");
+    Enter("1000");
+    EXPECT_EQ(Shown(), "100|");
+    EXPECT_EQ(changes_, 3);
+
+    field_.SetRangeLow(200);
+    EXPECT_EQ(std::pair(field_.RangeLow(), field_.RangeHigh()), std::pair(100.0, 200.0));
+    EXPECT_EQ(field_.Text(), "100");
+    field_.SetRangeLow(150);
+    EXPECT_EQ(field_.Text(), "");
+}
+
+TEST_F(NumIO, AValueThatIsSetReadsBack) {
+    const struct {
+        TInFormat format;
+        TDecPSep separator;
+        double value;
+        const char* text;
+    } cases[] = {{itHex, dsDot, 42, "0000002A"},
+                 {itHex, dsDot, -1, "FFFFFFFF"},
+                 {itOct, dsDot, 42, "00000052"},
+                 {itOct, dsDot, -1, "37777777777"},
+                 {itBin, dsDot, 42, "00101010"},
+                 {itBin, dsDot, 300, "100101100"},
+                 {itInt, dsDot, -42, "-42"},
+                 {itFloat, dsComma, 42.5, "42,50000000"},
+                 {itFixPoint, dsComma, 3.5, "3,50"},
+                 {itExp, dsComma, -1250, "-1,25000E+03"},
+                 {itDynamic, dsBoth, 1e200, "1.00000E+200"}};
+    for (const auto& [format, separator, value, text] : cases) {
+        Start(format, separator, "|");
+        field_.SetValue(value);
+        EXPECT_EQ(field_.Text(), text);
+        EXPECT_EQ(field_.Value(), value) << text;
+        EXPECT_EQ(changes_, 1) << text;
+    }
+}
+
+TEST_F(NumIO, AValueThatHasNoTextIsRefused) {
+    for (const TInFormat format : {itInt, itHex, itOct, itBin}) {
+        Start(format, dsDot, "1|");
+        for (const double value : {4294967297.0, 2147483648.0, std::numeric_limits<double>::quiet_NaN()}) {
+            field_.SetValue(value);
+        }
+        EXPECT_EQ(field_.Text(), "1") << format;
+        EXPECT_EQ(changes_, 0) << format;
+    }
+}
+
+TEST_F(NumIO, TakesTheSystemSeparatorFromTheLocale) {
+    const QLocale usual;
+    QLocale::setDefault(QLocale::German);
+    Start(itFloat, dsSystem, "|");
+    Enter("1.,5");
+    EXPECT_EQ(field_.Value(), 1.5);
+    QLocale::setDefault(usual);
+}
+
+TEST_F(NumIO, AHandlerMaySetAnotherValueOrRaise) {
+    test::MessageBoxes messages;
+    Start(itInt, dsDot, "|");
+    field_.OnChange = [this](TObject&) {
+        if (field_.Value() > 50) field_.SetValue(50);
+        if (field_.Value() == 7) throw Exception("seven");
+    };
+    Enter("75x");
+    EXPECT_EQ(field_.Text(), "50");
+    EXPECT_THAT(messages.Take(), testing::ElementsAre("seven"));
+}
+
+TEST_F(NumIO, SelectsOnEntryAndDeselectsOnExitUnlessToldOtherwise) {
+    auto& other = *new TNumIO(&window_);
+    other.show();
+    const auto& line = *field_.findChild<QLineEdit*>();
+    for (const bool usual : {false, true}) {
+        Start(itInt, dsDot, "12|");
+        field_.SetAutoSelect(usual);
+        field_.SetHideSelection(usual);
+        other.SetFocus();
+        test::PressKey(field_, Qt::Key_Tab);
+        EXPECT_TRUE(field_.Focused());
+        EXPECT_EQ(line.hasSelectedText(), usual);
+        test::PressKey(field_, Qt::Key_A, Qt::ControlModifier);
+        test::PressKey(field_, Qt::Key_Tab);
+        EXPECT_EQ(line.hasSelectedText(), !usual);
+    }
+}
+
+TEST(NumIOForm, TheHeightFollowsTheFontOnlyWithAutoSize) {
+    TNumIO field;
+    field.SetHeight(25);
+    field.Font().SetSize(30);
+    EXPECT_GT(field.Height(), 40);
+    field.BeginLoading();
+    field.SetAutoSize(false);
+    field.EndLoading();
+    EXPECT_EQ(field.Height(), 25);
+}
+
+TEST(NumIOForm, GivesBackRangeFormatAndText) {
+    TComponent designer;
+    designer.SetDesigning(true);
+    TNumIO& designed = *new TNumIO(&designer);
+    EXPECT_EQ(designed.RangeLow(), -1.7e308);
+    designed.SetRangeLow(10);
+    designed.SetRangeHigh(99);
+    designed.SetInputFormat(itFixPoint);
+    designed.SetDecPlaceSep(dsComma);
+    designed.SetText("42");
+
+    const test::Reloaded loaded(designed);
+    EXPECT_EQ(std::pair(loaded->RangeLow(), loaded->RangeHigh()), std::pair(10.0, 99.0));
+    loaded->SetValue(5);
+    EXPECT_EQ(loaded->Text(), "42,00");
+
+    test::ExpectPropertiesSurviveAForm<TNumIO>(
+        {{"RangeLow", QByteArray("-5")}, {"RangeHigh", QByteArray("9")}, {"Text", QByteArray("%101")}});
+}
+
+}  // namespace
+}  // namespace orv

@@ -1,0 +1,135 @@
+#include <orv/controls/numlab.h>
+
+#include <gtest/gtest.h>
+
+#include <support/gui/forms.h>
+#include <support/gui/input.h>
+#include <support/gui/picture.h>
+
+#include <climits>
+#include <limits>
+
+namespace orv {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr const char* kOverflow = "*********";
+
+// Whether the label looks as it does with `text` for a state.
+bool Shows(TNumLab& label, const char* text) {
+    const TBitmap shown = test::PictureOf(label);
+    label.SetStateText(text);
+    label.SetDisplayType(dtState);
+    return test::CountDifferences(shown, test::PictureOf(label)) == 0;
+}
+
+TEST(NumLab, WritesTheValueInItsDisplayType) {
+    const struct {
+        TDisplay type;
+        int precision;
+        double value;
+        const char* text;
+        bool commaAndPlus = false;
+    } cases[] = {{dtFixP, 2, 0, "0.00"},
+                 {dtFixP, 2, 3.25, "+3,25", true},
+                 {dtFixP, 2, 0, "0,00", true},
+                 {dtFixP, 2, 1e20, kOverflow},
+                 {dtFloat, 3, 1.23456, "1.23"},
+                 {dtExp, 3, -1250, "-1.25E+003"},
+                 {dtInt, 5, 41.7, "42"},
+                 {dtZeroInt, 5, 42, "+00042", true},
+                 {dtZeroInt, 3, -2.5, "-002"},
+                 {dtZeroInt, 1, 2147483648.0, kOverflow},
+                 {dtHex, 4, 255, "00FF", true},
+                 {dtHex, 4, -1, "FFFF"},
+                 {dtHex, 2, 4096, "00"},
+                 {dtHex, 15, 4294967295.0, "FFFFFFFF"},
+                 {dtHex, 4, 4294967296.0, kOverflow},
+                 {dtHex, 4, -2147483649.0, kOverflow},
+                 {dtBin, 6, 5, "000101"},
+                 {dtBin, 0, 5, ""},
+                 {dtOct, 12, 8, "00000010"},
+                 {dtDateTime, 2, 36526, "Jan-01, 2000", true},
+                 {dtDateTime, 2, 3e6, kOverflow},
+                 {dtFixP, 2, kNaN, kOverflow},
+                 {dtHex, 2, kNaN, kOverflow},
+                 {dtExp, 2, -kInfinity, kOverflow},
+                 {dtDateTime, 2, kInfinity, kOverflow}};
+    for (const auto& [type, precision, value, text, commaAndPlus] : cases) {
+        TNumLab label;
+        label.SetDisplayType(type);
+        label.SetPrecision(precision);
+        label.SetComma(commaAndPlus);
+        label.SetForcePlusSign(commaAndPlus);
+        label.SetValue(value);
+        EXPECT_TRUE(Shows(label, text)) << value << " as " << text;
+    }
+}
+
+TEST(NumLab, ClipsAWideStateAndLeavesAnEmptyFieldBlank) {
+    TNumLab label;
+    label.SetColorLabText(clRed);
+    label.SetColorLabBakG(clYellow);
+    label.SetDisplayType(dtState);
+    label.SetStateText(std::string(40, 'W'));
+    const TBitmap wide = test::PictureOf(label);
+    label.SetEmpty(true);
+    const TBitmap blank = test::PictureOf(label);
+    const TRect field{38, 2, 114, 25};
+    EXPECT_GT(test::CountDifferences(wide, blank), 0);
+    EXPECT_EQ(test::CountDifferences(wide, blank),
+              test::CountDifferences(test::Crop(wide, field), test::Crop(blank, field)));
+    EXPECT_TRUE(test::InkBounds(test::Crop(blank, field), clYellow).IsEmpty());
+}
+
+TEST(NumLab, FramesTheField) {
+    const struct {
+        TFrameStyle style;
+        TColor outline, upperLeft, lowerRight;
+    } cases[] = {{fsNone, clYellow, clYellow, clAqua},  {fsSimple, clGray, clYellow, clAqua},
+                 {fsLowered, clGray, clBlack, clWhite}, {fsRaised, clGray, clWhite, clBlack},
+                 {fsEmbossed, clWhite, clGray, clGray}, {fsEngraved, clGray, clWhite, clWhite}};
+    TNumLab label;
+    label.SetColorLabBakG(clYellow);
+    label.SetColorOutBakG(clAqua);
+    for (const auto& [style, outline, upperLeft, lowerRight] : cases) {
+        label.SetFrameStyle(style);
+        const auto at = [&](int x) { return label.Canvas().Pixels(x, 10); };
+        EXPECT_EQ(std::tuple(at(35), at(36), at(116), at(117)),
+                  std::tuple(outline, upperLeft, outline, lowerRight))
+            << style;
+    }
+}
+
+TEST(NumLab, LimitsItsLayoutAndFollowsTheMouse) {
+    TNumLab label;
+    for (const auto& [x, area] : {std::pair{35, 0}, {36, 1}, {115, 1}, {116, 2}}) {
+        test::MoveMouse(label, {x, 5});
+        EXPECT_EQ(label.MouseArea(), area) << x;
+    }
+    label.SetLeftSpace(500);
+    label.SetPrecision(20);
+    label.SetPrecision(-1);
+    EXPECT_EQ(label.LeftSpace(), 160);
+    EXPECT_EQ(label.Precision(), 15);
+    label.SetBounds(0, 0, 0, 0);
+    for (const int width : {INT_MAX, INT_MIN}) label.SetLabelWidth(width);
+}
+
+TEST(NumLab, AssignLeavesTheNotationAlone) {
+    TNumLab source;
+    source.SetValue(1.5);
+    source.SetPrecision(1);
+    source.SetComma(true);
+    TNumLab target;
+    source.AssignTo(target);
+    EXPECT_TRUE(Shows(target, "1.5"));
+}
+
+TEST(NumLab, PropertiesSurviveAForm) {
+    test::ExpectPropertiesSurviveAForm<TNumLab>();
+}
+
+}  // namespace
+}  // namespace orv
