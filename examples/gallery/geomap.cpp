@@ -160,7 +160,7 @@ void DrawNames(TGeoMap& map, TCanvas& canvas) {
     canvas.SetFont({});
     canvas.Font().SetColor(PackRGB(60, 100, 140));
     for (int lat = 50; lat <= 54; ++lat) {
-        Label(map, canvas, {double(lat), -24.5}, {0, -19}, std::to_string(lat) + "° N");
+        Label(map, canvas, {double(lat), -24.9 + 0.15 * (lat - 50)}, {0, -19}, std::to_string(lat) + "° N");
     }
     for (int lon = -36; lon <= -24; lon += 2) {
         Label(map, canvas, {54, double(lon)}, {4, 3}, std::to_string(-lon) + "° W");

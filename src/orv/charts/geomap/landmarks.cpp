@@ -33,8 +33,7 @@ bool LandMarkStore::Add(TLandMark mark) {
 }
 
 void LandMarkStore::Assign(const std::vector<TLandMark>& marks) {
-    std::vector<Entry> entries;
-    entries.reserve(marks.size());
+    std::deque<Entry> entries;
     for (const TLandMark& mark : marks) entries.push_back({mark, nextSerial_++});
     entries_ = std::move(entries);
 }
@@ -113,7 +112,6 @@ int LandMarkStore::Remove(const std::vector<Ticket>& candidates) {
             entries_[*lowest++] = entries_.back();
         }
     }
-    if (entries_.empty()) entries_.shrink_to_fit();
     return static_cast<int>(gaps.size());
 }
 

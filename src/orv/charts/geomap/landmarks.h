@@ -12,6 +12,7 @@
 #include <orv/runtime/color.h>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -94,7 +95,7 @@ private:
     int RemoveWhere(int markClass, const std::function<bool(const TLandMark&)>& selected);
     int Remove(const std::vector<Ticket>& candidates);
 
-    std::vector<Entry> entries_;
+    std::deque<Entry> entries_;
     std::uint64_t nextSerial_ = 0;
 };
 

@@ -84,11 +84,11 @@ void MapPainter::DrawPlus(Spot centre, double before, double after) {
 void MapPainter::DrawCross(const TLandMark& mark, Spot centre) {
     const double arm = mark.Size;
     if (!mark.Transp) {
-        canvas_.Pen().SetColor(mark.ColorBg);
-        for (const int dy : {-1, 0, 1}) {
-            for (const int dx : {-1, 0, 1}) DrawPlus(centre.Moved(dx, dy), arm, arm + 1);
-        }
-        canvas_.Pen().SetColor(mark.ColorFg);
+        // The halo reaches one pixel beyond the arms, all around.
+        const TRect core = BoxAround(centre, 1, 2);
+        const TRect reach = BoxAround(centre, arm + 1, arm + 2);
+        canvas_.FillRect({core.Left, reach.Top, core.Right, reach.Bottom});
+        canvas_.FillRect({reach.Left, core.Top, reach.Right, core.Bottom});
     }
     DrawPlus(centre, arm, arm + 1);
 }

@@ -124,7 +124,7 @@ void TGeoMap::SetShowGraticule(TShowGrat show) {
 void TGeoMap::Repaint() {
     if (OnDataRendered) {
         Paint();
-    } else {
+    } else if (!NeedsPaint()) {
         Invalidate();
     }
 }
