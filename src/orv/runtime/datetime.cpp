@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <vector>
 
 namespace orv {
@@ -129,6 +130,15 @@ TDateTime EncodeDate(int year, int month, int day) {
     const chrono::year_month_day date = chrono::year(year) / month / day;
     if (!plausible || !date.ok()) throw EConvertError("Invalid argument to date encode");
     return static_cast<TDateTime>((chrono::sys_days(date) - kDayZero).count());
+}
+
+TDateTime Now() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const int seconds = (local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec;
+    return EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
+           seconds * 1000.0 / kMillisecondsPerDay;
 }
 
 void DecodeDate(TDateTime value, int& year, int& month, int& day) {

@@ -26,6 +26,9 @@ bool IsValidDateTime(TDateTime value);
 /// Midnight at the start of a day. Raises `EConvertError` if the calendar has no such day.
 TDateTime EncodeDate(int year, int month, int day);
 
+/// The present moment in local time, to the second.
+TDateTime Now();
+
 /// The calendar day of `value`; all three are 0 outside the calendar.
 void DecodeDate(TDateTime value, int& year, int& month, int& day);
 
