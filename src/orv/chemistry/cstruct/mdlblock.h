@@ -1,0 +1,53 @@
+// The connection-table block that molfiles and SD files have in common.
+#pragma once
+
+#include <orv/chemistry/cstruct.h>
+#include <orv/foundation/streams/textio.h>
+
+#include <optional>
+
+namespace orv::detail {
+
+/// The lines of a molfile, or of one record of an SD file.
+class MdlLines {
+public:
+    enum Extent { kToEndOfInput, kToEndOfRecord };
+
+    MdlLines(TextSource source, Extent extent) : source_(source), extent_(extent) {}
+
+    /// The next line, valid until the one after it is read; none at the end.
+    std::optional<std::string_view> Next();
+
+    /// Has `Next` deliver its last line again.
+    void PutBack() { putBack_ = true; }
+
+    /// Reads the three lines before the block and returns the first, the name.
+    std::optional<std::string> ReadHeader();
+
+    bool IsRecord() const { return extent_ == kToEndOfRecord; }
+
+private:
+    TextSource source_;
+    Extent extent_;
+    std::string line_;
+    bool putBack_ = false;
+    bool ended_ = false;
+};
+
+/// Takes the first of the blank-separated words off `text`.
+std::string_view TakeWord(std::string_view& text);
+
+enum class BlockResult {
+    kRefused,     ///< The table holds nothing of use.
+    kQueryBonds,  ///< The table is complete, with single bonds in place of those of unknown types.
+    kExact
+};
+
+/// Reads a block, from its counts line on, into an empty table.
+/// In an SD record without a version stamp, a value that is no number raises `ENotANumber`.
+BlockResult ReadMdlBlock(MdlLines& lines, TCTab& table);
+
+/// The charge that each code of the published format stands for; code 4 is a radical.
+inline constexpr std::array kChargeOfCode{0, 3, 2, 1, 0, -1, -2, -3};
+
+}  // namespace orv::detail

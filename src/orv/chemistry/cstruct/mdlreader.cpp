@@ -1,0 +1,94 @@
+// Reading connection tables, molfiles and the records of SD files.
+#include <orv/chemistry/cstruct/fields.h>
+#include <orv/chemistry/cstruct/mdlblock.h>
+#include <orv/runtime/format.h>
+
+namespace orv {
+namespace {
+
+using namespace detail;
+
+constexpr std::array<std::string_view, kMaxDataItems> kNumericItems{
+    "MELTP", "BOILP", "DENSI", "REFRX", "LGKOC", "ACCOF", "WAALA", "WAALB", "WSOLU", "DHF0",
+    "DFF0",  "LOGKF", "ENTR0", "LOGHY", "DIPOL", "HEATV", "MOLVL", "RETIX", "CRITT", "POLAR"};
+
+// The name in a data header, which must be exactly "> <NAME>"; empty for any other line.
+std::string_view ItemName(std::string_view line) {
+    constexpr std::string_view kOpening = "> <";
+    if (!line.starts_with(kOpening) || !line.ends_with('>')) return {};
+    return line.substr(kOpening.size(), line.size() - kOpening.size() - 1);
+}
+
+double ReadItemValue(MdlLines& lines) {
+    std::string_view word;
+    while (word.empty()) {
+        std::optional<std::string_view> line = lines.Next();
+        if (!line) throw ENotANumber();
+        word = TakeWord(*line);
+    }
+    return NumberOfWord(word, ParseReal);
+}
+
+void ReadDataItems(MdlLines& lines, TCTab& table, TPropRec& props) {
+    auto free = props.begin();
+    while (const auto line = lines.Next()) {
+        const std::string_view name = ItemName(*line);
+        if (name.empty()) continue;
+        if (name == "CAS_RN" || name == "CASREGNR") {
+            table.SetCASNr(lines.Next().value_or(""));
+        } else if (StringIx(name, kNumericItems) != 0) {
+            TPropItem item{std::string(name)};
+            item.Value = ReadItemValue(lines);
+            if (free != props.end()) *free++ = item;
+        }
+    }
+}
+
+}  // namespace
+
+bool TCTab::ReadMdl(TextSource source, bool withHeader) {
+    MdlLines lines(source, MdlLines::kToEndOfInput);
+    const std::optional<std::string> name = withHeader ? lines.ReadHeader() : std::nullopt;
+    TCTab read;
+    const BlockResult result = ReadMdlBlock(lines, read);
+    if (result != BlockResult::kRefused) data_ = read.data_;
+    if (name) SetMolName(*name);
+    if (result != BlockResult::kRefused) Changed();
+    return result == BlockResult::kExact;
+}
+
+bool TCTab::ReadFromMDLMolFile(std::istream& file) {
+    return ReadMdl(file, true);
+}
+
+bool TCTab::ReadFromMDLMolStream(TStream& stream) {
+    return ReadMdl(stream, true);
+}
+
+bool TCTab::ReadFromMDLCTabFile(std::istream& file) {
+    return ReadMdl(file, false);
+}
+
+bool TCTab::ReadFromMDLCTabStream(TStream& stream) {
+    return ReadMdl(stream, false);
+}
+
+bool TCTab::ReadFromMDLSDFile(std::istream& file, TPropRec& props) {
+    MdlLines lines(file, MdlLines::kToEndOfRecord);
+    props = {};
+    TCTab read;
+    BlockResult result = BlockResult::kRefused;
+    try {
+        read.SetMolName(lines.ReadHeader().value_or(""));
+        result = ReadMdlBlock(lines, read);
+        ReadDataItems(lines, read, props);
+    } catch (const ENotANumber&) {
+        while (lines.Next()) continue;  // so that the caller can go on with the next record
+        throw;
+    }
+    if (result != BlockResult::kRefused) data_ = read.data_;
+    Changed();
+    return result == BlockResult::kExact;
+}
+
+}  // namespace orv

@@ -1,0 +1,101 @@
+#include <orv/chemistry/cdata.h>
+#include <orv/chemistry/formula.h>
+#include <orv/runtime/text.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace orv {
+namespace {
+
+enum State { kStart, kMass, kAfterMass, kSymbol, kAfterSymbol, kCount, kDone };
+
+struct Transitions {
+    State onDigit;
+    State onLetter;
+    State onSeparator;
+};
+
+constexpr Transitions kTransitions[] = {
+    /* kStart       */ {kMass, kSymbol, kStart},
+    /* kMass        */ {kMass, kSymbol, kAfterMass},
+    /* kAfterMass   */ {kDone, kSymbol, kAfterMass},
+    /* kSymbol      */ {kCount, kSymbol, kAfterSymbol},
+    /* kAfterSymbol */ {kCount, kDone, kAfterSymbol},
+    /* kCount       */ {kCount, kDone, kDone},
+};
+
+struct Part {
+    int mass = 0;
+    std::string symbol;
+    int count = 0;
+};
+
+bool IsSeparator(char c) {
+    return c == ' ' || c == ',' || c == '.';
+}
+
+// In "C 16O" the digits are the mass number of the oxygen; in "C 16 O" they count the carbon.
+bool BeginsWithMassNumber(std::string_view text) {
+    const auto behind = std::ranges::find_if_not(text, IsDigit);
+    return behind != text.end() && IsLetter(*behind);
+}
+
+void AddDigit(int& number, char digit) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    const int value = digit - '0';
+    number = number <= (kLargest - value) / 10 ? number * 10 + value : kLargest;
+}
+
+// Leaves `at` on the character that ended the part.
+Part ReadPart(std::string_view text, std::size_t& at) {
+    Part part;
+    for (State state = kStart; at < text.size(); ++at) {
+        const char c = text[at];
+        if (IsDigit(c)) {
+            if (state == kAfterSymbol && BeginsWithMassNumber(text.substr(at))) break;
+            state = kTransitions[state].onDigit;
+            if (state != kDone) AddDigit(state == kMass ? part.mass : part.count, c);
+        } else if (IsLetter(c)) {
+            state = kTransitions[state].onLetter;
+            if (state != kDone) part.symbol += c;
+        } else if (IsSeparator(c)) {
+            state = kTransitions[state].onSeparator;
+        }
+        if (state == kDone) break;
+    }
+    return part;
+}
+
+}  // namespace
+
+bool ScanNextFormPart(std::string_view text, int& pos, int& atomicNumber, int& massNumber, int& count) {
+    std::size_t at = std::max(pos, 1) - 1;
+    const Part part = ReadPart(text, at);
+    pos = static_cast<int>(at) + 1;
+
+    std::string symbol = LowerCase(part.symbol);
+    if (!symbol.empty()) symbol[0] = UpperCase(symbol[0]);
+    const bool deuterium = symbol == "D";
+    atomicNumber = deuterium ? detail::kHydrogen : AtomicNumber(symbol);
+    if (atomicNumber == 0) return false;
+
+    const int usualMass = deuterium ? detail::kDeuteriumMass : IntAtWeight(atomicNumber);
+    massNumber = part.mass != 0 ? part.mass : usualMass;
+    count = std::max(part.count, 1);
+    return true;
+}
+
+TFormulaRec ReadFormula(std::string_view text) {
+    TFormulaRec formula;
+    int pos = 1;
+    int atomicNumber = 0;
+    int massNumber = 0;
+    int count = 0;
+    while (ScanNextFormPart(text, pos, atomicNumber, massNumber, count)) {
+        if (!formula.Append(atomicNumber, massNumber, count)) break;
+    }
+    return formula;
+}
+
+}  // namespace orv

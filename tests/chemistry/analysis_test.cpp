@@ -1,0 +1,247 @@
+// What a connection table tells of its structure: formula, rings, groups and substructures.
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "support/molecules.h"
+
+namespace orv {
+namespace {
+
+using namespace test;
+using testing::ElementsAre;
+
+TEST(Composition, HydrogenFollowsFromValenceAndCharge) {
+    const struct {
+        const char* structure;
+        const char* formula;
+    } cases[] = {{"C", "C H4 "},
+                 {"C1:C:C:N:C:C:1", "C5 H5 N "},
+                 {"CC(=O)[O-]", "C2 H3 O2 "},
+                 {"C[N+](C)C", "C3 H10 N "},
+                 {"C[C+](C)C", "C4 H9 "},
+                 {"[C-]", "C H3 "},
+                 {"[B-]", "H4 B "},
+                 {"C#N", "C H N "},
+                 {"CN#C", "C2 H3 N "},
+                 {"C[N+]#[C-]", "C2 H3 N "},
+                 {"C[N+](=O)[O-]", "C H3 N O2 "},
+                 {"CP(=O)O", "C H5 O2 P "},
+                 {"C[P+](C)(C)C", "C4 H12 P "},
+                 {"HFeH", "H2 Fe "},
+                 {"[Na+].[Cl-]", "Cl Na "},
+                 {"ISi(Br)(F)[13C]C", "C C H5 F Br I Si "},
+                 {"HOC(H)", "C H4 O "},
+                 {"", ""}};
+    for (const auto& [structure, expected] : cases) {
+        TFormulaRec formula;
+        EXPECT_TRUE(Molecule(structure).CalcMolecularFormula(formula));
+        EXPECT_EQ(AsString(formula, 0), expected) << structure;
+        EXPECT_NEAR(Molecule(structure).CalcChemMolWeight(), ChemMolWgt(formula), 1e-9) << structure;
+    }
+}
+
+TEST(Composition, TooManyElementsLeaveTheFormulaAlone) {
+    TCTab alloy;
+    for (std::uint8_t z = 57; z < 78; ++z) alloy.AddAtom({.AtNum = z});
+    TFormulaRec formula = ReadFormula("H2O");
+    EXPECT_FALSE(alloy.CalcMolecularFormula(formula));
+    EXPECT_EQ(AsString(formula, 0), "H2 O ");
+}
+
+TEST(Composition, RemovingHydrogenKeepsItsCount) {
+    TCTab methanol = Molecule("HC(H)([2H])OH");
+    methanol.RemoveHydrogen();
+    EXPECT_EQ(methanol.NAtoms(), 2);
+    EXPECT_EQ(methanol.CalcMissingH(), 4);
+}
+
+std::vector<int> RingSizes(TCTab table) {
+    RingListType rings;
+    table.FindSSSR(rings);
+    std::vector<int> sizes;
+    for (const RingType& ring : rings.Members()) {
+        for (int i = 0; i < ring.Size; ++i) {
+            EXPECT_NE(table.CheckConnect(ring.Atoms[i], ring.Atoms[(i + 1) % ring.Size]), 0);
+        }
+        sizes.push_back(ring.Size);
+    }
+    return sizes;
+}
+
+TEST(Rings, TheSmallestAreFound) {
+    const struct {
+        std::string structure;
+        std::vector<int> sizes;
+    } cases[] = {{"CCC(C)C", {}},
+                 {std::string(kNaphthalene), {6, 6}},
+                 {std::string(kCubane), {4, 4, 4, 4, 4, 4}},
+                 {"C1CC2CCC1C2", {5, 5}},
+                 {"C1CC1CCC1CCC12CCCC2", {3, 4, 5}},
+                 {"C1CC1.C1CCC1", {3, 4}},
+                 {"C1" + std::string(61, 'C') + "C1", {63}}};
+    for (const auto& [structure, sizes] : cases)
+        EXPECT_EQ(RingSizes(Molecule(structure)), sizes) << structure;
+}
+
+TEST(Rings, ThoseOfAnAtomBeginWithItAndFollowItsSlots) {
+    TCTab table = Molecule(kNaphthalene);
+    table.SetAtFlag(2, 5);
+    RingListType rings;
+    ASSERT_EQ(table.FindShortestRings(4, rings), 2);
+    EXPECT_THAT(std::vector(rings.Rings[0].Members().begin(), rings.Rings[0].Members().end()),
+                ElementsAre(4, 3, 2, 1, 10, 9));
+    EXPECT_EQ(table.GetAtFlag(2), 0);
+    EXPECT_EQ(table.FindShortestRings(1, rings), 1);
+    EXPECT_EQ(table.FindShortestRings(11, rings), 0);
+    EXPECT_EQ(table.RingsInMolecule(), 2);
+}
+
+TEST(Rings, DenseStructuresAreNoTrap) {
+    TCTab grid = Molecule("C");  // a methyl group, from which no walk ever returns
+    for (int i = 0; i < 56; ++i) {
+        grid.AddAtom({.AtNum = 6});
+        if (i % 8 != 0 || i == 0) grid.MakeConnection(i + 2, i + 1, 1);
+        if (i >= 8) grid.MakeConnection(i + 2, i - 6, 1);
+    }
+    EXPECT_EQ(RingSizes(grid), std::vector(42, 4));
+
+    TCTab necklace = Molecule("C");  // each link can be passed in three ways
+    for (int hub = 1; hub < 60; hub += 4) {
+        for (int i = 0; i < 4; ++i) necklace.AddAtom({.AtNum = 6});
+        for (int i = 1; i < 4; ++i) necklace.MakeConnection(hub, hub + i, 1);
+        for (int i = 1; i < 4; ++i) necklace.MakeConnection(hub + 4, hub + i, 1);
+    }
+    necklace.AddAtom({.AtNum = 8, .ConnTo = {1, 61}, .TypConn = {1, 1}});
+    necklace.MakeSymmetricConnections();
+    RingListType rings;
+    EXPECT_EQ(necklace.FindShortestRings(62, rings), kMaxRings);
+}
+
+TEST(Rings, GiveTheAtomsTheirAttributes) {
+    TCTab table = Molecule("CC(C)CC1CCC2CCCC2C1.C1CC1");
+    EXPECT_EQ(table.CalcAttributes(), 3);
+    const std::map<int, int> expected{{1, 0x41}, {2, 0x11}, {4, 0x01}, {5, 0x38},
+                                      {6, 0x28}, {8, 0xBC}, {9, 0x24}, {14, 0x22}};
+    for (const auto& [atom, bits] : expected) EXPECT_EQ(table.GetAttrib(atom), bits) << atom;
+}
+
+TEST(Rings, AreWhatStrippingLeaves) {
+    const struct {
+        const char* structure;
+        int left;
+    } cases[] = {{"CC(C)CC1CCCCC1", 6}, {"CCCCCC", 0}, {"OC1CC1CCC1CC1", 8}, {"CCC.CC", 2}};
+    for (const auto& [structure, left] : cases)
+        EXPECT_EQ(Molecule(structure).StripfromChains(), left) << structure;
+}
+
+TEST(FragmentCodes, PackAnAtomWithItsSortedNeighbours) {
+    const struct {
+        const char* structure;
+        int atom;
+        int code;
+        const char* text;
+        int shell;
+    } cases[] = {{"CCO", 2, 13651, "C1O1C", 0},
+                 {"CCO", 1, 211, "C1C", 1},
+                 {"C1:C:C:C:C:C:1", 1, 12483, "C4C4C", 2},
+                 {"C", 1, 3, "C", 0},
+                 {"*=O", 1, 367, "RR2O", 0},
+                 {"CONa", 2, -1, "ERROR", 0},
+                 {"P(F)(F)(F)(F)OC", 1, -2, "ERROR", 1}};
+    for (const auto& [structure, atom, code, text, expectedShell] : cases) {
+        int shell = -1;
+        EXPECT_EQ(Molecule(structure).FragmentCode(atom, shell), code) << structure;
+        EXPECT_EQ(FragmentStr(code), text);
+        EXPECT_EQ(shell, expectedShell) << structure;
+    }
+}
+
+TEST(FragmentCounts, FindTheseGroupsAndNoOthers) {
+    const struct {
+        const char* structure;
+        std::map<FrgType, int> groups;
+    } cases[] = {
+        {"CC(=O)O", {{COOH, 1}, {AnyCO, 1}, {AnyOH, 1}}},
+        {"CC(=O)OC", {{COO, 1}, {AnyCO, 1}, {OCH3, 1}}},
+        {"CC(=O)N(C)C", {{CONR2, 1}, {AnyCO, 1}}},
+        {"NC(=O)N", {{NCON, 1}, {AnyCO, 1}}},
+        {"NCNCN(C)C", {{NH2, 1}, {NHR, 1}, {NR2, 1}}},
+        {"O=N(=O)C[N+](=O)[O-]", {{NO2, 2}, {AnyOH, 1}}},
+        {"C[N+++](=O)O.CN(=O)O", {{NO2, 1}, {AnyOH, 2}}},
+        {"ClC1:C(Br):C(O):C(F):C:C:1.Cl", {{AroCl, 1}, {AroBr, 1}, {XCnt, 3}, {AnyOH, 1}, {PhOH, 1}}},
+        {"O=CCC(=O)I.O=C=O", {{CHO, 1}, {COX, 1}, {AnyCO, 3}}},
+        {"N#CS(=O)CS(=O)(=O)CN=O", {{CN, 1}, {AnySO, 1}, {NO, 1}}},
+        {"CNN.NNN", {{NNH2, 3}}}};
+    for (const auto& [structure, groups] : cases) {
+        std::map<FrgType, int> found;
+        for (int kind = XCnt; kind <= NNH2; ++kind) {
+            if (const int count = Molecule(structure).FragmentCount(FrgType(kind)))
+                found[FrgType(kind)] = count;
+        }
+        EXPECT_EQ(found, groups) << structure;
+    }
+    const TCTab table = Molecule("N#CC#CC(=O)C=CC1:C:C:C:C:C:1.OO");
+    std::vector<int> bonds;
+    for (int kind = NSglBnd; kind <= NBranch; ++kind) bonds.push_back(table.FragmentCount(FrgType(kind)));
+    EXPECT_THAT(bonds, ElementsAre(5, 4, 2, 1, 2, 1, 6, 2));
+}
+
+TEST(Substructures, NeedAnAtomAndABondForEachOfTheirs) {
+    const struct {
+        std::string_view structure, query;
+        bool compareBonds;
+        std::string_view map;
+    } cases[] = {{"CCO", "CO", true, "011"},
+                 {"CCO", "C=O", true, ""},
+                 {"CCO", "C=O", false, "011"},
+                 {"CC1=CC=CC=C1", kBenzene, true, "0111111"},
+                 {"C1=CC=CCC1", kBenzene, true, ""},
+                 {"C1CC=1", "C1CC1", true, ""},
+                 {kNaphthalene, "C1CCCC1", false, ""},
+                 {kCubane, kCubane, true, "11111111"},
+                 {"CC1CCCCN1", "CCCNCCC", true, ""},
+                 {"C1CC1.O.O", "C1CC1", true, "111"},
+                 {"OCCN", "CO.CN", true, "1111"},
+                 {"OC(C)N", "CO.CN", true, ""},
+                 {"Fe(C)(C)(C)(C)(C)(C)(C)(C)(C)O", "OFe(C)(C)(C)(C)(C)(C)(C)(C)C", true, "11111111111"},
+                 {"CC", "CCC", false, ""},
+                 {"CC", "", false, ""}};
+    for (const auto& [structure, query, compareBonds, marks] : cases) {
+        AtomMap expected{};
+        std::ranges::transform(marks, expected.begin(), [](char mark) { return mark - '0'; });
+        AtomMap map;
+        map.fill(1);
+        EXPECT_EQ(Molecule(structure).SearchSubStruc(Molecule(query), map, compareBonds), !marks.empty());
+        EXPECT_EQ(map, expected) << query << " in " << structure;
+    }
+}
+
+TEST(Substructures, DemandTheAttributesOfTheQuery) {
+    TCTab table = Molecule("C1CC1C");
+    table.CalcAttributes();
+    TCTab query = Molecule("C");
+    query.SetAttrib(1, kChainAtom);
+    AtomMap map;
+    EXPECT_TRUE(table.SearchSubStruc(query, map, false));
+    EXPECT_EQ(map, (AtomMap{0, 0, 0, 1}));
+    query.SetAttrib(1, kRingAtom | kInSixRing);
+    EXPECT_FALSE(table.SearchSubStruc(query, map, false));
+}
+
+TEST(AtomTemplates, SelectByElementBondCountAndBondTypes) {
+    const struct {
+        int element, bonds;
+        std::vector<std::uint8_t> types;
+        std::vector<int> atoms;
+    } cases[] = {{8, 1, {0, 0}, {3}},    {-6, 0, {}, {3, 4}},    {6, -1, {}, {2}},
+                 {0, 0, {1, 1}, {2, 4}}, {0, 0, {2, 0, 1}, {2}}, {0, 0, {2, 2}, {}}};
+    for (const auto& [element, bonds, types, atoms] : cases) {
+        AtListType list;
+        Molecule("CC(=O)OC").MatchAtomTemplate(element, bonds, types, list);
+        EXPECT_EQ(std::vector(list.Members().begin(), list.Members().end()), atoms);
+    }
+}
+
+}  // namespace
+}  // namespace orv

@@ -1,0 +1,295 @@
+// The files of a connection table.
+#include <orv/foundation/stringl.h>
+#include <orv/runtime/random.h>
+#include <orv/runtime/textfile.h>
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "support/molecules.h"
+#include "support/tempfolder.h"
+
+namespace orv {
+namespace {
+
+using test::Molecule;
+using testing::HasSubstr;
+
+const std::string kHeader = "methoxide\n\n\n";
+const std::string kStamped = "  2  1  0  0  0  0  0  0  0  0999 V2000\n";
+const std::string kUnstamped = "  2  1\n";
+const std::string kAtoms =
+    "    0.0000    0.0000    0.0000 C   1  0  0\n"
+    "    2.0000    0.0000    0.0000 O   0  5  0\n";
+const std::string kBond = "  1  2  1\n";
+const std::string kEnd = "M  END\n";
+const std::string kBlock = kStamped + kAtoms + kBond + kEnd;
+
+std::string Replaced(std::string_view text, std::string_view from, std::string_view to) {
+    return ReplaceStringInString(text, from, to, false);
+}
+
+bool Read(TCTab& table, bool (TCTab::*reader)(std::istream&), const std::string& text) {
+    std::istringstream file(text);
+    return (table.*reader)(file);
+}
+
+TEST(Molfiles, TheStampDecidesHowChargesAndIsotopesAreRead) {
+    const struct {
+        std::string block;
+        const char* structure;
+    } cases[] = {{kBlock, "[13C][O-]"},
+                 {kStamped + kAtoms + "  1  2  1", "[13C][O-]"},
+                 {kUnstamped + kAtoms + kBond + "M  CHG  1   1   1\n", "[13C][O+++++]"},
+                 {kStamped + kAtoms + kBond + "M  CHG  1   1   1\n" + kEnd, "[13C+]O"},
+                 {kStamped + kAtoms + kBond + "M  CHG  1   1   1\nM  CHG  1   2  -2\n" + kEnd, "[13C+][O--]"},
+                 {kStamped + kAtoms + kBond + "M  ISO  1   2  18\n" + kEnd, "C[18O-]"},
+                 {Replaced(kBlock, "O   0  5  0", "D"), "[13C][2H]"},
+                 {Replaced(kBlock, "O   0  5", "R#  0  4"), "[13C]*"},
+                 {Replaced(kBlock, "\n", "\r\n"), "[13C][O-]"}};
+    for (const auto& [block, structure] : cases) {
+        const TCTab expected = Molecule(structure, {{0, 0}, {800, 0}});
+        TCTab table;
+        EXPECT_TRUE(Read(table, &TCTab::ReadFromMDLCTabFile, block));
+        EXPECT_EQ(table.CompareWith(expected), 0) << block;
+        TStringStream stream(block);
+        EXPECT_TRUE(table.ReadFromMDLCTabStream(stream));
+        EXPECT_EQ(table.CompareWith(expected), 0) << block;
+    }
+}
+
+const std::string kDamagedBlocks[] = {"",
+                                      kStamped,
+                                      kStamped + kAtoms,
+                                      kUnstamped + kAtoms,
+                                      kStamped + kAtoms + kEnd,
+                                      Replaced(kBlock, "V2000", "V3000"),
+                                      Replaced(kBlock, "  2  1  0", "  0  0  0"),
+                                      Replaced(kBlock, "  2  1  0", " 64  1  0"),
+                                      Replaced(kBlock, "  2  1  0", "  2 -1  0"),
+                                      Replaced(kBlock, "  2  1  0", "  2999  0"),
+                                      Replaced(kBlock, "2.0000", "2.00x0"),
+                                      Replaced(kBlock, "2.0000", "   nan"),
+                                      Replaced(kBlock, "2.0000", " 1e300"),
+                                      Replaced(kBlock, "0  5", "0  9"),
+                                      Replaced(kBlock, kBond, "  1  3  1\n"),
+                                      Replaced(kBlock, kBond, "  0  2  1\n"),
+                                      Replaced(kBlock, kBond, "  2  2  1\n"),
+                                      Replaced(kBlock, kBond, "  1  2\n"),
+                                      Replaced(kBlock, kEnd, "M  CHG  2   1   1\n" + kEnd),
+                                      Replaced(kBlock, kEnd, "M  ISO  1   3  13\n" + kEnd)};
+
+TEST(Molfiles, ADamagedBlockLeavesTheTableAsItWas) {
+    for (const std::string& block : kDamagedBlocks) {
+        TCTab table = Molecule("N");
+        EXPECT_FALSE(Read(table, &TCTab::ReadFromMDLCTabFile, block)) << block;
+        EXPECT_EQ(table.CompareWith(Molecule("N")), 0) << block;
+    }
+    std::string crowded = " 12 11\n";
+    for (int i = 0; i < 6; ++i) crowded += kAtoms;
+    for (int i = 2; i <= 12; ++i) crowded += strff(i, 3, 0) + "  1  1\n";
+    TCTab table;
+    EXPECT_FALSE(Read(table, &TCTab::ReadFromMDLCTabFile, crowded));
+}
+
+TEST(Molfiles, AQueryBondIsReadAsASingleOneAndReported) {
+    TCTab table;
+    EXPECT_FALSE(Read(table, &TCTab::ReadFromMDLCTabFile, Replaced(kBlock, kBond, "  1  2  8\n")));
+    EXPECT_EQ(table.CheckConnect(2, 1), 1);
+}
+
+TEST(Molfiles, CoordinatesAreScaledToCoverTheFrame) {
+    const struct {
+        float x, y, scaledX, scaledY;
+    } cases[] = {{1000, 10000, 800, 8000}, {4000, 1000, 2400, 600}, {10, 10000, 33, 32767}, {0, 0, 0, 0}};
+    for (const auto& [x, y, scaledX, scaledY] : cases) {
+        TMemoryStream stream;
+        Molecule("CC", {{-500, 700}, {x - 500, y + 700}}).WriteToMDLCTabStream(stream);
+        stream.SetPosition(0);
+        TCTab table;
+        table.ReadFromMDLCTabStream(stream);
+        EXPECT_EQ(table.CompareWith(Molecule("CC", {{0, 0}, {scaledX, scaledY}})), 0) << x << ' ' << y;
+    }
+}
+
+TEST(Molfiles, AreWrittenInThePublishedFormatAndBareTablesWithPlainCharges) {
+    TCTab table = Molecule("[13C]=[O-]", {{0, 0}, {1500, -20}});
+    table.SetMolName(std::string(100, 'n'));
+    std::ostringstream bare;
+    table.WriteToMDLCTabFile(bare);
+    EXPECT_EQ(bare.str(),
+              "  2  1  0  0  0  0  0  0  0  0  0     \r\n"
+              "    0.0000    0.0000    0.0000 C   0  0  0\r\n"
+              "    1.5000   -0.0200    0.0000 O   0 -1  0\r\n"
+              "  1  2  2\r\n");
+
+    std::ostringstream molfile;
+    table.WriteToMDLMolFile(molfile, "A", "Laboratory", 42, "two\nlines");
+    EXPECT_THAT(molfile.str(),
+                testing::MatchesRegex("\\.!/n{77}\r\n"
+                                      "A Laborato[01][0-9]{9}2D 1   1.00000     0.00000    42\r\n"
+                                      "two lines {71}\r\n"
+                                      "  2  1  0  0  0  0  0  0  0  0999 V2000\r\n"
+                                      "    0.0000    0.0000    0.0000 C   1  0  0\r\n"
+                                      "    1.5000   -0.0200    0.0000 O   0  5  0\r\n"
+                                      "  1  2  2\r\n"
+                                      "M  CHG  1   2  -1\r\n"
+                                      "M  ISO  1   1  13\r\n"
+                                      "M  END\r\n"));
+}
+
+TEST(Molfiles, FollowOneAnotherInAStreamAndAnnounceTheFinishedTable) {
+    TCTab written = Molecule("[Ce++++].[131I-].[F-].[F-].[F-].[F-].[F-].[F-].[N+]*.Fm");
+    written.SetMolName("ions");
+    TMemoryStream stream;
+    for (int i = 0; i < 2; ++i) written.WriteToMDLMolStream(stream, "", "", 0, "");
+    stream.SetPosition(0);
+    TCTab table;
+    int finished = 0;
+    table.OnChange = [&](TObject&) { finished += table.CompareWith(written) == 0; };
+    EXPECT_TRUE(table.ReadFromMDLMolStream(stream));
+    EXPECT_TRUE(table.ReadFromMDLMolStream(stream));
+    EXPECT_FALSE(table.ReadFromMDLMolStream(stream));
+    EXPECT_EQ(finished, 2);
+}
+
+TEST(SDFiles, GiveTheKnownItemsUnderTheirExactHeaders) {
+    const std::string items =
+        "> <MELTP>\n123.5 C\n\n> <boilp>\n1\n\n>  <DENSI>\n2\n\n> <DIPOL> \n3\n\n"
+        "> <CAS_RN>\n64-17-5\n\n> <CASREGNR>\n64-17-6\n\n> <DHF0>\n-3e2\n\n$$$$\n";
+    const std::string inWords = kUnstamped + "0 0 0 C 1 0\n2 0 0 O 0 -1\n1 2 1\n";
+    for (const std::string& block : {kBlock, kStamped + kAtoms + kBond, inWords}) {
+        std::istringstream file(kHeader + block + items + kHeader + kUnstamped + kAtoms + kBond);
+        TCTab table;
+        TPropRec props;
+        ASSERT_TRUE(table.ReadFromMDLSDFile(file, props)) << block;
+        EXPECT_EQ(table.CompareWith(Molecule("[13C][O-]", {{0, 0}, {800, 0}})), cdMolName | cdCASNumber);
+        EXPECT_EQ(table.MolName() + ' ' + table.CASNr(), "methoxide 64-17-5");
+        EXPECT_EQ(props[0].Name + props[1].Name + props[2].Name, "MELTPDHF0");
+        EXPECT_EQ(std::pair(props[0].Value, props[1].Value), std::pair(123.5, -300.0));
+
+        EXPECT_TRUE(table.ReadFromMDLSDFile(file, props));  // ends right after its bond
+        EXPECT_EQ(table.CheckConnect(2, 1), 1);
+        EXPECT_EQ(table.GetCoords(2, 1), 800);
+        EXPECT_EQ(table.CASNumber(), 0);
+        EXPECT_EQ(props[0].Name, "");
+        EXPECT_FALSE(table.ReadFromMDLSDFile(file, props));
+    }
+}
+
+TEST(SDFiles, ARefusedRecordChangesNothingAndTheNextIsRead) {
+    const auto expectRefused = [](const std::string& record, bool raises) {
+        SCOPED_TRACE(record);
+        std::istringstream file(kHeader + record + "$$$$\n" + kHeader + kBlock + "$$$$\n");
+        TCTab table = Molecule("N");
+        TPropRec props;
+        if (raises) {
+            EXPECT_THROW(table.ReadFromMDLSDFile(file, props), EInOutError);
+        } else {
+            EXPECT_FALSE(table.ReadFromMDLSDFile(file, props));
+        }
+        EXPECT_EQ(table.CompareWith(Molecule("N")), 0);
+        EXPECT_TRUE(table.ReadFromMDLSDFile(file, props));
+    };
+    for (const std::string& block : kDamagedBlocks) expectRefused(block, false);
+    expectRefused(Replaced(kBlock, "  2  1  0", " 70  1  0") + "> <CAS_RN>\n64-17-5\n\n", false);
+    expectRefused(kUnstamped + "0 zero 0 C 0 0\n", true);
+    expectRefused(kBlock + "> <MELTP>\nhigh\n\n", true);
+    expectRefused(kBlock + "> <MELTP>\n", true);
+}
+
+const std::string kClearText =
+    "/CONTAB    5    2\r\n"
+    " methoxide\r\n"
+    "   1   6  13   0  0  0.00000E+00  0.00000E+00  0.00000E+00\r\n"
+    "  1  2 1\r\n"
+    "   2   8  16   0 -1  0.15000E+03 -0.25000E+00  0.00000E+00\r\n"
+    "  1  1 1\r\n";
+
+TCTab Methoxide() {
+    TCTab table = Molecule("[13C][O-]", {{0, 0}, {150, -0.25}});
+    table.SetMolName("methoxide");
+    return table;
+}
+
+TEST(ClearText, IsFoundInOtherTextAndReadsBack) {
+    std::stringstream file;
+    TCTab().WriteToClearTextFile(file);
+    Methoxide().WriteToClearTextFile(file);
+    EXPECT_EQ(file.str(), kClearText);
+
+    TCTab second = Molecule("C1=CC1.[Fm+]");
+    second.SetMolName(std::string(69, 'a') + "  / " + std::string(77, 'b'));
+    second.CalcAttributes();
+    file << "/contab 1 0 mg/l\n";
+    second.WriteToClearTextFile(file);
+
+    TCTab table;
+    for (const TCTab& expected : {Methoxide(), second}) {
+        EXPECT_TRUE(table.ReadFromClearTextFile(file));
+        EXPECT_EQ(table.CompareWith(expected), 0);
+    }
+    EXPECT_FALSE(table.ReadFromClearTextFile(file));
+
+    EXPECT_TRUE(Read(table, &TCTab::ReadFromClearTextFileCTABG,
+                     kClearText + "/CTABG 3 2\n methoxide\n"
+                                  "6 13 0 0 0 0 0 2 0 0 0 0 0 0 0 1 0 0 0 0 0 0\n"
+                                  "8 16 0 -1 150 -0.25 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"));
+    EXPECT_EQ(table.CompareWith(Methoxide()), 0);
+}
+
+TEST(ClearText, ADamagedTableChangesNothing) {
+    TCTab table = Molecule("N");
+    const std::pair<const char*, const char*> faults[] = {
+        {"5    2", "0    2"},     {"5    2", "128 64"},  {"5    2", "5 -1"},    {"5    2", "2000000000 2"},
+        {"  1  1 1", "  1  1"},   {"  1  2 1", "1 3 1"}, {"  1  2 1", "1 1 1"}, {"  1  2 1", "2000000000"},
+        {"0.15000E+03", "1e300"}, {"  6  13", "600 13"}};
+    for (const auto& [from, to] : faults) {
+        EXPECT_FALSE(Read(table, &TCTab::ReadFromClearTextFile, Replaced(kClearText, from, to))) << to;
+    }
+    EXPECT_THROW(Read(table, &TCTab::ReadFromClearTextFile, Replaced(kClearText, "0.15000E+03", "NAN")),
+                 EInOutError);
+    EXPECT_EQ(table.CompareWith(Molecule("N")), 0);
+}
+
+TEST(MolConnX, ListsHydrogensAndPartners) {
+    std::ostringstream file;
+    Molecule("CN#C").WriteToMolConnXFile(7, file);
+    EXPECT_EQ(file.str(), "7,NoName\r\n1,3,C,2\r\n2,-1,N,1,3\r\n3,1,C,2\r\n-1\r\n");
+    Methoxide().WriteToMolConnXFile(8, file);
+    EXPECT_THAT(file.str(), HasSubstr("8,methoxide" + std::string(51, ' ') + "\r\n"));
+}
+
+TEST(StructureFiles, AFullDiskIsReported) {
+    const auto full = [] { return CreateFile(test::kFullDisk); };
+    std::ofstream files[] = {full(), full(), full()};
+    EXPECT_THROW(Methoxide().WriteToMDLMolFile(files[0], "", "", 0, ""), EInOutError);
+    EXPECT_THROW(Methoxide().WriteToClearTextFile(files[1]), EInOutError);
+    EXPECT_THROW(Methoxide().WriteToMolConnXFile(1, files[2]), EInOutError);
+}
+
+TEST(StructureFiles, WhateverIsAcceptedOfAGarbledFileIsASoundTable) {
+    constexpr std::string_view kNoise = "0123456789 -.e\n$>M/";
+    const std::string texts[] = {kHeader + Replaced(kBlock, kEnd, "M  CHG  1   1   1\n" + kEnd),
+                                 kHeader + kUnstamped + kAtoms + kBond, kClearText};
+    UniformGenerator random;
+    for (int run = 0; run < 3000; ++run) {
+        std::string text = texts[run % 3];
+        for (int i = 0; i < 2; ++i) text[random.Next(text.size())] = kNoise[random.Next(kNoise.size())];
+        std::istringstream file(text);
+        TCTab table;
+        TPropRec props;
+        try {
+            run % 3 == 2 ? table.ReadFromClearTextFile(file) : table.ReadFromMDLSDFile(file, props);
+        } catch (const EInOutError&) {
+        }
+        for (int atom = 1; atom <= table.NAtoms(); ++atom) {
+            const int partner = table.GetConnTo(atom, 1);
+            EXPECT_TRUE(partner == 0 || (partner != atom && table.GetNBonds(partner) > 0)) << text;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orv

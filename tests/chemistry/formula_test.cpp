@@ -1,0 +1,109 @@
+#include <orv/chemistry/formula.h>
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+namespace orv {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(Formula, IsReadPartByPartAndItsTextReadsBack) {
+    const struct {
+        const char* text;
+        const char* read;
+    } cases[] = {{"h2o", "1H2 16O "},
+                 {"C,H4", "12C 1H4 "},
+                 {"CH4", ""},
+                 {"Na Cl", "23Na 35Cl "},
+                 {"C2 Xx H6", "12C2 "},
+                 {"D2O", "2D2 16O "},
+                 {"2H2O", "2D2 16O "},
+                 {"13 C6", "13C6 "},
+                 {"13 6C", ""},
+                 {"C 16O2", "12C 16O2 "},
+                 {"C 16 O2", "12C16 16O2 "},
+                 {"C0 (H)4", "12C 1H4 "},
+                 {"Fm Lr2", "257Fm 256Lr2 "},
+                 {"H255 C256 O", "1H255 "},
+                 {"O C99999999999999", "16O "},
+                 {"99999999999999C", ""},
+                 {"", ""}};
+    for (const auto& [text, read] : cases) {
+        EXPECT_EQ(AsString(ReadFormula(text), 1), read) << text;
+        EXPECT_EQ(AsString(ReadFormula(read), 1), read) << text;
+    }
+    std::string many;
+    for (int i = 0; i < 25; ++i) many += "C ";
+    EXPECT_EQ(ReadFormula(many).NumAtoms, kMaxFormulaEntries);
+}
+
+TEST(Formula, IsComparedByIsotopeInAnyOrder) {
+    const struct {
+        const char* a;
+        const char* b;
+        int result;
+    } cases[] = {{"13C 12C5 H6", "H6 12C5 13C", 0},
+                 {"C H4 C", "C2H4", 0},
+                 {"13C 12C5 H6", "C6H6", -1},
+                 {"C6H12O6", "C6H6", 1},
+                 {"C6H6", "C6H12O6", 2},
+                 {"D2O", "H2O", -1},
+                 {"", "H2O", -2},
+                 {"H2O", "", -2}};
+    for (const auto& [a, b, result] : cases) {
+        EXPECT_EQ(CompareFormulas(ReadFormula(a), ReadFormula(b)), result) << a << " against " << b;
+    }
+}
+
+TEST(Formula, OnlyTheNominalWeightKnowsIsotopes) {
+    EXPECT_DOUBLE_EQ(ChemMolWgt(ReadFormula("D2O")), 2 * 1.00797 + 15.9994);
+    EXPECT_EQ(NominalMolWgt(ReadFormula("D2O")), 20);
+}
+
+std::vector<std::string> Hits(TFormulaSearch& search, bool nominal, bool check) {
+    std::vector<std::string> hits;
+    while (const auto hit = search.Next(nominal, check)) hits.push_back(AsString(*hit, 0));
+    return hits;
+}
+
+TEST(FormulaSearch, CountsDownEndsOnceAndStartsAgain) {
+    TFormulaSearch search(18.0106, 0.05, {}, ReadFormula("C10 H20 O5"));
+    EXPECT_THAT(Hits(search, true, false), ElementsAre("C H6  ", " H18  ", " H2 O "));
+    EXPECT_THAT(Hits(search, true, true), ElementsAre(" H2 O "));
+    EXPECT_THAT(Hits(search, false, false), ElementsAre("C H6  ", " H2 O "));
+
+    search = TFormulaSearch(16.5, 0, ReadFormula("C H4"), ReadFormula("C2 H6"));  // the last candidate fits
+    EXPECT_THAT(Hits(search, true, false), ElementsAre("C H4 "));
+    EXPECT_THAT(Hits(search, true, false), ElementsAre("C H4 "));
+
+    search = {};
+    EXPECT_THAT(Hits(search, true, false), IsEmpty());
+    search = TFormulaSearch(NAN, 1, {}, ReadFormula("C255 H255 N255 O255 S255 P255"));
+    EXPECT_THAT(Hits(search, false, false), IsEmpty());
+}
+
+TEST(FormulaSearch, PlausibilitySumsOverIsotopes) {
+    const TFormulaRec ethane = ReadFormula("12C 13C H6");
+    const TFormulaRec overfull = ReadFormula("C H4 D");
+    EXPECT_TRUE(TFormulaSearch(31, 0, ethane, ethane).Next(true, true));
+    EXPECT_FALSE(TFormulaSearch(18, 0, overfull, overfull).Next(true, true));
+}
+
+TEST(FormulaSearch, PassesOverNoHit) {
+    for (int mass = 0; mass < 230; mass += 7) {
+        std::size_t expected = 0;
+        for (int c = 1; c <= 8; ++c) {
+            for (int h = 2; h <= 20; ++h) {
+                for (int o = 0; o <= 6; ++o) expected += 12 * c + h + 16 * o == mass;
+            }
+        }
+        TFormulaSearch search(mass, 0, ReadFormula("C H2"), ReadFormula("C8 H20 O6"));
+        EXPECT_EQ(Hits(search, true, false).size(), expected) << mass;
+    }
+}
+
+}  // namespace
+}  // namespace orv
