@@ -4,6 +4,8 @@
 #include <orv/charts/rot3d.h>
 #include <orv/controls/colsel.h>
 #include <orv/controls/fourierholder.h>
+#include <orv/chemistry/cform.h>
+#include <orv/chemistry/chemgrph.h>
 #include <orv/controls/gradfl.h>
 #include <orv/controls/kohonenholder.h>
 #include <orv/controls/meter.h>
@@ -27,6 +29,8 @@ void RegisterUnits() {
     numlab::Register();
     gradfl::Register();
     colsel::Register();
+    cform::Register();
+    chemgrph::Register();
     dstruct::Register();
     RegisterHolder<TRLEncoderHolder>("TRLEncoder", "orv/controls/rlencoderholder.h");
     fourier::Register();

@@ -1,0 +1,100 @@
+#include <orv/chemistry/cdata.h>
+#include <orv/chemistry/cform.h>
+
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "gallery.h"
+
+using namespace orv;
+
+namespace {
+
+constexpr int kExhibitWidth = 280;
+
+TMolForm& AddFormula(gallery::Sheet& sheet, const char* caption, std::string_view text) {
+    auto& formula = sheet.Add<TMolForm>(caption);
+    formula.SetWidth(kExhibitWidth);
+    formula.Font().SetSize(16);
+    formula.SetColorBkg(clWhite);
+    formula.SetMolFormula(text);
+    return formula;
+}
+
+void AddSamples(gallery::Sheet& sheet) {
+    AddFormula(sheet, "Caffeine", "C8H10N4O2");
+    AddFormula(sheet, "Labelled glucose: ivSpecial", "13C C5 H12 18O O5");
+    AddFormula(sheet, "Chloroform: ivAlways", "C H 35Cl2 37Cl").SetIsotopeVis(ivAlways);
+    sheet.NextRow();
+    AddFormula(sheet, "Deuterated acetone", "C3D6O").SetAlignment(taLeftJustify);
+    TMolForm& spelledOut = AddFormula(sheet, "The same without UseDeuterium", "C3D6O");
+    spelledOut.SetUseDeuterium(false);
+    spelledOut.SetColorBkg(PackRGB(20, 50, 110));
+    spelledOut.SetColorTxt(clWhite);
+    TMolForm& salt = AddFormula(sheet, "Transparent, and aligned to the right", "K3 Fe C6 N6");
+    salt.SetTransparent(true);
+    salt.SetAlignment(taRightJustify);
+    salt.SetColorTxt(clMaroon);
+    sheet.NextRow();
+}
+
+void AddTyping(gallery::Sheet& sheet) {
+    auto& edit = sheet.Add<QLineEdit>("Type a formula; a blank or a count parts two symbols");
+    TMolForm& formula = AddFormula(sheet, "MolFormula", "");
+    auto& weights = sheet.Add<QLabel>("ChemMolWgt and NominalMolWgt");
+    QObject::connect(&edit, &QLineEdit::textChanged, &formula, [&](const QString& text) {
+        formula.SetMolFormula(text.toStdString());
+        weights.setText(QString("%1 g/mol, nominal %2")
+                            .arg(formula.ChemMolWgt(), 0, 'f', 2)
+                            .arg(formula.NominalMolWgt()));
+    });
+    edit.setText("C16 H18 N3 S Cl");
+    sheet.NextRow();
+}
+
+double ExactMass(const TMolForm& formula) {
+    double mass = 0;
+    for (int i = 1; i <= formula.NumAtoms(); ++i)
+        mass += ExactAtWeight(formula.GetAtNum(i)) * formula.GetAtCnt(i);
+    return mass;
+}
+
+void AddSearch(gallery::Sheet& sheet) {
+    constexpr double kTolerance = 0.0005;
+    auto* row = new QHBoxLayout(&sheet.Add<QWidget>("An exact mass, to within 0.0005, from C, H, N and O"));
+    auto* mass = new QDoubleSpinBox;
+    auto* next = new QPushButton("Next formula");
+    row->setContentsMargins({});
+    row->addWidget(mass, 1);
+    row->addWidget(next);
+    mass->setDecimals(4);
+    mass->setRange(1, 1000);
+
+    TMolForm& formula = AddFormula(sheet, "FindFormulaExactMass", "");
+    auto& result = sheet.Add<QLabel>("The mass of the hit");
+    const auto findNext = [&] {
+        const bool found = formula.FindFormulaExactMass(true);
+        if (!found) formula.Clear();
+        result.setText(found ? QString::number(ExactMass(formula), 'f', 4) : "no further formula");
+    };
+    QObject::connect(next, &QPushButton::clicked, &formula, findNext);
+    QObject::connect(mass, &QDoubleSpinBox::valueChanged, &formula, [&formula, findNext](double target) {
+        formula.InitFindFormula(target, kTolerance, ReadFormula("C1"), ReadFormula("C60 H120 N10 O20"));
+        findNext();
+    });
+    mass->setValue(180.0423);
+}
+
+void Build(gallery::Sheet& sheet) {
+    AddSamples(sheet);
+    AddTyping(sheet);
+    AddSearch(sheet);
+}
+
+const gallery::Page page{"TMolForm",
+                         "A molecular formula with its isotopes and weights, and a search by mass.", Build};
+
+}  // namespace

@@ -1,0 +1,247 @@
+#include <orv/chemistry/chemgrph.h>
+#include <orv/runtime/random.h>
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "support/gui/forms.h"
+#include "support/gui/input.h"
+#include "support/gui/picture.h"
+#include "support/molecules.h"
+
+namespace orv {
+namespace {
+
+using namespace test;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+class ChemGraph : public testing::Test {
+protected:
+    ChemGraph() {
+        graph.SetColorBkg(clWhite);
+        graph.SetColorStructure(clBlack);
+        graph.SetFrameStyle(fsNone);
+    }
+
+    // At its own coordinates, on a canvas of the host's.
+    TBitmap Drawn(const TCTab& structure, TCGDispMode mode, bool clip = false) {
+        graph.Structure() = structure;
+        TBitmap picture(200, 120);
+        graph.DrawMolRaw(mode, 1, 0, 0, clip, picture.Canvas());
+        return picture;
+    }
+
+    std::vector<int> Ring(float x, float y) {
+        RingType ring;
+        graph.FindRingNextToCursor(x, y, ring);
+        return {ring.Members().begin(), ring.Members().end()};
+    }
+
+    std::vector<int> Chain(float x, float y) {
+        AtListType list;
+        const int count = graph.FindChainNexttoCursor(x, y, list);
+        return {list.Atoms.begin(), list.Atoms.begin() + count};
+    }
+
+    TChemGraph graph;
+};
+
+TEST_F(ChemGraph, LabelsShowHydrogenAndCharge) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"NC", "NH2"},      {"N", "NH3"},          {"OC", "OH"},         {"O=C", "O"},
+        {"[N+]", "NH4+"},   {"[N+](C)C", "NH2+"},  {"[N-]C", "NH-"},     {"[N+](C)(C)(C)C", "N+"},
+        {"N(:C):C", "N"},   {"N(:C)(:C):C", "N"},  {"[N+](:C):C", "N+"}, {"[N-](:C):C", "N-"},
+        {"[O+]=C", "OH+"},  {"[O+](C)(C)C", "O+"}, {"[S-]C", "S-"},      {"[C-]", "C-"},
+        {"[Fe++]", "Fe2+"}, {"ClC", "Cl"}};
+    for (const auto& [structure, expected] : cases) {
+        graph.Structure() = Molecule(structure);
+        std::string label;
+        EXPECT_EQ(graph.ConstructElemSymb(1, label), std::ssize(std::string_view(expected)));
+        EXPECT_EQ(label, expected) << structure;
+    }
+}
+
+TEST_F(ChemGraph, DrawsEachTypeOfBond) {
+    const auto rows = [&](const char* structure) {
+        const TBitmap picture = Drawn(Molecule(structure, {{20, 50}, {120, 50}}), dmSkeleton);
+        std::vector<int> inked;
+        for (int y = 0; y < picture.Height(); ++y) {
+            if (picture.Canvas().Pixels(20, y) == clBlack) inked.push_back(y);
+        }
+        return std::pair(inked, CountPixels(picture, clBlack));
+    };
+    EXPECT_EQ(rows("CO"), std::pair(std::vector{50}, 100));
+    EXPECT_EQ(rows("C=O"), std::pair(std::vector{48, 52}, 200));
+    EXPECT_EQ(rows("C#N"), std::pair(std::vector{47, 50, 53}, 300));
+    EXPECT_THAT(rows("C:C").second, testing::AllOf(testing::Gt(50), testing::Lt(90)));
+}
+
+TEST_F(ChemGraph, TheModeDecidesWhichAtomsAreLabelled) {
+    const struct {
+        const char* structure;
+        TCGDispMode mode;
+        bool left, right;
+    } cases[] = {{"CO", dmSkeleton, false, false},     {"C[O-]", dmSkeleton, false, true},
+                 {"C.O", dmSkeleton, true, true},      {"CO", dmHeteroOnly, false, true},
+                 {"[C+]C", dmHeteroOnly, true, false}, {"CO", dmAllAtoms, true, true},
+                 {"C[O-]", dmNumbers, true, true}};
+    for (const auto& [structure, mode, left, right] : cases) {
+        const TBitmap picture = Drawn(Molecule(structure, {{50, 50}, {150, 50}}), mode);
+        EXPECT_EQ(InkBounds(Crop(picture, {0, 0, 100, 120})).Height() > 1, left) << structure << mode;
+        EXPECT_EQ(InkBounds(Crop(picture, {100, 0, 200, 120})).Height() > 1, right) << structure << mode;
+    }
+}
+
+TEST_F(ChemGraph, BondsStopAtTheBoxesOfTheLabels) {
+    const struct {
+        std::array<int, 4> line, shortened;
+    } cases[] = {{{0, 0, 100, 0}, {10, 0, 95, 0}},   {{0, 100, 0, 0}, {0, 95, 0, 5}},
+                 {{0, 0, 100, 20}, {10, 2, 95, 19}}, {{100, 200, 0, 0}, {98, 195, 3, 5}},
+                 {{7, 7, 7, 7}, {7, 7, 7, 7}},       {{0, 0, 10, 5}, {10, 5, 10, 5}}};
+    for (auto [line, shortened] : cases) {
+        TChemGraph::ShortenLineAtLabel(line[0], line[1], line[2], line[3], 10, 5, 5, 5);
+        EXPECT_EQ(line, shortened);
+    }
+    graph.Structure() = Molecule("CO", {{20, 50}, {120, 50}});
+    TBitmap picture(200, 120);
+    picture.Canvas().Font().SetSize(10);
+    graph.DrawConnections(2, true, dmAllAtoms, 1, 0, 0, false, picture.Canvas());
+    EXPECT_TRUE(InkBounds(picture).IsEmpty());
+    graph.DrawConnections(1, true, dmAllAtoms, 1, 0, 0, false, picture.Canvas());
+    EXPECT_EQ(InkBounds(picture), (TRect{26, 50, 108, 51}));
+}
+
+TEST_F(ChemGraph, ClippingPullsBondsInAndDropsLabelsNearTheEdge) {
+    graph.SetClipBoundary(diRight, 150);
+    EXPECT_EQ(InkBounds(Drawn(Molecule("OO", {{30, 50}, {190, 50}}), dmAllAtoms, true)),
+              (TRect{40, 50, 146, 51}));
+}
+
+TEST_F(ChemGraph, AnAtomHasItsOwnColourAndStyleAndTheCanvasKeepsItsTools) {
+    graph.Structure() = Molecule("O", {{50, 50}});
+    graph.SetVisAttrib(1, 9);
+    EXPECT_EQ(graph.VisAttrib(1), vaBold);
+    graph.SetVisAttrib(1, vaInverse | vaItalic);
+    graph.SetAtColor(1, clRed);
+    EXPECT_EQ(graph.VisAttrib(1), vaInverse | vaItalic);
+    EXPECT_EQ(graph.AtColor(2) + graph.VisAttrib(2), 0u);
+
+    const TBitmap picture = Drawn(TCTab(graph.Structure()), dmSkeleton);
+    EXPECT_TRUE(BoundsOf(picture, clRed).Contains({50, 50}));
+    EXPECT_EQ(BoundsOf(picture, clRed), InkBounds(picture));
+    EXPECT_EQ(picture.Canvas().Brush(), TBrush());
+    EXPECT_EQ(picture.Canvas().Font(), TFont());
+    graph.SetAtColor(1, clHighlight);
+    EXPECT_EQ(graph.AtColor(1), ColorToRGB(clHighlight));
+}
+
+TEST_F(ChemGraph, FitsTheStructureIntoTheControl) {
+    graph.Structure() = Molecule("CCC", {{-30000, -100}, {-29996, -100}, {-29996, -98}});
+    EXPECT_EQ(graph.DrawScale(), 10);
+    graph.SetMaxBondLeng(0);
+    EXPECT_EQ(InkBounds(PictureOf(graph)), (TRect{8, 29, 293, 171}));
+    graph.SetDrawAsIs(true);
+    EXPECT_TRUE(InkBounds(PictureOf(graph)).IsEmpty());
+    graph.ShowMoleculeInABox(dmSkeleton, 10, 10, 50, 90, 0);
+    EXPECT_EQ(InkBounds(PictureOf(graph)), (TRect{10, 40, 51, 60}));
+
+    graph.SetDrawAsIs(false);
+    graph.Structure() = Molecule("N", {{-5000, 90000}});
+    EXPECT_TRUE(InkBounds(PictureOf(graph)).Contains({150, 100}));
+}
+
+TEST_F(ChemGraph, ShowsWhatIsReadUnlessPaintingIsHeld) {
+    std::stringstream file;
+    Molecule("CC", {{0, 0}, {1000, 0}}).WriteToMDLMolFile(file, "", "", 0, "");
+    const TBitmap empty = PictureOf(graph);
+    EXPECT_TRUE(InkBounds(empty).Contains({150, 100}));
+    graph.Structure().ReadFromMDLMolFile(file);
+    const TBitmap ethane = PictureOf(graph);
+    EXPECT_EQ(InkBounds(ethane), (TRect{135, 100, 165, 101}));
+
+    graph.SetSuppressPaint(true);
+    graph.Structure().Clear();
+    EXPECT_EQ(CountDifferences(PictureOf(graph), ethane), 0);
+    graph.SetSuppressPaint(false);
+    EXPECT_EQ(CountDifferences(PictureOf(graph), empty), 0);
+}
+
+TEST_F(ChemGraph, ReportsTheMouseInStructureCoordinatesAtAnySize) {
+    std::vector<double> report;
+    graph.OnMoveOverStruct = [&](TObject&, int atom, double dist, TShiftState shift, double x, double y) {
+        report = {static_cast<double>(atom), dist, x, y, static_cast<double>(shift.Contains(ssShift))};
+    };
+    MoveMouse(graph, {10, 10});
+    EXPECT_EQ(report.at(0), 0);
+    graph.Structure() = Molecule("CC", {{0, 0}, {1.5, 0}});
+    MoveMouse(graph, {225, 180}, Qt::ShiftModifier);
+    EXPECT_THAT(report, ElementsAre(2, 5, 4.5, 4, 1));
+
+    graph.SetBounds(0, 0, 16, 16);
+    graph.Paint();
+    MoveMouse(graph, {3, 3});
+    EXPECT_THAT(report, testing::Each(testing::Truly([](double value) { return std::isfinite(value); })));
+}
+
+TEST_F(ChemGraph, SurvivesAnySizeAndCoordinates) {
+    graph.SetDisplayMode(dmAllAtoms);
+    graph.SetFrameStyle(fsRaised);
+    for (const float far : {0.0f, 1e-40f, 3e38f, INFINITY, NAN}) {
+        for (const int size : {0, 1, 17, 200}) {
+            graph.SetBounds(0, 0, size, size);
+            graph.SetDrawAsIs(size == 17);
+            graph.Structure() = Molecule("C1=C:N#1", {{-far, far}, {far, 1}, {0, -far}});
+            Ring(0, far);
+            Chain(far, 0);
+        }
+        graph.OptimizeMolShape(far == 0 ? -5 : std::numeric_limits<int>::max());
+    }
+}
+
+TEST_F(ChemGraph, PicksTheRingThatLiesNearest) {
+    EXPECT_THAT(Ring(0, 0), ElementsAre());
+    graph.Structure() =
+        Molecule("C1CC2CCC12C", {{0, 0}, {0, 10}, {10, 10}, {20, 10}, {20, 0}, {10, 0}, {10, -10}});
+    EXPECT_THAT(Ring(9, 9), UnorderedElementsAre(1, 2, 3, 6));
+    EXPECT_THAT(Ring(11, 9), UnorderedElementsAre(3, 4, 5, 6));
+    EXPECT_THAT(Ring(30, 30), UnorderedElementsAre(3, 4, 5, 6));
+    EXPECT_THAT(Ring(10, -9), ElementsAre());
+}
+
+TEST_F(ChemGraph, PicksAChainUpToItsEndsFromLeftToRight) {
+    EXPECT_THAT(Chain(0, 0), ElementsAre());
+    graph.Structure() =
+        Molecule("CCCC(C)C.O", {{40, 0}, {30, 0}, {20, 0}, {10, 0}, {0, 9}, {0, -9}, {99, 99}});
+    EXPECT_THAT(Chain(12, 0), ElementsAre(4, 3, 2, 1));
+    EXPECT_THAT(Chain(0, 8), ElementsAre(5, 4));
+    EXPECT_THAT(Chain(90, 90), ElementsAre(7));
+    graph.Structure() = Molecule(kBenzene);
+    EXPECT_THAT(Chain(0, 0), UnorderedElementsAre(1, 2, 3, 4, 5, 6));
+    graph.Structure() = Molecule(kCubane);
+    EXPECT_THAT(Chain(0, 0), ElementsAre());
+}
+
+TEST_F(ChemGraph, OptimisingUnfoldsAStructure) {
+    graph.OptimizeMolShape(100);
+    graph.Structure() = Molecule("CC(C)CO");
+    graph.SetAtColor(5, clRed);
+    SetRandSeed(1);
+    for (int i = 0; i < 5; ++i) graph.OptimizeMolShape(100);
+    const auto distance = [&, &structure = graph.Structure()](int a, int b) {
+        return std::hypot(structure.GetCoords(a, 1) - structure.GetCoords(b, 1),
+                          structure.GetCoords(a, 2) - structure.GetCoords(b, 2));
+    };
+    for (const int atom : {1, 3, 4}) EXPECT_NEAR(distance(2, atom), 100, 10);
+    EXPECT_NEAR(distance(2, 5), 173, 15);
+    EXPECT_EQ(graph.AtColor(5), clRed);
+}
+
+TEST_F(ChemGraph, SurvivesAForm) {
+    ExpectPropertiesSurviveAForm<TChemGraph>();
+}
+
+}  // namespace
+}  // namespace orv
