@@ -6,6 +6,7 @@
 #include <orv/controls/fourierholder.h>
 #include <orv/chemistry/cform.h>
 #include <orv/chemistry/chemgrph.h>
+#include <orv/controls/fourierholder.h>
 #include <orv/controls/gradfl.h>
 #include <orv/controls/kohonenholder.h>
 #include <orv/controls/meter.h>
