@@ -16,8 +16,9 @@ void TScreen::SetCursor(TCursor cursor) {
     if (cursor_ != crDefault) QGuiApplication::restoreOverrideCursor();
     cursor_ = cursor;
     if (cursor == crDefault) return;
-    QGuiApplication::setOverrideCursor(cursor == crCross ? Qt::CrossCursor
-                                                         : ResourceCursor(pictures_[cursor]));
+    QGuiApplication::setOverrideCursor(cursor == crCross       ? Qt::CrossCursor
+                                       : cursor == crHourGlass ? Qt::WaitCursor
+                                                               : ResourceCursor(pictures_[cursor]));
 }
 
 void TScreen::SetCursors(TCursor cursor, std::string_view picture) {

@@ -14,8 +14,9 @@ namespace orv {
 /// A cursor: one of the constants below, or a positive number given a picture by `SetCursors`.
 using TCursor = int;
 
-inline constexpr TCursor crDefault = 0;  ///< Each widget shows its own cursor.
-inline constexpr TCursor crCross = -3;   ///< Cross-hairs.
+inline constexpr TCursor crDefault = 0;      ///< Each widget shows its own cursor.
+inline constexpr TCursor crCross = -3;       ///< Cross-hairs.
+inline constexpr TCursor crHourGlass = -11;  ///< The program is busy.
 
 /// The services of the screen.
 class TScreen {

@@ -32,17 +32,6 @@ int VirtualKey(int key) {
     return 0;
 }
 
-TShiftState ShiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = {}) {
-    TShiftState shift;
-    if (modifiers & Qt::ShiftModifier) shift.Include(ssShift);
-    if (modifiers & Qt::AltModifier) shift.Include(ssAlt);
-    if (modifiers & Qt::ControlModifier) shift.Include(ssCtrl);
-    if (buttons & Qt::LeftButton) shift.Include(ssLeft);
-    if (buttons & Qt::RightButton) shift.Include(ssRight);
-    if (buttons & Qt::MiddleButton) shift.Include(ssMiddle);
-    return shift;
-}
-
 std::optional<TMouseButton> MouseButton(Qt::MouseButton button) {
     switch (button) {
         case Qt::LeftButton: return mbLeft;
@@ -53,6 +42,17 @@ std::optional<TMouseButton> MouseButton(Qt::MouseButton button) {
 }
 
 }  // namespace
+
+TShiftState ShiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
+    TShiftState shift;
+    if (modifiers & Qt::ShiftModifier) shift.Include(ssShift);
+    if (modifiers & Qt::AltModifier) shift.Include(ssAlt);
+    if (modifiers & Qt::ControlModifier) shift.Include(ssCtrl);
+    if (buttons & Qt::LeftButton) shift.Include(ssLeft);
+    if (buttons & Qt::RightButton) shift.Include(ssRight);
+    if (buttons & Qt::MiddleButton) shift.Include(ssMiddle);
+    return shift;
+}
 
 void InputRouter::Watch(QWidget& widget, QWidget& surface) {
     surface_ = &surface;
@@ -100,7 +100,7 @@ bool InputRouter::Route(QWidget& source, QEvent& event) {
 }
 
 void InputRouter::RouteMouse(const QWidget& source, const QMouseEvent& event) {
-    const QPoint at = source.mapTo(&control_, event.position().toPoint());
+    const QPoint at = event.position().toPoint();
     TShiftState shift = ShiftState(event.modifiers(), event.buttons());
     if (event.type() == QEvent::MouseMove) {
         control_.MouseMove(shift, at.x(), at.y());
@@ -113,7 +113,7 @@ void InputRouter::RouteMouse(const QWidget& source, const QMouseEvent& event) {
     const bool left = button == mbLeft;
     const bool clicked = left && std::exchange(clickBegun_, event.type() == QEvent::MouseButtonPress);
     if (event.type() == QEvent::MouseButtonRelease) {
-        if (clicked && control_.rect().contains(at)) control_.Click();
+        if (clicked && source.rect().contains(at)) control_.Click();
         if (alive) control_.MouseUp(*button, shift, at.x(), at.y());
         return;
     }

@@ -1,6 +1,8 @@
 // Turns Qt's mouse, key and focus events into calls of a control's `MouseDown`, `KeyDown` and so on.
 #pragma once
 
+#include <orv/gui/controltypes.h>
+
 #include <QObject>
 
 class QContextMenuEvent;
@@ -14,11 +16,14 @@ class TControl;
 
 namespace orv::detail {
 
+TShiftState ShiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = {});
+
 class InputRouter : public QObject {
 public:
     explicit InputRouter(TControl& control) : control_(control) {}
 
     /// Routes the keys and the focus of `widget`, and the mouse of `surface`, which may be the same.
+    /// Mouse positions are those on `surface`.
     void Watch(QWidget& widget, QWidget& surface);
 
     /// Hands an event of `source` to the control. True if `source` must not see it, which is also
