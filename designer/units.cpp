@@ -12,7 +12,9 @@
 #include <orv/controls/meter.h>
 #include <orv/controls/numio.h>
 #include <orv/controls/numlab.h>
+#include <orv/controls/replist.h>
 #include <orv/controls/rlencoderholder.h>
+#include <orv/controls/zaveza.h>
 
 #include "palette.h"
 #include "rcproped.h"
@@ -28,6 +30,8 @@ void RegisterUnits() {
     meter::Register();
     numio::Register();
     numlab::Register();
+    replist::Register();
+    zaveza::Register();
     gradfl::Register();
     colsel::Register();
     cform::Register();

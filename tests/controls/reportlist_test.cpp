@@ -1,0 +1,361 @@
+#include <orv/controls/replist.h>
+#include <orv/gui/clipboard.h>
+
+#include <gmock/gmock.h>
+
+#include <QLineEdit>
+
+#include <support/gui/forms.h>
+#include <support/gui/grids.h>
+#include <support/gui/input.h>
+#include <support/gui/picture.h>
+#include <support/tempfolder.h>
+
+namespace orv {
+namespace {
+
+using namespace test;
+using testing::ElementsAre;
+
+// The first column from top to bottom, with a star behind each selected row.
+std::string Shown(const TReportListView& list) {
+    std::string text;
+    for (int row = 1; row <= list.NrOfRows(); ++row)
+        text += list.GetElem(1, row) + (list.RowSelected(row) ? "*" : "");
+    return text;
+}
+
+// Five rows: a letter, a check box, and an empty column.
+class ReportList : public testing::Test {
+protected:
+    ReportList() {
+        list_.SetBounds(0, 0, 400, 240);
+        list_.SetNrCols(3);
+        list_.SetNrRows(0);
+        list_.SetCheckedCol(2, true);
+        for (const char* name : {"c", "A", "e", "b", "d"}) list_.SetElem(1, list_.AddRow(), name);
+        Show(list_);
+    }
+
+    TBitmap CellPicture(int col, int row) { return Crop(PictureOf(cells_), list_.CellRect(col - 1, row)); }
+    TColor Background(int col, int row) { return CellPicture(col, row).Canvas().Pixels(60, 20); }
+
+    TReportListView list_;
+    QWidget& cells_ = CellsOf(list_);
+};
+
+TEST_F(ReportList, KeepsTheStateOfABoxApartFromItsText) {
+    list_.SetElem(3, 1, "12.5");
+    list_.SetCheckedCol(3, true);
+    EXPECT_FALSE(list_.GetElemChecked(3, 1));
+    EXPECT_EQ(list_.GetAsNumber(3, 1), 12.5);
+    list_.SetElemChecked(3, 1, true);
+    list_.SetElem(3, 1, "new");
+    list_.SetElemChecked(3, 2, true);
+    list_.SetElemChecked(1, 2, true);
+    EXPECT_TRUE(list_.GetElemChecked(3, 1) && list_.GetElemChecked(3, 2));
+    EXPECT_EQ(list_.GetElem(3, 1) + list_.GetElem(3, 2) + list_.GetElem(1, 2), "newA");
+    list_.SetCheckedCol(3, false);
+    EXPECT_EQ(list_.GetElem(3, 1), "new");
+}
+
+TEST_F(ReportList, FindsTheLastColumnOfAName) {
+    list_.SetColName(1, "Name");
+    list_.SetColName(2, "Nation");
+    EXPECT_EQ(list_.ColumnIndex("na", true), 2);
+    EXPECT_EQ(list_.ColumnIndex("NAME", false), 1);
+    EXPECT_EQ(list_.ColumnIndex("", true), -1);
+}
+
+TEST_F(ReportList, MarksStayWithTheirRows) {
+    list_.OnChange = [&](TObject&) { EXPECT_EQ(list_.RowCount(), std::max(list_.NrOfRows(), 1) + 1); };
+    list_.SetRowSelect(1, true);
+    list_.Sort(1, true);
+    EXPECT_EQ(Shown(list_), "Abc*de");
+    EXPECT_EQ(list_.InsertRow(0), 0);
+    list_.SetElem(1, list_.InsertRow(2), "x");
+    list_.SetElem(1, list_.InsertRow(99), "y");
+    list_.RemoveRow(1);
+    EXPECT_EQ(Shown(list_), "xbc*dey");
+    EXPECT_EQ(list_.FirstSelectedRow(), 3);
+    while (list_.NrOfRows() > 0) list_.RemoveRow(1);
+    list_.AddRow();
+    EXPECT_EQ(Shown(list_), "");
+
+    list_.SetElem(1, 1, "gone");
+    list_.SelectAllRows();
+    list_.SetNrRows(0);
+    list_.AddRow();
+    EXPECT_EQ(Shown(list_), "");
+}
+
+TEST_F(ReportList, NewColumnsStartAfreshAtTheWidthOfTheLast) {
+    list_.SetColName(2, "dropped");
+    list_.SetColWidths(1, 90);
+    list_.SetNrCols(0);
+    list_.SetNrCols(3);
+    EXPECT_EQ(list_.GetColName(2), "C-2");
+    EXPECT_FALSE(list_.GetCheckedCol(2));
+    EXPECT_EQ(list_.GetColWidths(3), 90);
+    EXPECT_THROW(list_.SetNrCols(INT_MAX), EORVRepListError);
+    EXPECT_EQ(list_.NrOfColumns(), 3);
+    list_.ExpandColWidth(2);
+    EXPECT_EQ(list_.GetColWidths(2), 400 - 180 - 8);
+}
+
+TEST_F(ReportList, ACopyShowsTheSameAndLivesItsOwnLife) {
+    std::vector<TObject*> senders;
+    list_.Sort(1, false);
+    list_.SetRowSelect(2, true);
+    list_.SetElem(0, 1, "hidden");
+    list_.OnChange = [&](TObject& sender) { senders.push_back(&sender); };
+    TReportListView copy;
+    list_.AssignTo(copy);
+    EXPECT_EQ(Shown(copy), "ed*cbA");
+    EXPECT_TRUE(copy.GetCheckedCol(2));
+    EXPECT_EQ(copy.GetElem(0, 1), "");
+    EXPECT_EQ(copy.RowCount(), 6);
+    copy.SetElem(1, 1, "z");
+    EXPECT_THAT(senders, ElementsAre(static_cast<TObject*>(&copy)));
+    copy.Clear();
+    EXPECT_EQ(Shown(copy) + Shown(list_), "ed*cbA");
+}
+
+TEST_F(ReportList, AHeaderClickSortsByTurnsAndTheFocusFollows) {
+    ClickCell(list_, 0, 2);
+    ClickCell(list_, 0, 0);
+    EXPECT_EQ(Shown(list_), "edcbA*");
+    EXPECT_EQ(list_.Row(), 5);
+    const TBitmap descending = CellPicture(1, 0);
+    ClickCell(list_, 0, 0);
+    EXPECT_EQ(Shown(list_), "A*bcde");
+    EXPECT_EQ(list_.Row(), 1);
+    EXPECT_GT(CountDifferences(CellPicture(1, 0), descending), 10);
+
+    Click(cells_, {61, 10});
+    list_.SetSortEnabled(false);
+    ClickCell(list_, 0, 0);
+    EXPECT_EQ(Shown(list_), "A*bcde");
+    list_.UnSort();
+    EXPECT_EQ(Shown(list_), "cA*ebd");
+    EXPECT_EQ(CountPixels(CellPicture(1, 0), clWhite), 0) << "the triangle is gone";
+}
+
+TEST_F(ReportList, ADoubleClickOnABorderFitsTheColumnAndDoesNotSort) {
+    list_.SetElem(1, 3, "a text wider than its column");
+    DoubleClick(cells_, {67, 10});
+    EXPECT_EQ(list_.GetColWidths(1), list_.Canvas().TextWidth(list_.GetElem(1, 3)) + 6);
+    EXPECT_EQ(list_.GetElem(1, 1), "c");
+}
+
+TEST_F(ReportList, ClicksSelectByTheMode) {
+    const struct {
+        int mode;
+        int row;
+        Qt::KeyboardModifiers keys;
+        const char* shown;
+    } steps[] = {
+        {1, 3, {}, "cAe*bd"},
+        {1, 5, Qt::ControlModifier, "cAebd*"},
+        {2, 2, {}, "cA*ebd"},
+        {2, 5, Qt::ShiftModifier, "cA*e*b*d*"},
+        {2, 1, Qt::ShiftModifier, "c*A*ebd"},
+        {2, 4, Qt::ControlModifier, "c*A*eb*d"},
+        {2, 1, Qt::ControlModifier, "cA*eb*d"},
+        {2, 2, Qt::ShiftModifier, "c*A*ebd"},
+        {0, 3, {}, "cAebd"},
+    };
+    int reports = 0;
+    list_.OnSelectedChange = [&](TObject&) { ++reports; };
+    for (const auto& [mode, row, keys, shown] : steps) {
+        if (mode != list_.RowSelectMode()) list_.SetRowSelectMode(mode);
+        reports = 0;
+        ClickCell(list_, 0, row, Qt::LeftButton, keys);
+        EXPECT_EQ(Shown(list_), shown);
+        EXPECT_EQ(reports, mode == 0 ? 0 : 1);
+    }
+    PressKey(list_, Qt::Key_End);
+    EXPECT_EQ(Shown(list_), "cAebd*") << "keys select in every mode";
+    list_.SetRowSelectMode(5);
+    Click(cells_, {50, 200});
+    EXPECT_EQ(list_.NumSelectedRows(), 0) << "a click below the rows";
+}
+
+TEST_F(ReportList, AClickOnABoxTogglesIt) {
+    std::vector<std::tuple<bool, int, int>> toggles;
+    list_.OnCheckedChange = [&](TObject&, bool state, int col, int row) {
+        toggles.emplace_back(state, col, row);
+    };
+    const TRect cell = list_.CellRect(1, 3);
+    for (const int x : {10, 20, 17, 5}) Click(cells_, {cell.Left + x, cell.Top + 9});
+    EXPECT_THAT(toggles,
+                ElementsAre(std::tuple(true, 2, 3), std::tuple(false, 2, 3), std::tuple(true, 2, 3)));
+    EXPECT_TRUE(list_.GetElemChecked(2, 3));
+    EXPECT_EQ(BoundsOf(CellPicture(2, 3), list_.ColorSelectedRowText()), (TRect{6, 6, 13, 13}));
+}
+
+TEST_F(ReportList, EditsOnlyEditableColumnsAndAdvances) {
+    list_.SetColumnEditable(3, true);
+    list_.SetAutoAdvance(true);
+    ClickCell(list_, 0, 1);
+    Type(list_, "no");
+    ClickCell(list_, 2, 1);
+    for (const char* text : {"one", "two"}) {
+        Type(list_, text);
+        PressKey(list_, Qt::Key_Return);
+    }
+    EXPECT_EQ(list_.GetElem(3, 1) + list_.GetElem(3, 2), "onetwo");
+    EXPECT_EQ(Shown(list_), "cAe*bd");
+
+    Type(list_, "three");
+    list_.RemoveRow(1);
+    EXPECT_EQ(list_.GetElem(3, 2), "three") << "an open edit stays with its row";
+}
+
+TEST_F(ReportList, HighlightBeatsSelectionAndThatTheShading) {
+    list_.SetRowColPattern(2);
+    list_.SetColorSelectedCol(clLime);
+    list_.SetColorSelectedBoth(clAqua);
+    list_.SetColSelect(3, true);
+    list_.SetRowSelect(4, true);
+    list_.SetRowSelect(5, true);
+    list_.SetHighLightRow(5);
+    const std::pair<TPoint, TColor> cases[] = {{{1, 2}, 0xF0E0D0}, {{1, 3}, clWhite}, {{1, 4}, 0x94BAED},
+                                               {{3, 3}, clLime},   {{3, 4}, clAqua},  {{3, 5}, 0xCC9966}};
+    for (const auto& [cell, color] : cases) EXPECT_EQ(Background(cell.X, cell.Y), color) << cell.X << cell.Y;
+}
+
+TEST_F(ReportList, CutsATextThatIsTooWide) {
+    const TCanvas& canvas = list_.Canvas();
+    const std::string text = "ääääääääääääääääääää";
+    EXPECT_EQ(replist::Shortened(canvas, text, canvas.TextWidth(text)), text);
+    EXPECT_EQ(replist::Shortened(canvas, text, canvas.TextWidth(text) / 2), "äääääää...");
+    EXPECT_EQ(replist::Shortened(canvas, text, -6), "ä...");
+}
+
+TEST_F(ReportList, DrawsTheIndicatorAboveItsRow) {
+    list_.SetInterRowIndicatorPos(3);
+    for (const bool lowHeader : {false, true}) {
+        if (lowHeader) list_.SetDefaultRowHeight(30);
+        const TRect line = BoundsOf(PictureOf(cells_), clRed);
+        EXPECT_EQ(line.Top, list_.CellRect(0, 3).Top);
+        EXPECT_EQ(line.Height(), 3);
+    }
+    list_.SetTopRow(4);
+    EXPECT_EQ(CountPixels(PictureOf(cells_), clRed), 0);
+}
+
+TEST_F(ReportList, APasswordShowsNowhere) {
+    list_.SetRowColPattern(0);
+    for (const int col : {1, 2}) list_.SetColumnIsPwd(col, true);
+    list_.SetColumnEditable(1, true);
+    list_.SetElem(1, 2, "a long secret");
+    list_.SetElemChecked(2, 3, true);
+    TStringStream stream;
+    list_.WriteToXMLStream(stream, false, "");
+    stream.SetPosition(0);
+    ASSERT_TRUE(list_.ReadFromXMLStream(stream, ""));
+
+    EXPECT_EQ(CountDifferences(CellPicture(1, 2), CellPicture(1, 3)), 0);
+    const auto tickPixels = [&](int row) {
+        return CountPixels(Crop(CellPicture(2, row), {4, 4, 15, 15}), 0x002000);
+    };
+    EXPECT_EQ(tickPixels(2), 0);
+    EXPECT_GT(tickPixels(3), 10);
+
+    list_.CopyToClipBoard(1, 2, 2, 2, false, false);
+    EXPECT_EQ(Clipboard().AsText(), "****** ******  \n");
+    DoubleClick(cells_, MiddleOf(list_, 0, 2));
+    ASSERT_TRUE(list_.EditorMode());
+    EXPECT_FALSE(list_.findChild<QLineEdit*>()->displayText().contains("secret"));
+}
+
+TEST_F(ReportList, PropertiesSurviveAForm) {
+    ExpectPropertiesSurviveAForm<TReportListView>();
+}
+
+constexpr std::string_view kStaff =
+    "<?xml version=\"1.0\"?>\r\n"
+    "\r\n"
+    "<!-- TReportListView / Orvelle -->\r\n"
+    "<replist sig=\"Velkarist\" vers=\"6.0\" id=\"set1\">\r\n"
+    "<comment>x < y</comment>\r\n"
+    "<numcols>2</numcols>\r\n"
+    "<numrows>2</numrows>\r\n"
+    "<colname ix=\"1\">Name</colname>\r\n"
+    "<colname ix=\"2\">OK</colname>\r\n"
+    "<checkedcolumn ix=\"2\" />\r\n"
+    "<cell ix=\"1\" iy=\"1\">Ann</cell>\r\n"
+    "<cell ix=\"2\" iy=\"1\" checked=\"\"></cell>\r\n"
+    "<cell ix=\"0\" iy=\"2\">key</cell>\r\n"
+    "<cell ix=\"1\" iy=\"2\">Bob</cell>\r\n"
+    "</replist>\r\n";
+
+class ReportListFile : public testing::Test {
+protected:
+    bool Read(std::string_view text, std::string_view id = {}) {
+        TStringStream stream{std::string(text)};
+        return list_.ReadFromXMLStream(stream, id);
+    }
+
+    std::string Written() {
+        TStringStream stream;
+        list_.WriteToXMLStream(stream, true, "");
+        return stream.DataString();
+    }
+
+    TReportListView list_;
+};
+
+TEST_F(ReportListFile, IsWrittenByteForByteInTheOrderShownAndReadBack) {
+    list_.SetNrCols(2);
+    list_.SetNrRows(2);
+    list_.SetComment("x < y");
+    list_.SetColName(1, "Name");
+    list_.SetColName(2, "OK");
+    list_.SetCheckedCol(2, true);
+    list_.SetElem(0, 1, "key");
+    list_.SetElem(1, 1, "Bob");
+    list_.SetElem(1, 2, "Ann");
+    list_.SetElemChecked(2, 1, false);
+    list_.SetElemChecked(2, 2, true);
+    list_.Sort(1, true);
+    const TempFolder folder;
+    list_.SaveAsXMLFile(folder.Path("staff.xml"), "set1");
+    EXPECT_EQ(folder.Read("staff.xml"), kStaff);
+
+    list_.Clear();
+    list_.SetCheckedCol(1, true);
+    list_.SetNrRows(9);
+    EXPECT_FALSE(list_.LoadFromXMLFile(folder.Path("missing.xml"), ""));
+    EXPECT_TRUE(list_.LoadFromXMLFile(folder.Path("staff.xml"), "SET1"));
+    EXPECT_EQ(Written(), kStaff);
+}
+
+TEST_F(ReportListFile, DamageGivesFalse) {
+    const std::string root = "<replist sig=\"Velkarist\" id=\"Other\">\r\n";
+    EXPECT_TRUE(Read(kStaff));
+    EXPECT_FALSE(Read(kStaff, "other"));
+    EXPECT_EQ(Written(), kStaff);
+    for (const char* body :
+         {"<numrows>2000000000</numrows></replist>", "<numcols>2000000000</numcols></replist>",
+          "<unknown>1</unknown></replist>", "<cell ix=\"1\" iy=\"9\">cut"}) {
+        EXPECT_FALSE(Read(root + body)) << body;
+        EXPECT_EQ(list_.NrOfRows(), 2);
+        EXPECT_FALSE(list_.SuppressPaint());
+    }
+    EXPECT_TRUE(Read(std::string(kStaff) + root + "<numrows>0</numrows></replist>", "other"));
+    EXPECT_EQ(list_.ID() + Shown(list_), "other");
+}
+
+TEST_F(ReportListFile, GoesToTheClipboardWithTabsOrPadded) {
+    Read(kStaff);
+    list_.CopyToClipBoard(1, 1, 2, 2, true, true);
+    EXPECT_EQ(Clipboard().AsText(), "Name\tOK\n\nAnn\t\nBob\t\n");
+    list_.SetElem(1, 2, "Zoë");
+    list_.CopyToClipBoard(1, 1, 2, 3, true, false);
+    EXPECT_EQ(Clipboard().AsText(), "Name OK \n\nAnn     \nZoë     \n        \n");
+}
+
+}  // namespace
+}  // namespace orv

@@ -1,0 +1,403 @@
+#include <orv/controls/zaveza.h>
+#include <orv/gui/clipboard.h>
+
+#include <gmock/gmock.h>
+
+#include <QLineEdit>
+
+#include <support/gui/forms.h>
+#include <support/gui/grids.h>
+#include <support/gui/input.h>
+#include <support/gui/picture.h>
+
+namespace orv {
+namespace {
+
+using namespace test;
+using testing::ElementsAre;
+
+std::vector<double> Values(const TZAveZa& table) {
+    std::vector<double> values;
+    for (int row = 1; row <= table.NrOfRows(); ++row) {
+        for (int col = 1; col <= table.NrOfColumns(); ++col) values.push_back(table.GetElem(col, row));
+    }
+    return values;
+}
+
+// A letter for each cell, row by row: A, B, X for both, or a point.
+std::string Marks(const TZAveZa& table) {
+    std::string marks;
+    for (int row = 1; row <= table.NrOfRows(); ++row) {
+        if (row > 1) marks += ' ';
+        for (int col = 1; col <= table.NrOfColumns(); ++col)
+            marks += ".ABX"[table.GetCellState(col, row) >> 6];
+    }
+    return marks;
+}
+
+// Three by three; the value of a cell is ten times its row and its column. Its grid column is one more.
+class Table : public testing::Test {
+protected:
+    Table() {
+        table_.SetBounds(0, 0, 400, 200);
+        table_.SetNrRows(3);
+        for (int i = 0; i < 9; ++i) table_.SetElem(i % 3 + 1, i / 3 + 1, 11 + i % 3 + i / 3 * 10);
+        table_.OnChange = [this](TObject&) { ++changes_; };
+        table_.OnChangeSetup = [this](TObject&) { ++setups_; };
+    }
+
+    QWidget window_;
+    TZAveZa table_{&window_};
+    int changes_ = 0;
+    int setups_ = 0;
+};
+
+TEST_F(Table, ResizingKeepsTheCommonPartAndContinuesTheLastColumn) {
+    table_.SetColName(3, "last");
+    table_.SetDecPlaces(3, 20);
+    table_.SetColWidths(3, 90);
+    table_.SetCellState(3, 2, 65);
+    table_.SetRowName(3, "dropped");
+    table_.SetCellState(1, 3, 128);
+    table_.Redimension(4, 2);
+    table_.SetNrRows(3);
+    EXPECT_THAT(Values(table_), ElementsAre(11, 12, 13, 0, 21, 22, 23, 0, 0, 0, 0, 0));
+    EXPECT_EQ(Marks(table_), ".... ..A. ....");
+    EXPECT_EQ(table_.GetColName(3) + table_.GetColName(4) + table_.GetRowName(3), "lastC-4R-3");
+    EXPECT_EQ(table_.GetDecPlaces(2), 3);
+    EXPECT_EQ(table_.GetDecPlaces(4), 8);
+    EXPECT_EQ(table_.GetColWidths(4), 90);
+    EXPECT_EQ(table_.ColCount(), 6);
+}
+
+TEST_F(Table, ARefusedSizeChangesNothing) {
+    const auto before = Values(table_);
+    for (const auto& [cols, rows] : {TPoint{0, 3}, {3, -1}, {100'000, 100'000}, {INT_MAX, 1}}) {
+        EXPECT_THROW(table_.Redimension(cols, rows), EORVZAvezaError);
+    }
+    EXPECT_EQ(Values(table_), before);
+    EXPECT_EQ(changes_ + setups_, 0);
+}
+
+TEST_F(Table, FollowsAMatrixOfTheHostAndLetsItGoUntouched) {
+    TMatrix first{{1, 2}, {3, 4}};
+    TMatrix second(5, 1);
+    {
+        TZAveZa table;
+        table.AssignAnotherDataMatrix(first);
+        table.SetElem(1, 1, 9);
+        first.Resize(2, 3);
+        table.SetElemMarkedA(2, 3, true);
+        EXPECT_THAT(Values(table), ElementsAre(9, 2, 3, 4, 0, 0));
+        EXPECT_EQ(Marks(table), ".. .. .A");
+        EXPECT_EQ(table.RowCount(), 4);
+        table.AssignAnotherDataMatrix(second);
+        EXPECT_EQ(table.NrOfColumns(), 5);
+    }
+    EXPECT_THAT(first.Cells(), ElementsAre(9, 2, 3, 4, 0, 0));
+    EXPECT_FALSE(first.OnChange || first.OnSortExchange || second.OnChange || second.OnSortExchange);
+}
+
+TEST_F(Table, MarksAlwaysFollowASortAndNamesOnRequest) {
+    table_.SetElemMarkedA(1, 1, true);
+    table_.SetElemMarkedB(3, 1, true);
+    table_.SetDecPlaces(1, 5);
+    table_.SortRows(1, false, -5, -5, 99, 99, false);
+    EXPECT_THAT(Values(table_), ElementsAre(31, 32, 33, 21, 22, 23, 11, 12, 13));
+    EXPECT_EQ(Marks(table_), "... ... A.B");
+    EXPECT_EQ(table_.GetRowName(1), "R-1");
+
+    table_.SortCols(1, false, 1, 1, 3, 3, true);
+    EXPECT_EQ(Marks(table_), "... ... B.A");
+    EXPECT_EQ(table_.FindColIndex(" c-1 "), 3);
+    EXPECT_EQ(table_.GetDecPlaces(3), 5);
+
+    table_.SortRows(3, true, 2, 1, 2, 3, false);
+    EXPECT_EQ(table_.GetElem(3, 1), 11);
+    EXPECT_EQ(Marks(table_), "..A ... B..") << "the key column lies outside the block";
+}
+
+TEST_F(Table, CopiesAndClearsItsContents) {
+    table_.SetRowName(2, std::string(49, 'x') + "äö");
+    table_.SetColAttrib(2, 7);
+    table_.SetCellState(2, 2, 65);
+    table_.SetComment("two\r\nwords");
+    EXPECT_EQ(table_.Comment(), "twowords");
+    TZAveZa copy;
+    copy.CopyContentsFrom(table_);
+    table_.Clear();
+    EXPECT_EQ(copy.GetElem(3, 3), 33);
+    EXPECT_EQ(copy.GetRowName(2), std::string(49, 'x') + "ä");
+    EXPECT_EQ(copy.GetColAttrib(2), 7);
+    EXPECT_TRUE(copy.IfRowMarked(2) && copy.IfColumnMarked(2));
+    copy.UnMarkAllElems();
+    EXPECT_EQ(copy.GetCellState(2, 2), 1);
+    EXPECT_FALSE(copy.IfRowMarked(2));
+    EXPECT_THAT(Values(table_), testing::Each(0));
+    EXPECT_EQ(table_.GetRowName(2) + table_.Comment() + Marks(table_), "R-2... ... ...");
+}
+
+TEST_F(Table, WidthsStayWithTheirColumns) {
+    table_.SetColWidths(1, 50);
+    table_.SetColWidths(-1, 40);
+    table_.SetSelection({3, 2, 3, 2});
+    table_.SetAttribRowVisible(false);
+    table_.SetColWidths(-1, 99);
+    EXPECT_EQ(table_.GetColWidths(-1), 0);
+    EXPECT_EQ(table_.CellRect(1, 1).Width(), 50);
+    EXPECT_EQ(table_.Selection(), (TGridRect{2, 2, 2, 2}));
+    table_.SetAttribRowVisible(true);
+    EXPECT_EQ(table_.GetColWidths(-1), 40);
+    EXPECT_EQ(table_.GetColWidths(1), 50);
+
+    table_.SetElem(2, 3, -12345.678);
+    table_.AutoColWidth(2, true, 5);
+    EXPECT_EQ(table_.GetColWidths(2), table_.Canvas().TextWidth("-12345.678") + 13);
+}
+
+TEST_F(Table, DrawsWhatTheStatesSay) {
+    table_.SetAttribColVisible(true);
+    table_.SetCellState(1, 1, 3);
+    table_.SetCellState(2, 1, 2);
+    table_.SetCellState(3, 1, 64);
+    table_.SetCellState(1, 2, 192);
+    table_.SetDecPlaces(2, -1);
+    table_.SetSelection({4, 4, 4, 4});
+    Show(window_);
+    const struct {
+        TGridCoord cell;
+        const char* text;
+        TColor color;
+        TColor background;
+    } cases[] = {
+        {{2, 2}, "NAN", 0x002000, clWindow},
+        {{3, 2}, "", 0, clWindow},
+        {{4, 2}, "13.000", clRed, clWindow},
+        {{2, 3}, "21.000", 0xCC00BB, clWindow},
+        {{3, 3}, " 2.20E+01", 0x002000, clWindow},
+        {{0, 0}, "3:3", 0x002000, clWindow},
+        {{4, 0}, "C-3", clWhite, clGray},
+        {{0, 2}, "R-1", 0x002000, clBtnFace},
+        {{1, 0}, "Attrib", clWindowText, clBtnFace},
+        {{0, 1}, "Attribute", clWindowText, clBtnFace},
+        {{1, 1}, "", 0, clBtnFace},
+        {{1, 4}, "0", clWhite, clGray},
+    };
+    const TBitmap picture = PictureOf(CellsOf(table_));
+    for (const auto& [cell, text, color, background] : cases) {
+        const TRect rect = table_.CellRect(cell.X, cell.Y);
+        TBitmap expected(rect.Width(), rect.Height());
+        expected.Canvas().Brush().SetColor(background);
+        expected.Canvas().FillRect({0, 0, rect.Width(), rect.Height()});
+        expected.Canvas().Font().SetColor(color);
+        expected.Canvas().TextRect({3, 2, rect.Width() - 3, rect.Height()}, 3, 2, text);
+        EXPECT_EQ(CountDifferences(Crop(picture, rect), expected), 0) << cell.X << "," << cell.Y;
+    }
+}
+
+TEST_F(Table, PropertiesSurviveAForm) {
+    ExpectPropertiesSurviveAForm<TZAveZa>();
+}
+
+class ShownTable : public Table {
+protected:
+    ShownTable() { Show(window_); }
+
+    void CellMenu(const QStringList& captions) {
+        ClickCell(table_, 2, 1, Qt::RightButton);
+        Choose(captions);
+    }
+
+    void Enter(const QString& text) {
+        Type(table_, text);
+        PressKey(table_, Qt::Key_Return);
+    }
+
+    void Rename(int col, int row, const QString& text) {
+        ClickCell(table_, col, row, Qt::RightButton);
+        Choose({"Edit Identifier"});
+        Enter(text);
+    }
+};
+
+TEST_F(ShownTable, TakesTypedValuesDownAColumn) {
+    std::vector<std::string> typed;
+    table_.OnSetEditText = [&](TObject&, int, int, const std::string& text) { typed.push_back(text); };
+    table_.SetAutoAdvance(true);
+    CellMenu({"Enable Editing"});
+    ClickCell(table_, 3, 1);
+    for (const char* text : {"1,5", "7x", "-2e3"}) Enter(text);
+    EXPECT_THAT(Values(table_), ElementsAre(11, 1.5, 13, 21, 22, 23, 31, -2000, 33));
+    EXPECT_THAT(typed, ElementsAre("1,5", "7x", "-2e3"));
+    EXPECT_EQ(table_.Row(), 3);
+    EXPECT_EQ(changes_, 2);
+
+    CellMenu({"Disable Editing"});
+    Enter("5");
+    EXPECT_EQ(table_.GetElem(2, 3), -2000);
+}
+
+TEST_F(ShownTable, AnUntouchedEditorDoesNotRoundTheValue) {
+    table_.SetOptions({goEditing});
+    table_.SetElem(1, 1, 1.23456789);
+    ClickCell(table_, 2, 1);
+    PressKey(table_, Qt::Key_F2);
+    EXPECT_EQ(table_.findChild<QLineEdit*>()->text(), "1.235");
+    PressKey(table_, Qt::Key_Return);
+    EXPECT_EQ(table_.GetElem(1, 1), 1.23456789);
+    Enter("1.235");
+    EXPECT_EQ(table_.GetElem(1, 1), 1.235);
+}
+
+TEST_F(ShownTable, EditsNamesAndAttributes) {
+    table_.SetAttribColVisible(true);
+    Rename(3, 0, "Mass");
+    Rename(0, 3, "Blank 1");
+    Rename(2, 1, "300");
+    Rename(1, 2, "-1");
+    Rename(1, 4, "abc");
+    EXPECT_EQ(table_.GetColName(2) + table_.GetRowName(2), "MassBlank 1");
+    EXPECT_EQ(table_.GetColAttrib(1), 44);
+    EXPECT_EQ(table_.GetRowAttrib(1), 255);
+    EXPECT_EQ(changes_, 6);
+    EXPECT_TRUE(table_.Focused());
+
+    ClickCell(table_, 0, 1, Qt::RightButton);
+    EXPECT_EQ(OpenMenu(), nullptr);
+}
+
+TEST_F(ShownTable, TheNameEditorOutlinesItsHeaderAndHoldsOffTheMouse) {
+    const auto corner = [&] {
+        return PictureOf(CellsOf(table_)).Canvas().Pixels(table_.CellRect(3, 0).Left, 0);
+    };
+    const TColor plain = corner();
+    ClickCell(table_, 3, 0, Qt::RightButton);
+    EXPECT_EQ(corner(), plain ^ clWhite);
+    Choose({"Edit Identifier"});
+    EXPECT_EQ(corner(), plain ^ clWhite);
+    ClickCell(table_, 4, 3);
+    EXPECT_EQ(table_.Row(), 1);
+    Type(table_, "discarded");
+    PressKey(table_, Qt::Key_Escape);
+    EXPECT_EQ(table_.GetColName(2), "C-2");
+    EXPECT_EQ(corner(), plain);
+}
+
+TEST_F(ShownTable, EditsTheComment) {
+    table_.SetComment("Run");
+    ClickCell(table_, 0, 0, Qt::RightButton);
+    EXPECT_EQ(PictureOf(CellsOf(table_)).Canvas().Pixels(1, 1), TColor{0x808000});
+    Enter(" 7");
+    EXPECT_EQ(table_.Comment(), "Run 7");
+
+    ClickCell(table_, 0, 0, Qt::RightButton);
+    Type(table_, " discarded");
+    ClickCell(table_, 0, 0);
+    EXPECT_EQ(table_.Comment(), "Run 7");
+    EXPECT_EQ(PictureOf(CellsOf(table_)).Canvas().Pixels(1, 1), clWhite);
+}
+
+TEST_F(ShownTable, StepsThePrecisionInAMenuThatStaysOpen) {
+    table_.SetDecPlaces(2, 1);
+    ClickCell(table_, 3, 0, Qt::RightButton);
+    for (const int decimals : {0, -1, 8}) {
+        Choose({"Change Precision"});
+        EXPECT_EQ(table_.GetDecPlaces(2), decimals);
+    }
+    PressKey(table_, Qt::Key_Escape);
+    ClickCell(table_, 0, 2, Qt::RightButton);
+    EXPECT_FALSE(MenuEntry("Change Precision").isEnabled());
+}
+
+TEST_F(ShownTable, MarksAndUnmarksInEveryScope) {
+    const std::pair<const char*, std::string> scopes[] = {
+        {"Range", "... .** ..."}, {"Column", ".** .** .**"}, {"Row", "... *** ..."}, {"All", "*** *** ***"}};
+    const struct {
+        const char* menu;
+        bool startMarked;
+        char inside;
+    } menus[] = {{"Mark as type A", false, 'A'},
+                 {"Mark as type B", false, 'B'},
+                 {"Unmark type A", true, 'B'},
+                 {"Unmark type B", true, 'A'}};
+    Drag(CellsOf(table_), MiddleOf(table_, 3, 2), MiddleOf(table_, 4, 2));
+    for (const auto& [menu, startMarked, inside] : menus) {
+        for (auto [scope, expected] : scopes) {
+            CellMenu({"Unmark All"});
+            if (startMarked) table_.MarkAllElemsA();
+            if (startMarked) table_.MarkAllElemsB();
+            CellMenu({menu, scope});
+            std::ranges::replace(expected, '.', startMarked ? 'X' : '.');
+            std::ranges::replace(expected, '*', inside);
+            EXPECT_EQ(Marks(table_), expected) << menu << " " << scope;
+        }
+    }
+    table_.SetCellState(1, 1, 65);
+    CellMenu({"Unmark All"});
+    EXPECT_EQ(table_.GetCellState(1, 1), 0);
+}
+
+TEST_F(ShownTable, CopiesToAnotherEditorAndClears) {
+    TZAveZa other(&window_);
+    other.SetBounds(0, 210, 400, 150);
+    other.show();
+    window_.resize(400, 360);
+    ClickCell(other, 2, 1, Qt::RightButton);
+    EXPECT_FALSE(MenuEntry("Paste").isEnabled());
+    PressKey(other, Qt::Key_Escape);
+
+    Drag(CellsOf(table_), MiddleOf(table_, 2, 1), MiddleOf(table_, 3, 3));
+    CellMenu({"Copy"});
+    CellMenu({"Clear"});
+    EXPECT_THAT(Values(table_), ElementsAre(0, 0, 13, 0, 0, 23, 0, 0, 33));
+    EXPECT_EQ(changes_, 1);
+
+    ClickCell(other, 4, 3);
+    ClickCell(other, 4, 3, Qt::RightButton);
+    Choose({"Paste"});
+    EXPECT_THAT(Values(other), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 11, 0, 0, 21));
+    EXPECT_EQ(other.Selection(), (TGridRect{4, 3, 4, 4}));
+
+    const TZAveZa emptiesTheBuffer;
+    other.PopupMenuClickPaste(other);
+    EXPECT_EQ(other.GetElem(3, 3), 11);
+}
+
+TEST_F(ShownTable, ExtractsNumbersFromTheClipboard) {
+    const struct {
+        const char* text;
+        std::vector<double> values;
+    } cases[] = {
+        {"1\t2\r\n3\t4\r\n", {1, 2, 0, 3, 4, 0, 0, 0, 0}},
+        {"1\t2\n3\t4\n", {1, 2, 0, 3, 4, 0, 0, 0, 0}},
+        {"x y\n\n1e3 mg\n\n1,5;-7 8\n9", {1000, 0, 0, 0, 0, 0, 1, 5, -7}},
+        {"5", {5, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"none", {0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const auto& [text, values] : cases) {
+        table_.Fill(0);
+        changes_ = 0;
+        Clipboard().SetAsText(text);
+        CellMenu({"Extract from Clipboard"});
+        EXPECT_EQ(Values(table_), values) << text;
+        EXPECT_EQ(changes_, 1);
+    }
+}
+
+TEST_F(ShownTable, TheHostCanMaskOrReplaceTheMenu) {
+    table_.SetPopupDMask(1 << 5);
+    ClickCell(table_, 2, 1, Qt::RightButton);
+    for (const QAction* action : OpenMenu()->actions())
+        EXPECT_EQ(action->isEnabled(), action->text() == "Clear");
+    EXPECT_FALSE(MenuEntry("Enable Editing").icon().isNull());
+    PressKey(table_, Qt::Key_Escape);
+
+    QMenu own;
+    own.addAction("Own");
+    table_.SetPopupMenu(&own);
+    ClickCell(table_, 2, 1, Qt::RightButton);
+    EXPECT_FALSE(table_.findChild<QMenu*>("PopupDTAction")->isVisible());
+}
+
+}  // namespace
+}  // namespace orv
