@@ -134,6 +134,12 @@ TEST_F(Grid, ADragBeyondTheEdgeKeepsScrolling) {
     EXPECT_GT(grid_.TopRow(), 5);
 }
 
+TEST_F(Grid, AShakyClickOnACellThatIsCutOffSelectsOnlyThat) {
+    Drag(cells_, {100, 255}, {102, 256});
+    EXPECT_EQ(grid_.Selection(), (TGridRect{1, 10, 1, 10}));
+    EXPECT_EQ(grid_.TopRow(), 2);
+}
+
 TEST_F(Grid, AHandlerCanRefuseACell) {
     grid_.OnSelectCell = [](TObject&, int col, int, bool& canSelect) { canSelect = col != 2; };
     ClickCell(grid_, 2, 2);
@@ -201,7 +207,7 @@ TEST_F(Grid, TheEditorStoresWhatWasTypedUnlessEscaped) {
     PressKey(grid_, Qt::Key_Right);
     Type(grid_, "b");
     DoubleClick(cells_, MiddleOf(grid_, 5, 5));
-    EXPECT_EQ(grid_.findChild<QLineEdit*>()->geometry(), QRect(325, 125, 64, 24));
+    EXPECT_EQ(grid_.findChild<QLineEdit*>()->geometry(), QRect(326, 126, 63, 23));
     Type(grid_, "c");
     EXPECT_EQ(exits, 0);
     Click(other_, {5, 5});

@@ -220,6 +220,7 @@ private:
     bool suppressPaint_ = false;
     TGridCoord announcedTopLeft_{1, 1};
     std::optional<Sizing> sizing_;
+    TRect pressedCell_;                  // until the mouse has left it
     std::optional<TPoint> selectingAt_;  // the mouse, while it drags the selection
 };
 

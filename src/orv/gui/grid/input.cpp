@@ -36,6 +36,7 @@ void TCustomGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y
         sizing_ = RuleAt({x, y});
         const TGridCoord cell = MouseCoord(x, y);
         if (!sizing_ && cell == state_.Scrollable(cell)) {
+            pressedCell_ = CellRect(cell.X, cell.Y);
             const bool again = shift.Contains(ssDouble) && cell == state_.current;
             const bool moved = MoveTo(cell, shift.Contains(ssShift) && Has(goRangeSelect));
             if (moved && again) SetEditorMode(true);
@@ -53,7 +54,9 @@ void TCustomGrid::MouseMove(TShiftState shift, int x, int y) {
         detail::GridAxis& axis = sizing_->ofColumn ? state_.columns : state_.rows;
         axis.SetSize(sizing_->index, std::max((sizing_->ofColumn ? x : y) - sizing_->origin, 0));
         LayoutChanged();
-    } else if (selectingAt_) {
+    } else if (selectingAt_ && !pressedCell_.Contains({x, y})) {
+        // Not before: a press on a cell that is cut off scrolls another one under the mouse.
+        pressedCell_ = {};
         selectingAt_ = TPoint{x, y};
         const TGridCoord cell = MouseCoord(x, y);
         const bool inside = Surface().rect().contains(x, y) && cell == state_.Scrollable(cell);

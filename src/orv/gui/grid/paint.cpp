@@ -65,6 +65,7 @@ void TCustomGrid::Paint() {
     if (defaultDrawing_ && Focused() && state_.selected) PaintFocus();
     ResetTools(canvas);
     DrawOverlay();
+    view_->ShowPicture();
 }
 
 void TCustomGrid::PaintCell(TGridCoord cell, const TRect& rect) {

@@ -53,6 +53,10 @@ void GridView::Invalidate() {
     if (!std::exchange(invalid_, true)) viewport()->update();
 }
 
+void GridView::ShowPicture() {
+    if (!painting_) viewport()->update();
+}
+
 void GridView::ShowPosition(const GridAxis& columns, const GridAxis& rows) {
     const ScopedValue showing(showingPosition_, true);
     ShowAxis(*horizontalScrollBar(), columns);
@@ -84,7 +88,9 @@ void GridView::OpenEditor(const std::string& text, const std::string& mask, bool
 }
 
 void GridView::PlaceEditor(const TRect& cell) {
-    editor_->setGeometry(cell.Left, cell.Top, cell.Width(), cell.Height());
+    // Inside the frame of the focus.
+    editor_->setGeometry(cell.Left + 1, cell.Top + 1, std::max(cell.Width() - 1, 0),
+                         std::max(cell.Height() - 1, 0));
 }
 
 std::optional<std::string> GridView::CloseEditor() {
@@ -121,6 +127,7 @@ bool GridView::event(QEvent* event) {
 }
 
 void GridView::paintEvent(QPaintEvent*) {
+    const ScopedValue painting(painting_, true);
     Guarded([this] {
         if (std::exchange(invalid_, false)) grid_.Paint();
     });

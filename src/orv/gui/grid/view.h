@@ -32,6 +32,9 @@ public:
     TCanvas& Canvas();
     void Invalidate();
 
+    /// Has the picture put on the screen, unless that is under way.
+    void ShowPicture();
+
     /// Brings the scroll bars in line with the axes.
     void ShowPosition(const GridAxis& columns, const GridAxis& rows);
 
@@ -67,6 +70,7 @@ private:
     TBitmap picture_;
     QBasicTimer autoScroll_;
     bool invalid_ = true;
+    bool painting_ = false;
     bool editing_ = false;
     bool showingPosition_ = false;
 };
