@@ -47,7 +47,7 @@ public:
     using Exception::Exception;
 };
 
-/// Starts with five columns and four empty rows.
+/// Starts with five columns, four empty rows and a grey header.
 class TReportListView : public TCustomGrid {
     Q_OBJECT
 

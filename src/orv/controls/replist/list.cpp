@@ -9,6 +9,9 @@ namespace {
 
 constexpr char kNoRoom[] = "ReportListView: not enough memory on heap";
 
+// Dark enough for the white edges of the sort triangle to show.
+constexpr TColor kHeaderColor = 0xD4D4D4;
+
 replist::Model StartModel(int columns, int rows) {
     try {
         return {columns, rows};
@@ -34,6 +37,7 @@ replist::Model CopyWithoutHiddenColumn(const replist::Model& source) {
 TReportListView::TReportListView(TOwner owner)
     : TCustomGrid(owner), model_(StartModel(ColCount(), RowCount() - 1)) {
     Columns().SetFixed(0);
+    SetFixedColor(kHeaderColor);
     SetOptions({goFixedVertLine, goFixedHorzLine, goColSizing, goRowSelect, goThumbTracking});
     FocusCell({0, 1});
     model_.Store().OnChange = std::bind_front(&TReportListView::StringsHasChanged, this);

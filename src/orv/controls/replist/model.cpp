@@ -40,7 +40,9 @@ void Model::RemoveRow(int row) {
 }
 
 void Model::EmptyOnlyRow() {
-    for (int col = 0; col <= ColumnCount(); ++col) store_.SetString(col, 1, {});
+    for (int col = 0; col <= ColumnCount(); ++col) {
+        if (!store_.GetString(col, 1).empty()) store_.SetString(col, 1, {});
+    }
 }
 
 const Column& Model::ColumnAt(int col) const {
