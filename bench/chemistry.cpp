@@ -13,6 +13,7 @@ constexpr std::size_t kRecords = 200;
 std::vector<TCTab> ReadCompounds() {
     std::ifstream file = OpenFile(kCompounds);
     std::vector<TCTab> molecules;
+    molecules.reserve(kRecords);  // growing it would cost more, in fresh memory pages, than the reading
     TCTab molecule;
     TPropRec data;
     while (molecule.ReadFromMDLSDFile(file, data)) molecules.push_back(molecule);
