@@ -97,8 +97,16 @@ TEST(CurveFit, KeepsItsDigitsFarFromTheOrigin) {
     EXPECT_TRUE(
         Agree(Statistics(stamps), {1.7e9 + 10, 10.5, std::sqrt(38.5), std::sqrt(38.5), 1.7e9 - 0.5, 0, 1}));
 
-    const auto cubic = [](double i) { return 1 + (2000 + i) * (2 + (2000 + i) * (3 + (2000 + i) * 0.25)); };
-    EXPECT_TRUE(Agree(PolynomialOf(Sampled(2000, 1, cubic), 3), {1, 2, 3, 0.25, 1}, 1e-10));
+    EXPECT_TRUE(Agree(Logarithm(stamps), {-36131620161.654, 1700000010, 1}));
+    EXPECT_TRUE(Agree(Hyperbola(stamps), {1700000020.5, -2.890000034e+18, 1}));
+
+    // Rounded to doubles, these y values hold a cubic that is far from the one they were made with.
+    const auto rounded = [](int i) {
+        const __int128 x = 1'700'000'000 + i;
+        return static_cast<double>(4 + x * (8 + x * (12 + x))) / 4;
+    };
+    EXPECT_TRUE(Agree(PolynomialOf(Sampled(1.7e9, 1, rounded), 3),
+                      {1.1445674998717e+35, -2.0198249889099e+26, 1.1881323400272e+17, -23296712.174252, 1}));
 
     const auto bell = [](int i) { return 3 * std::exp(-(i - 8) * (i - 8) / 50.0); };
     EXPECT_TRUE(Agree(Gauss(Sampled(1.7e9, 1, bell)), {3, 1.7e9 + 8, 50, 1}));
@@ -124,6 +132,27 @@ TEST(CurveFit, KeepsItsDigitsFarFromTheOrigin) {
     for (const auto& [start, step, expected] : octics) {
         const TCurveFit fit = Sampled(start, step, [](int i) { return i * i % 11 + i; });
         EXPECT_TRUE(Agree(PolynomialOf(fit, 8), expected)) << start;
+    }
+}
+
+TEST(CurveFit, FindsAnExactPolynomialAtEveryHigherOrder) {
+    const struct {
+        double start;
+        Numbers coefficients;
+    } cases[] = {{2000, {1, 2, 3, 0.25}}, {2000, {-7, 0, 0, 1, 3}}, {1.7e9, {0.5, 3}}, {-3, {0, 2}}};
+    for (const auto& [start, coefficients] : cases) {
+        TCurveFit fit;
+        for (double x = start; x <= start + 20; ++x) {
+            double y = 0;
+            for (auto k = coefficients.size(); k-- > 0;) y = y * x + coefficients[k];
+            fit.EnterStatValue(x, y);
+        }
+        for (int order = std::ssize(coefficients) - 1; order <= 8; ++order) {
+            Numbers expected = coefficients;
+            expected.resize(order + 1);
+            expected.push_back(1);
+            EXPECT_TRUE(Agree(PolynomialOf(fit, order), expected)) << start << ", order " << order;
+        }
     }
 }
 

@@ -265,6 +265,31 @@ TEST_F(MatrixFiles, SparseTextIsMergedAndChecked) {
     }
 }
 
+TEST_F(MatrixFiles, ASparseMatrixLoadsAlikeWithAndWithoutAHandler) {
+    using Load = bool (*)(TIntMatrix&, const std::string&);
+    const Load text = [](TIntMatrix& m, const std::string& file) { return m.LoadFromFile(file, false); };
+    const Load list = [](TIntMatrix& m, const std::string& file) { return m.LoadSparseMat(file); };
+    const Load xml = [](TIntMatrix& m, const std::string& file) { return m.LoadFromXMLFile(file, ""); };
+    const std::pair<Load, std::string> cases[] = {
+        {text, "1 2 1 2\n1 2\n0 4"},
+        {text, "1 1 2 2\n5"},
+        {list, "ORV_sparse_matrix\n4\n\n\n[7,1]=1\n[2,1]=2\n[-1,3]=3\n[7,1]=4"},
+        {xml, Lines({R"(<matrix sig="Velkarist" dim="2">)", R"(<cell ix="2" iy="1">1</cell>)",
+                     R"(<cell ix="1" iy="2">2</cell>)", R"(<cell ix="2" iy="1">3</cell>)"})}};
+    const auto state = [](const TIntMatrix& m) {
+        return std::tuple(std::vector(m.SparseEntries().begin(), m.SparseEntries().end()), m.NrOfColumns(),
+                          m.NrOfRows(), m.LowestCol(), m.HighestRow(), m.SparseCapacity());
+    };
+    for (const auto& [load, content] : cases) {
+        TIntMatrix unwatched = Sparse({{0, 9, 0}, {9, 0, 0}, {0, 0, 0}});
+        TIntMatrix watched = unwatched;
+        watched.OnChange = [](TObject&) {};
+        folder.Write("m", content);
+        EXPECT_EQ(load(unwatched, path), load(watched, path)) << content;
+        EXPECT_EQ(state(unwatched), state(watched)) << content;
+    }
+}
+
 TEST_F(MatrixFiles, WritersReportFailure) {
     const std::string nowhere = folder.Path("no/such/folder");
     EXPECT_FALSE(reals.StoreOnFile(1, 1, 3, 2, nowhere));

@@ -114,6 +114,7 @@ TEST(SpecialFunctions, MatchClosedForms) {
         {LnBeta(2, 3), -std::log(12.0)},
         {LnBeta(1, 1e12), -std::log(1e12)},
         {LnBeta(0, 3), 0},
+        {LnBeta(1e-300, 1e10) / std::log(1e300), 1},
         {IncompleteBeta(0.3, 2, 2), 0.216},
         {IncompleteBeta(0.9, 0.1, 1), std::pow(0.9, 0.1)},
         {IncompleteBeta(2, 2, 2), 1},
@@ -121,6 +122,8 @@ TEST(SpecialFunctions, MatchClosedForms) {
         {LnBinomCoeff(52, 5), std::log(2598960.0)},
         {WeibullDensity(3, 2, 1.5), 8 / 3.0 * std::exp(-4)},
         {WeibullDensity(0, 2, 1), 0},
+        {WeibullDensity(1, -2, 1), 0},
+        {WeibullDensity(10, 1e308, 1), 0},
     };
     for (const auto& [value, expected] : cases) EXPECT_NEAR(value, expected, 1e-13);
 }

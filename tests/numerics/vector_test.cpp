@@ -225,5 +225,12 @@ TEST(VectorSort, ReportsEachExchangeOfTheComb) {
     EXPECT_THAT(exchanges, ElementsAre(std::pair(2, 4), std::pair(3, 5), std::pair(2, 3), std::pair(4, 5)));
 }
 
+TEST(Vector, ASortSurvivesAHandlerThatShortensTheVector) {
+    TVector values{9, 8, 7, 6, 5, 4, 3, 2, 1};
+    values.OnSortExchange = [&](auto&&...) { values.Resize(3); };
+    values.SortElems(true, 1, 9);
+    EXPECT_TRUE(std::ranges::equal(values.Elements(), std::vector<double>{3, 7, 8}));
+}
+
 }  // namespace
 }  // namespace orv

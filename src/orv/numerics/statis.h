@@ -59,7 +59,7 @@ double FDistriIntegral(double x, int df1, int df2);
 double FDistriQuantile(double p, int df1, int df2);
 /// @}
 
-/// The density of the Weibull distribution; 0 unless `x` and `scale` are above 0.
+/// The density of the Weibull distribution; 0 unless all three arguments are above 0.
 double WeibullDensity(double x, double shape, double scale);
 
 /// The logarithm of the gamma function; 0 unless `x` is above 0.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace orv {
 namespace {
@@ -17,31 +18,63 @@ using Points = std::span<const FitPoint>;
 
 /// What makes a model linear in one of its variables.
 struct Transform {
-    bool (*applies)(double);
-    double (*apply)(double);
+    bool (*applies)(double value);
+    long double (*apply)(long double value);
+
+    /// apply(value) - apply(origin) for a value near the origin, given (value - origin) / origin.
+    long double (*step)(long double value, long double growth);
 };
 
-constexpr Transform kReciprocal{[](double v) { return v != 0; }, [](double v) { return 1 / v; }};
-constexpr Transform kLogarithm{[](double v) { return v > 0; }, [](double v) { return std::log(v); }};
+constexpr Transform kReciprocal{
+    .applies = [](double value) { return value != 0; },
+    .apply = [](long double value) { return 1 / value; },
+    .step = [](long double value, long double growth) { return -growth / value; },
+};
 
-std::vector<FitPoint> Transformed(Points points, double FitPoint::*variable, Transform transform) {
-    std::vector<FitPoint> result;
-    result.reserve(points.size());
-    for (FitPoint point : points) {
-        if (!transform.applies(point.*variable)) continue;
-        point.*variable = transform.apply(point.*variable);
-        result.push_back(point);
+constexpr Transform kLogarithm{
+    .applies = [](double value) { return value > 0; },
+    .apply = [](long double value) { return std::log(value); },
+    .step = [](long double, long double growth) { return std::log1p(growth); },
+};
+
+/// Points with one variable transformed and then lessened by `offset`.
+struct Linearised {
+    std::vector<FitPoint> points;
+    long double offset = 0;
+};
+
+// Measured from the first point: the logarithms of time stamps themselves differ only in their last digits.
+Linearised Linearise(Points points, double FitPoint::*variable, Transform transform) {
+    constexpr long double kNear = 0.5;
+    Linearised result;
+    std::ranges::copy_if(points, std::back_inserter(result.points),
+                         [&](FitPoint point) { return transform.applies(point.*variable); });
+    if (result.points.empty()) return result;
+    const long double origin = result.points.front().*variable;
+    result.offset = transform.apply(origin);
+    for (FitPoint& point : result.points) {
+        const double value = point.*variable;
+        const long double growth = (value - origin) / origin;
+        point.*variable =
+            static_cast<double>(std::abs(growth) < kNear ? transform.step(value, growth)
+                                                         : transform.apply(value) - result.offset);
     }
     return result;
 }
 
-void FitLine(Points points, double& constant, double& slope, double& quality) {
+/// What has been taken off the coordinates of all points.
+struct Offset {
+    long double x = 0;
+    long double y = 0;
+};
+
+void FitLine(Points points, Offset offset, double& constant, double& slope, double& quality) {
     constant = slope = quality = 0;
     if (points.size() < 2) return;
     const CentredFit fit = FitCentred(points, 1);
     if (fit.order < 1) throw EInvalidOp();
     const Polynomial line = PowerCoefficients(fit, points);
-    constant = Narrow(line[0]);
+    constant = Narrow(line[0] + offset.y - line[1] * offset.x);
     slope = Narrow(line[1]);
     quality = fit.Quality();
 }
@@ -92,19 +125,22 @@ void TCurveFit::RemoveStatValue(int ix) {
 }
 
 void TCurveFit::CalcLinFit(double& k, double& d, double& fitQual) const {
-    FitLine(points_, d, k, fitQual);
+    FitLine(points_, {}, d, k, fitQual);
 }
 
 void TCurveFit::CalcReciLinFit(double& k0, double& k1, double& fitQual) const {
-    FitLine(Transformed(points_, &FitPoint::y, kReciprocal), k0, k1, fitQual);
+    const auto [points, offset] = Linearise(points_, &FitPoint::y, kReciprocal);
+    FitLine(points, {.y = offset}, k0, k1, fitQual);
 }
 
 void TCurveFit::CalcHyperbolFit(double& k0, double& k1, double& fitQual) const {
-    FitLine(Transformed(points_, &FitPoint::x, kReciprocal), k0, k1, fitQual);
+    const auto [points, offset] = Linearise(points_, &FitPoint::x, kReciprocal);
+    FitLine(points, {.x = offset}, k0, k1, fitQual);
 }
 
 void TCurveFit::CalcLogFit(double& k0, double& k1, double& fitQual) const {
-    FitLine(Transformed(points_, &FitPoint::x, kLogarithm), k0, k1, fitQual);
+    const auto [points, offset] = Linearise(points_, &FitPoint::x, kLogarithm);
+    FitLine(points, {.x = offset}, k0, k1, fitQual);
 }
 
 void TCurveFit::CalcParabolFit(double& k0, double& k1, double& k2, double& fitQual) const {
@@ -124,7 +160,7 @@ void TCurveFit::CalcGaussFit(double& k0, double& k1, double& k2, double& fitQual
 
     k0 = k1 = fitQual = 0;
     k2 = MaxReal;
-    const std::vector<FitPoint> logarithms = Transformed(points_, &FitPoint::y, kLogarithm);
+    const auto [logarithms, offset] = Linearise(points_, &FitPoint::y, kLogarithm);
     if (logarithms.size() < 3) return;
 
     const CentredFit fit = FitCentred(logarithms, 2);
@@ -139,11 +175,11 @@ void TCurveFit::CalcGaussFit(double& k0, double& k1, double& k2, double& fitQual
         k2 = -MaxReal;
     } else {
         const long double vertex = -slope / (2 * curvature);
-        const long double logHeight = fit.coefficients[0] + slope * vertex / 2;
+        const long double logHeight = offset + fit.coefficients[0] + slope * vertex / 2;
         if (logHeight > MaxExpArg) throw EOverflow();
         k0 = Narrow(std::exp(logHeight));
-        k1 = Narrow(fit.centre + vertex * fit.halfSpan);
-        k2 = Narrow(-fit.halfSpan * fit.halfSpan / curvature);
+        k1 = Narrow(fit.centre + vertex * fit.scale);
+        k2 = Narrow(-fit.scale * fit.scale / curvature);
     }
 }
 

@@ -68,6 +68,9 @@ public:
     /// y = coeffs[0] + coeffs[1] x + ... up to the power `order`. False, with nothing written, for an order
     /// above 8 or without order + 1 points and as many places in `coeffs`. False, with zeros, when the
     /// points do not determine the polynomial.
+    ///
+    /// Far from the origin the terms of a high order cancel when they are added up, however right each
+    /// coefficient is. To evaluate such a curve, enter x as the distance from a point among the data.
     bool CalcPolyFit(std::uint8_t order, std::span<double> coeffs, double& fitQual) const;
 
     /// All the statistics below in one call; without points they are 0.

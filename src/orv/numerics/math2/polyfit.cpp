@@ -1,7 +1,9 @@
+#include <orv/numerics/math2/doubleword.h>
 #include <orv/numerics/math2/polyfit.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace orv::detail {
@@ -68,7 +70,7 @@ int CountDistinctX(std::span<const FitPoint> points, int limit) {
     return static_cast<int>(seen.size());
 }
 
-/// Fits `valueOf(point)` with the order, the centre and the span of `fit`.
+/// Fits `valueOf(point)` with the order, the centre and the scale of `fit`.
 template <class ValueOf>
 CentredFit FitValues(CentredFit fit, std::span<const FitPoint> points, ValueOf valueOf) {
     // Measured from the first value, equal values are exact zeros.
@@ -76,7 +78,7 @@ CentredFit FitValues(CentredFit fit, std::span<const FitPoint> points, ValueOf v
     RowwiseQR equations(fit.order + 1);
     Polynomial powers{1};
     for (const FitPoint& point : points) {
-        const long double t = (point.x - fit.centre) / fit.halfSpan;
+        const long double t = (point.x - fit.centre) / fit.scale;
         for (int k = 1; k <= fit.order; ++k) powers[k] = powers[k - 1] * t;
         equations.Add(powers, valueOf(point) - origin);
     }
@@ -87,32 +89,55 @@ CentredFit FitValues(CentredFit fit, std::span<const FitPoint> points, ValueOf v
     return fit;
 }
 
-/// Substitutes (x - centre) / halfSpan for t.
-Polynomial Expanded(const CentredFit& fit) {
-    Polynomial result = fit.coefficients;
-    for (int k = 1; k <= fit.order; ++k) result[k] /= std::pow(fit.halfSpan, k);
-    for (int done = 0; done < fit.order; ++done) {
-        for (int k = fit.order - 1; k >= done; --k) result[k] -= fit.centre * result[k + 1];
+using WidePolynomial = std::array<DoubleWord, kMaxPolyOrder + 1>;
+
+WidePolynomial Widened(const Polynomial& coefficients) {
+    WidePolynomial wide;
+    std::ranges::transform(coefficients, wide.begin(), [](long double c) { return DoubleWord{c}; });
+    return wide;
+}
+
+/// Substitutes (x - centre) / scale for t.
+Polynomial Expanded(WidePolynomial terms, int order, long double centre, long double scale) {
+    for (int done = 0; done < order; ++done) {
+        for (int k = order - 1; k >= done; --k)
+            terms[k] = terms[k] + terms[k + 1] * DoubleWord{-centre / scale};
     }
+    Polynomial result{};
+    long double power = 1;
+    for (int k = 0; k <= order; ++k, power *= scale) result[k] = terms[k].head / power;
     return result;
 }
 
-/// y - p(x) for coefficients that are doubles, by Horner's rule with its rounding errors carried along,
-/// which doubles the precision.
-long double Residual(const Polynomial& coefficients, int order, FitPoint point) {
-    double value = 0;
-    double error = 0;
-    for (int k = order; k >= 0; --k) {
-        const double term = static_cast<double>(coefficients[k]);
-        // As a call of fma, the product cannot be fused into the sum that follows.
-        const double product = std::fma(value, point.x, 0.0);
-        const double productError = std::fma(value, point.x, -product);
-        value = product + term;
-        const double termPart = value - product;
-        const double sumError = (product - (value - termPart)) + (term - termPart);
-        error = error * point.x + (productError + sumError);
+/// What the polynomial `terms`, in the variable of `fit`, leaves over of the point's y.
+long double Residual(const CentredFit& fit, const WidePolynomial& terms, FitPoint point) {
+    const DoubleWord t = DoubleWord::ExactSum(point.x / fit.scale, -fit.centre / fit.scale);
+    DoubleWord value = terms[fit.order];
+    for (int k = fit.order - 1; k >= 0; --k) value = value * t + terms[k];
+    return -(value + DoubleWord{-point.y}).head;
+}
+
+/// The coefficients of `fit` to twice as many digits, found by fitting what they leave over.
+WidePolynomial Refined(const CentredFit& fit, std::span<const FitPoint> points) {
+    constexpr int kMaxPasses = 2;
+    WidePolynomial terms = Widened(fit.coefficients);
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+        const CentredFit rest =
+            FitValues(fit, points, [&](FitPoint point) { return Residual(fit, terms, point); });
+        std::ranges::transform(terms, Widened(rest.coefficients), terms.begin(), std::plus<>{});
+        if (rest.explained <= rest.residual) break;
     }
-    return (static_cast<long double>(point.y) - value) - error;
+    return terms;
+}
+
+/// The size up to which a refined coefficient is only rounding. It lies far below the last digit of any y
+/// that matters to the fit.
+long double RoundingNoise(std::span<const FitPoint> points) {
+    constexpr long double kEpsilon = std::numeric_limits<long double>::epsilon();
+    constexpr long double kMargin = 1 << 24;
+    double largest = 0;
+    for (const FitPoint& point : points) largest = std::max(largest, std::abs(point.y));
+    return kMargin * kEpsilon * kEpsilon * largest;
 }
 
 }  // namespace
@@ -128,25 +153,33 @@ CentredFit FitCentred(std::span<const FitPoint> points, int order) {
     CentredFit fit;
     fit.order = CountDistinctX(points, order + 1) - 1;
     fit.centre = (static_cast<long double>(low.x) + high.x) / 2;
-    if (high.x > low.x) fit.halfSpan = high.x - fit.centre;
+    const long double halfSpan = high.x - fit.centre;
+    if (std::isnormal(halfSpan)) fit.scale = std::ldexp(2.0L, std::ilogb(halfSpan));
     return FitValues(fit, points, [](FitPoint point) { return point.y; });
 }
 
-// Far from the origin the low coefficients can be small differences of huge terms. A fit of what the
-// expanded polynomial leaves over restores their digits, provided that it leaves over little.
+// Far from the origin the expansion magnifies every error, by 1e65 for time stamps at order 8. The scatter
+// of the points is magnified alike and so stays ahead of the rounding, unless there is next to none. Then
+// the fit is refined, and powers that the points do not hold are dropped before they can be magnified.
 Polynomial PowerCoefficients(const CentredFit& fit, std::span<const FitPoint> points) {
-    constexpr long double kLittle = 1e-6L;
-    const Polynomial expanded = Expanded(fit);
-    const long double limit = kLittle * fit.explained;
-    if (!(fit.residual < limit)) return expanded;
+    constexpr long double kLittleScatter = 1e-6L;
+    if (!(fit.residual < kLittleScatter * fit.explained)) {
+        return Expanded(Widened(fit.coefficients), fit.order, fit.centre, fit.scale);
+    }
+    const WidePolynomial terms = Refined(fit, points);
+    const long double noise = RoundingNoise(points);
+    int order = fit.order;
+    while (order > 0 && std::abs(terms[order].head) <= noise) --order;
+    Polynomial result = Expanded(terms, order, fit.centre, fit.scale);
 
-    Polynomial refined;
-    std::ranges::transform(expanded, refined.begin(), [](long double c) { return static_cast<double>(c); });
-    const CentredFit rest =
-        FitValues(fit, points, [&](FitPoint point) { return Residual(refined, fit.order, point); });
-    if (!(rest.explained < limit)) return expanded;
-    std::ranges::transform(refined, Expanded(rest), refined.begin(), std::plus<>{});
-    return refined;
+    // With all signs alike the noise adds up to the most that it can contribute to each power of x.
+    WidePolynomial noiseTerms;
+    noiseTerms.fill({noise});
+    const Polynomial limits = Expanded(noiseTerms, order, -std::abs(fit.centre), fit.scale);
+    for (int k = 0; k <= order; ++k) {
+        if (std::abs(result[k]) <= limits[k]) result[k] = 0;
+    }
+    return result;
 }
 
 }  // namespace orv::detail

@@ -16,12 +16,12 @@ struct FitPoint {
 /// Coefficients by ascending power.
 using Polynomial = std::array<long double, kMaxPolyOrder + 1>;
 
-/// A polynomial in t = (x - centre) / halfSpan, which runs from -1 to 1 over the data.
+/// A polynomial in t = (x - centre) / scale, which stays between -1 and 1 over the data.
 struct CentredFit {
     /// Below the order asked for when the points have too few distinct x values to determine it.
     int order = 0;
     long double centre = 0;
-    long double halfSpan = 1;
+    long double scale = 1;  ///< A power of two, so that dividing by it is exact.
     Polynomial coefficients{};
 
     long double explained = 0;  ///< The sum of squares about the mean that the polynomial accounts for.

@@ -145,15 +145,17 @@ bool BasicMatrix<T>::LoadRectangle(Reader reader, bool adjustSize) {
         values.clear();
         sound = false;
     }
-    for (std::int64_t i = 0; i < std::ssize(values); ++i) {
-        const auto [row, column] = std::pair(i / block->columns.Count(), i % block->columns.Count());
-        if (values[i]) {
-            SetVal(static_cast<int>(block->columns.first + column), static_cast<int>(block->rows.first + row),
-                   *values[i]);
-        } else {
-            sound = false;
+    InBulk([&] {
+        for (std::int64_t i = 0; i < std::ssize(values); ++i) {
+            const auto [row, column] = std::pair(i / block->columns.Count(), i % block->columns.Count());
+            if (values[i]) {
+                SetVal(static_cast<int>(block->columns.first + column),
+                       static_cast<int>(block->rows.first + row), *values[i]);
+            } else {
+                sound = false;
+            }
         }
-    }
+    });
     Changed();
     return sound;
 }

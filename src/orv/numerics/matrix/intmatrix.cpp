@@ -57,6 +57,14 @@ const SparseGrid& TIntMatrix::Sparse() const {
     return IsSparse() ? *grid_.sparse : kNoEntries;
 }
 
+void TIntMatrix::InBulk(const std::function<void()>& store) {
+    if (IsSparse() && !OnChange) {
+        grid_.sparse->InBulk(store);
+    } else {
+        store();
+    }
+}
+
 void TIntMatrix::SparseToArray() {
     if (!IsSparse()) return;
     Grid dense(std::max(HighestCol(), 1), std::max(HighestRow(), 1));

@@ -9,7 +9,8 @@ namespace orv {
 ///
 /// A sparse one keeps a sorted list of entries and reads 0 elsewhere. It has no edge: SetVal stores any
 /// position and any value, 0 included, and each new entry sets the size to HighestCol() by HighestRow().
-/// Entries are added fastest column by column.
+/// Entries are added fastest column by column. The loaders are fast in any order, unless there is an OnChange
+/// handler to be shown every step.
 ///
 ///     auto counts = orv::TIntMatrix::CreateSparse(100);
 ///     counts.SetVal(250'000, 3, 7);
@@ -92,6 +93,7 @@ private:
     const detail::SparseGrid& Sparse() const;
 
     bool AddMultiple(const TIntMatrix& mat, int factor);
+    void InBulk(const std::function<void()>& store) override;
 };
 
 }  // namespace orv

@@ -73,11 +73,13 @@ bool TIntMatrix::LoadSparseMat(std::string_view fileName) {
 
     bool sound = true;
     std::int64_t found = 0;
-    for (; ReadLn(file, line); ++found) {
-        const std::optional<TSparseEntry> entry = ParseEntry(line);
-        if (entry) SetVal(entry->Column, entry->Row, entry->Value);
-        sound = sound && entry;
-    }
+    InBulk([&] {
+        for (; ReadLn(file, line); ++found) {
+            const std::optional<TSparseEntry> entry = ParseEntry(line);
+            if (entry) SetVal(entry->Column, entry->Row, entry->Value);
+            sound = sound && entry;
+        }
+    });
     return sound && found == *announced;
 }
 

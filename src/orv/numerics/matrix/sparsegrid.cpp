@@ -1,5 +1,6 @@
 #include <orv/numerics/matrix/sparsegrid.h>
 #include <orv/numerics/vector/arithmetic.h>
+#include <orv/runtime/scopeguard.h>
 
 #include <algorithm>
 #include <utility>
@@ -69,10 +70,35 @@ bool SparseGrid::Store(int column, int row, int value) {
     return true;
 }
 
-void SparseGrid::Set(int column, int row, int value) {
-    if (!Store(column, row, value)) return;
+void SparseGrid::SizeToBox() {
     columns_ = box_.columns.last;
     rows_ = box_.rows.last;
+}
+
+void SparseGrid::Set(int column, int row, int value) {
+    if (noted_) {
+        entries_.push_back({column, row, value});
+        ++*noted_;
+    } else if (Store(column, row, value)) {
+        SizeToBox();
+    }
+}
+
+void SparseGrid::InBulk(const std::function<void()>& store) {
+    noted_ = 0;
+    const ScopeGuard finish([this] { SortInNoted(); });
+    store();
+}
+
+void SparseGrid::SortInNoted() {
+    const std::size_t formerCount = entries_.size() - *std::exchange(noted_, std::nullopt);
+    // Latest first, so that of several values for one position the latest is kept.
+    std::ranges::reverse(entries_);
+    std::ranges::stable_sort(entries_, {}, Position);
+    entries_.erase(std::ranges::unique(entries_, {}, Position).begin(), entries_.end());
+    if (entries_.size() == formerCount) return;
+    for (const TSparseEntry& entry : entries_) Admit(entry);
+    SizeToBox();
 }
 
 void SparseGrid::Put(int column, int row, int value) {

@@ -4,6 +4,7 @@
 #include <orv/numerics/matrix/densegrid.h>
 #include <orv/numerics/vector/range.h>
 
+#include <functional>
 #include <limits>
 #include <optional>
 #include <span>
@@ -49,6 +50,11 @@ public:
     /// A new entry sets the size to the far corner of the box.
     void Set(int column, int row, int value);
 
+    /// Runs `store`, whose calls of Set are only noted and then sorted in together, however it ends. That
+    /// takes n log n steps in whatever order they come. After its first Set, `store` may do nothing else with
+    /// the grid.
+    void InBulk(const std::function<void()>& store);
+
     /// Like Set, but keeps the size and makes no entry for a 0.
     void Put(int column, int row, int value);
 
@@ -73,8 +79,11 @@ private:
     /// Stores a value; true when that took a new entry.
     bool Store(int column, int row, int value);
     void Admit(const TSparseEntry& entry);
+    void SizeToBox();
+    void SortInNoted();
 
     std::vector<TSparseEntry> entries_;
+    std::optional<std::size_t> noted_;  ///< During InBulk, how many entries wait unsorted at the end.
     Block box_{kNoIndexes, kNoIndexes};
     int columns_ = 0;
     int rows_ = 0;

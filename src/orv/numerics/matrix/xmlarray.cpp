@@ -69,8 +69,11 @@ bool XmlArray::ReadXml(TextSource source, std::string_view id) {
     id_ = root->Id();
     resizeOnLoad_ = true;
     pendingSize_ = shape.size;
-    const bool complete =
-        ReadXmlElements<TMatXmlTag>(source, kTags, std::bind_front(&XmlArray::ProcessXmlTag, this));
+    bool complete = false;
+    InBulk([&] {
+        complete =
+            ReadXmlElements<TMatXmlTag>(source, kTags, std::bind_front(&XmlArray::ProcessXmlTag, this));
+    });
     Changed();
     return complete;
 }

@@ -4,6 +4,7 @@
 #include <orv/numerics/vector/observed.h>
 
 #include <array>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -68,6 +69,9 @@ protected:
 
     /// Adds the element of a cell unless it holds 0. An integer has too few digits to be rounded.
     void WriteXmlCell(XmlWriter& xml, Index position, double value) const;
+
+    /// Runs the part of a load that stores the cells, which lets an array take them all at once.
+    virtual void InBulk(const std::function<void()>& store) { store(); }
 
 private:
     virtual XmlShape Shape() const = 0;

@@ -101,9 +101,10 @@ double FDistriQuantile(double p, int df1, int df2) {
 }
 
 double WeibullDensity(double x, double shape, double scale) {
-    if (x <= 0 || scale <= 0 || x == kInfinity) return 0;
-    const double lnPower = shape * (std::log(x) - std::log(scale));
-    return shape * std::exp(lnPower - std::exp(lnPower) - std::log(x));
+    if (x <= 0 || shape <= 0 || scale <= 0 || x == kInfinity) return 0;
+    // In the extended range neither the quotient nor the product can overflow.
+    const long double lnPower = shape * std::log(static_cast<long double>(x) / scale);
+    return static_cast<double>(shape * std::exp(lnPower - std::exp(lnPower)) / x);
 }
 
 }  // namespace orv

@@ -16,8 +16,12 @@ double LnGamma(double x) {
 double LnBeta(double a, double b) {
     if (a <= 0 || b <= 0) return 0;
     using statis::StirlingRemainder;
-    return std::log(2 * std::numbers::pi * (1 / a + 1 / b)) / 2 - a * std::log1p(b / a) -
-           b * std::log1p(a / b) + StirlingRemainder(a) + StirlingRemainder(b) - StirlingRemainder(a + b);
+    // The quotient of two doubles may need the extended range.
+    const long double ratio = static_cast<long double>(b) / a;
+    const long double stirling = std::log(2 * std::numbers::pi * (1 + ratio) / b) / 2 -
+                                 a * std::log1p(ratio) - b * std::log1p(1 / ratio);
+    return static_cast<double>(stirling + StirlingRemainder(a) + StirlingRemainder(b) -
+                               StirlingRemainder(a + b));
 }
 
 double IncompleteBeta(double x, double a, double b) {

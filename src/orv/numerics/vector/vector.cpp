@@ -216,6 +216,7 @@ void TVector::SortElems(bool ascending, int firstIx, int lastIx) {
     const int startGap = range.last - range.first;
     if (OnSortExchange) {
         const auto outOfOrder = [&](int i, int j) {
+            if (j > NrOfElem()) return false;  // The handler may have shortened the vector.
             return ascending ? GetVal(i) > GetVal(j) : GetVal(i) < GetVal(j);
         };
         CombSort(range.first, range.last, startGap, outOfOrder, [&](int i, int j) {
