@@ -8,6 +8,8 @@
 
 #include <climits>
 #include <cmath>
+#include <complex>
+#include <numbers>
 
 namespace orv::geomap {
 namespace {
@@ -24,6 +26,17 @@ constexpr TPoint kDown{0, 150};
 std::vector<TGratLine> Grid() {
     return {Line(gtlParallel, 48, {0, 100}, kRight), Line(gtlParallel, 47, {0, 200}, kRight),
             Line(gtlMeridian, 16, {100, 0}, kDown), Line(gtlMeridian, 17, {200, 0}, kDown)};
+}
+
+void ExpectThereAndBack(const Calibration& calibration, TPoint farCorner) {
+    for (int y = 0; y <= farCorner.Y; y += 19) {
+        for (int x = 0; x <= farCorner.X; x += 24) {
+            TPoint back;
+            ASSERT_TRUE(calibration.FindPixel(
+                {calibration.Latitude({x, y}).value(), calibration.Longitude({x, y}).value()}, back));
+            ASSERT_LE(std::hypot(back.X - x, back.Y - y), 1) << x << ", " << y;
+        }
+    }
 }
 
 TEST(MapCalibration, InterpolatesBetweenTheTwoNearestLinesAndExtrapolatesBeyond) {
@@ -57,16 +70,28 @@ TEST(MapCalibration, GoesThereAndBackWithinAPixelOnACurvedGraticule) {
             ASSERT_TRUE(calibration.AddPoint(gtlMeridian, lon, project(lat, lon)));
         }
     }
-    for (int y = 0; y <= 760; y += 19) {
-        for (int x = 0; x <= 1200; x += 24) {
-            TPoint back;
-            ASSERT_TRUE(calibration.FindPixel(
-                {calibration.Latitude({x, y}).value(), calibration.Longitude({x, y}).value()}, back));
-            ASSERT_LE(std::hypot(back.X - x, back.Y - y), 1) << x << ", " << y;
-        }
-    }
+    ExpectThereAndBack(calibration, {1200, 760});
     EXPECT_NEAR(calibration.Latitude(project(53.4, -5.1)).value(), 53.4, 0.01);
     EXPECT_NEAR(calibration.Longitude(project(53.4, -5.1)).value(), -5.1, 0.02);
+}
+
+TEST(MapCalibration, GoesThereAndBackOnALargeMapThatIsTurned) {
+    for (const double degrees : {10, -25, 35, 45, -60, 150}) {
+        SCOPED_TRACE(degrees);
+        const std::complex turn = std::polar(1.0, degrees * std::numbers::pi / 180);
+        const auto project = [&](int lat, int lon) {
+            const auto offset = turn * std::complex(400.0 * lon, -400.0 * lat - 3 * lon * lon);
+            return TPoint{1500 + Round(offset.real()), 1300 + Round(offset.imag())};
+        };
+        Calibration calibration;
+        for (int lat = -4; lat <= 4; ++lat) {
+            for (int lon = -4; lon <= 4; ++lon) {
+                calibration.AddPoint(gtlParallel, lat, project(lat, lon));
+                calibration.AddPoint(gtlMeridian, lon, project(lat, lon));
+            }
+        }
+        ExpectThereAndBack(calibration, {3000, 2600});
+    }
 }
 
 TEST(MapCalibration, LeavesOutALineOfFewerThanThreePoints) {
@@ -96,10 +121,18 @@ TEST(MapCalibration, HasNoResultWhereTheArithmeticBreaksDown) {
     twins[1].Value = twins[0].Value;
     EXPECT_FALSE(Calibration(twins).FindPixel({47, 16}, pixel));
 
-    auto bent = Grid();
-    bent[0].Points[1].Y = bent[1].Points[1].Y = 900;
-    bent[2].Points[1].X = bent[3].Points[1].X = 900;
-    EXPECT_FALSE(Calibration(bent).FindPixel({48, 16}, pixel));
+    auto neverMeeting = Grid();
+    neverMeeting[0].Points = {{{0, 900}, {200, 500}, {400, 900}}};
+    neverMeeting[2].Points = {{{100, 0}, {90, 150}, {40, 300}}};
+    EXPECT_FALSE(Calibration(neverMeeting).FindPixel({48, 16}, pixel));
+
+    auto alongside = Grid();
+    alongside[0] = Line(gtlParallel, 48, {0, 100}, {100, 100});
+    alongside[2] = Line(gtlMeridian, 16, {100, 0}, {100, 100});
+    EXPECT_FALSE(Calibration(alongside).FindPixel({48, 16}, pixel));
+
+    EXPECT_FALSE(Calibration(Grid()).FindPixel({-551, 615}, pixel));
+    EXPECT_EQ(pixel, (TPoint{60000, 60000}));
 
     for (const double lat : {1e9, -1e300, double(NAN), double(INFINITY)}) {
         EXPECT_FALSE(Calibration(Grid()).FindPixel({lat, 16}, pixel)) << lat;

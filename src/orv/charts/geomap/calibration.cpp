@@ -16,8 +16,9 @@ constexpr int kLinesPerKind = 2;
 constexpr double kEarthRadius = 6378000;  // metres
 
 constexpr double kFirstColumnTried = 500;
-constexpr int kSearchSteps = 5;
-constexpr double kRunaway = 50000;  // pixels
+constexpr int kSearchSteps = 20;
+constexpr double kCloseEnough = 1e-4;  // pixels
+constexpr double kRunaway = 50000;     // pixels
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
@@ -34,8 +35,9 @@ std::optional<Parabola> Fit(const TGratLine& line) {
     return course;
 }
 
-bool IsPixel(double coordinate) {
-    return std::abs(coordinate) <= std::numeric_limits<int>::max();
+bool HasRunAway(double x, double y) {
+    const auto fits = [](double pixels) { return std::abs(pixels) <= std::numeric_limits<int>::max(); };
+    return (std::abs(x) > kRunaway && std::abs(y) > kRunaway) || !fits(x) || !fits(y);
 }
 
 }  // namespace
@@ -196,16 +198,20 @@ bool Calibration::FindPixel(TGeoPosition position, TPoint& pixel) const {
     const auto meridian = CourseThrough(gtlMeridian, position.Long);
     if (!parallel || !meridian) return false;
 
+    // Newton's method on the gap between a point of the parallel and the meridian in that row. Simply going
+    // from one line to the other and back would crawl on a turned map, and diverge from 45 degrees on.
     double x = kFirstColumnTried;
-    double y = 0;
-    bool ranAway = false;
-    for (int step = 0; step < kSearchSteps && !ranAway; ++step) {
+    double y = (*parallel)(x);
+    bool found = false;
+    for (int step = 0; step < kSearchSteps && !found; ++step) {
+        const double gap = (*meridian)(y)-x;
+        x += gap / (1 - meridian->Slope(y) * parallel->Slope(x));
         y = (*parallel)(x);
-        x = (*meridian)(y);
-        ranAway = (std::abs(x) > kRunaway && std::abs(y) > kRunaway) || !IsPixel(x) || !IsPixel(y);
+        if (HasRunAway(x, y)) break;
+        found = std::abs(gap) < kCloseEnough;
     }
     pixel = {Round(x), Round(y)};
-    return !ranAway;
+    return found;
 }
 
 Extents Calibration::ExtentsOf(int width, int height) const {

@@ -10,7 +10,11 @@
 //     if (const auto latitude = calibration.Latitude({250, 200})) ...
 //
 // Pixels count from the top left corner of the image. Latitude grows northwards and longitude eastwards,
-// and nothing wraps around: across the date line, go on from 180 to 190. North should be roughly up.
+// and nothing wraps around: across the date line, go on from 180 to 190. The map may be turned, as
+// long as no parallel runs straight down the image and no meridian straight across.
+//
+// Between two lines the scale counts as constant. Where it changes much from one line to the next, as in the
+// far north of a Mercator map, the two directions can differ by some pixels; more lines bring them together.
 #pragma once
 
 #include <orv/numerics/matrix.h>
@@ -60,6 +64,7 @@ struct Parabola {
     double k2 = 0;
 
     double operator()(double t) const { return k0 + k1 * t + k2 * t * t; }
+    double Slope(double t) const { return k1 + 2 * k2 * t; }
 };
 
 /// What a calibration says about a whole image.
@@ -105,8 +110,9 @@ public:
     std::optional<double> Latitude(TPoint pixel) const;
     std::optional<double> Longitude(TPoint pixel) const;
 
-    /// Finds the pixel of a position in five steps from its parallel to its meridian and back. False if
-    /// there is none, or the search ran away; then `pixel` is untouched, or where the search ended.
+    /// Finds the pixel at which the parallel and the meridian of a position cross. False if there are no such
+    /// lines, which leaves `pixel` untouched, and if the search does not settle or leads beyond 50000 pixels
+    /// in both directions, which leaves it where the search ended.
     bool FindPixel(TGeoPosition position, TPoint& pixel) const;
 
     /// The corners and the resolution of an image of that size; 0 for whatever cannot be worked out.
