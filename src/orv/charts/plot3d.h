@@ -182,7 +182,8 @@ public:
     void SetNTicksZ(int count) { SetMinTicks(p3skZ, count); }
 
     /// The decimals of the labels, up to 12; -1 for the exponent form, -2 to suit the range. At first 1, 1
-    /// and 2. A label is cut after 14 characters, so very large values need the exponent form.
+    /// and 2. A label has up to 14 characters: it loses decimals, and if that is not enough it takes the
+    /// exponent form.
     int DecPlaceX() const { return axes_[p3skX].decimals; }
     int DecPlaceY() const { return axes_[p3skY].decimals; }
     int DecPlaceZ() const { return axes_[p3skZ].decimals; }

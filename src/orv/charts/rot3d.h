@@ -202,6 +202,12 @@ public:
     /// Draws the model as it was last made visible.
     void Paint() override;
 
+    /// The three steps of a picture, for a canvas of the host's: the background; the box, the axes and the
+    /// items; the frame. The first gives the canvas fresh tools and clips it to the size of the plot.
+    void InitGraf(TCanvas& canvas, bool blackWhite) const;
+    void ConstructDataBmp(TCanvas& canvas, bool blackWhite) const;
+    using TCustomPlot3D::ConstructFrame;
+
     /// Draws a mark on any canvas with that canvas's tools, as for a legend.
     void DrawMarkOnCanvas(TCanvas& canvas, std::uint8_t mark, int x, int y) const;
 
@@ -222,7 +228,6 @@ private:
 
     rot3d::Projection CurrentProjection() const { return {rotation_, divisor_, centre_}; }
     void DrawPicture(TCanvas& canvas, bool blackWhite) const;
-    void ConstructDataBmp(TCanvas& canvas, bool blackWhite) const;
     void DrawAxes(TCanvas& canvas) const;
     void DrawAxisNames(TCanvas& canvas) const;
 

@@ -325,6 +325,9 @@ TEST(Plot3DAxes, LabelsSuitTheRange) {
         {{.low = 0, .high = 2e6, .minTicks = 2, .decimals = -2}, {"0.0", " 1.00E+0006", " 2.00E+0006"}},
         {{.low = 10, .high = 12, .minTicks = 2, .decimals = 12},
          {"10.00000000000", "11.00000000000", "12.00000000000"}},
+        {{.low = 0, .high = 1e14, .minTicks = 2}, {"0.0", "50000000000000", " 1.00E+0014"}},
+        {{.low = -2e13, .high = 0, .minTicks = 2, .decimals = 0}, {"-2.00E+0013", "-1.00E+0013", "0"}},
+        {{.low = 0, .high = 2e300, .minTicks = 2}, {"0.0", " 1.00E+0300", " 2.00E+0300"}},
     };
     for (const auto& [axis, labels] : cases) EXPECT_EQ(LabelsOf(axis), labels);
 }

@@ -269,6 +269,17 @@ TEST(Rot3DMouse, EachModeChangesItsPartOfTheView) {
     }
 }
 
+TEST(Rot3D, DrawsItsPictureOnACanvasOfTheHost) {
+    TRot3D plot;
+    plot.Line(0, 0, 0, 1, 2, 3);
+    plot.MakeVisible();
+    TBitmap own(plot.Width(), plot.Height());
+    plot.InitGraf(own.Canvas(), false);
+    plot.ConstructDataBmp(own.Canvas(), false);
+    plot.ConstructFrame(own.Canvas());
+    EXPECT_EQ(test::CountDifferences(own, test::PictureOf(plot)), 0);
+}
+
 TEST(Rot3D, PrintsAtItsSizeOnTheScreenTimesTheFactor) {
     const test::TempFolder folder;
     Printer().SetOutputFileName(folder.Path("page.pdf"));

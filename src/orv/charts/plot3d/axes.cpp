@@ -28,7 +28,11 @@ std::string LabelOf(long double value, long double span, int decimals) {
         if (span > kWideSpan) return decimals == 0 ? "0" : "0.0";
         value = 0;
     }
-    return strff(value, 1, decimals).substr(0, kLongestLabel);
+    // Only decimals may be cut off: without its last digits or its exponent, a label is another number.
+    const std::string label = strff(value, 1, decimals);
+    const bool onlyDecimalsLost = label.find('.') <= kLongestLabel && label.find('E') == std::string::npos;
+    if (label.size() <= kLongestLabel || onlyDecimalsLost) return label.substr(0, kLongestLabel);
+    return strff(value, 1, kExponentForm);
 }
 
 /// The pixels of the low and the high end of an axis.

@@ -13,8 +13,7 @@ bool IsBright(TColor color) {
 }  // namespace
 
 void TPlot3D::Paint() {
-    if (suppressPaint_) return;
-    if (!Visible() && !IsDesigning()) return Invalidate();  // To be caught up on when it is shown.
+    if (suppressPaint_ || (!Visible() && !IsDesigning())) return;
     ShowPicture([this](TCanvas& canvas) {
         InitGraf(canvas);
         if (!IsDesigning()) ConstructDataBmp(canvas);

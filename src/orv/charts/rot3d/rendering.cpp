@@ -38,9 +38,13 @@ void TRot3D::DrawMarkOnCanvas(TCanvas& canvas, std::uint8_t mark, int x, int y) 
 }
 
 void TRot3D::DrawPicture(TCanvas& canvas, bool blackWhite) const {
-    ClearPicture(canvas, blackWhite ? clWhite : background_);
+    InitGraf(canvas, blackWhite);
     ConstructDataBmp(canvas, blackWhite);
     ConstructFrame(canvas);
+}
+
+void TRot3D::InitGraf(TCanvas& canvas, bool blackWhite) const {
+    ClearPicture(canvas, blackWhite ? clWhite : background_);
 }
 
 void TRot3D::ConstructDataBmp(TCanvas& canvas, bool blackWhite) const {
