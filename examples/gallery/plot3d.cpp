@@ -33,6 +33,7 @@ TPlot3D& AddPlot(gallery::Sheet& sheet, const char* caption, int width, int heig
         plot.SetCentY(plot.Height() / 2 - 6);
     };
     plot.SetBounds(0, 0, width, height);
+    plot.setMinimumSize(width, height);  // The box keeps its size, so a smaller plot would cut it off.
     plot.SetFrameStyle(fsSimple);
     plot.SetColorFrame(clSilver);
     plot.SetColorCubeFrame(PackRGB(130, 135, 145));

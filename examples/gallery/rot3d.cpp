@@ -26,6 +26,7 @@ TRot3D& AddPlot(gallery::Sheet& sheet, const char* caption, int width, int heigh
         plot.SetCentY(plot.Height() / 2 + plot.Height() / 20);
     };
     plot.SetBounds(0, 0, width, height);
+    plot.setMinimumSize(width, height);  // The box keeps its size, so a smaller plot would cut it off.
     plot.Font().SetSize(10);
     plot.SetFrameStyle(fsSimple);
     plot.SetColorFrame(clSilver);
