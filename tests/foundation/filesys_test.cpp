@@ -68,6 +68,7 @@ TEST_F(FileSys, AFailedCopySaysWhyAndLosesNothing) {
         EXPECT_EQ(FileCopyFeedBk(source, Path(name), true), -2) << name;
     }
     EXPECT_EQ(FileCopyFeedBk(source, test::kFullDisk, true), -3);
+    EXPECT_EQ(FileCopyFeedBk(test::kUnreadable, Path("c"), true), -4);
     EXPECT_THROW(FileCopyFeedBk(Path("missing"), dest, true), EInOutError);
     EXPECT_THROW(FileCopyFeedBk(Path(), dest, true), EInOutError);
     EXPECT_EQ(Read("a"), "data");

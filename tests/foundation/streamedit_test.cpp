@@ -95,6 +95,8 @@ TEST(SearchAndReplace, BuildsEachReplacementFromTheTemplate) {
         {"whole", ".*", "[@1]", "[whole]"},
         {"abbc", "b*", "-", "-a--c-"},
         {"aa", "^a", "X", "Xa"},
+        {"ab", "^", "<@1>", "<>ab"},
+        {"5\r\n,\t5,5 , 5", "[^,]+", "@i@1", "5\r\n,\t5,5 ,06"},
         {"ab", "b", "@name@1", "ab"},
     };
     for (const auto& [source, pattern, templ, result] : cases) {
@@ -126,6 +128,10 @@ TEST(SearchAndReplace, HandsTheConvertedTokenToTheCallback) {
     TMemoryStream text("1a");
     SearchAndReplace(text, text, "1[a-z]", "@Tag@u@2@2@rest", false, 0, 0, "",
                      [](std::string_view code, std::string& value) { value += code; });
+    EXPECT_EQ(text.Memory(), "ATaga");
+
+    SearchAndReplace(text, text, "a", "@grow@1", false, 0, 0, "",
+                     [&](std::string_view, std::string&) { text = TMemoryStream(std::string(999, 'x')); });
     EXPECT_EQ(text.Memory(), "ATaga");
 }
 

@@ -247,6 +247,15 @@ TEST(StringArrayXml, TakesWhatItCanFromAnOddFile) {
     }
 }
 
+TEST(StringArrayXml, ReadsAWideTableIntoALongOne) {
+    std::stringstream file;
+    TStringArray(20'000, 2, 1).WriteToOpenXMLFile(file, true, "");
+    TStringArray table(1, 20'000, 1);
+    EXPECT_TRUE(table.ReadFromOpenXMLFile(file, ""));
+    EXPECT_EQ(table.NrCols(), 20'000);
+    EXPECT_EQ(table.NrRows(), 2);
+}
+
 TEST(StringArrayXml, ARefusedSaveLeavesTheOldFileWhole) {
     const test::TempFolder folder;
     const std::string name = folder.Path("table.xml");

@@ -56,5 +56,18 @@ TEST(Fire, LetsAHandlerClearItself) {
     EXPECT_EQ(seen, 7);
 }
 
+TEST(Fire, KeepsTheStateOfAHandlerAlsoWhenItIsEnteredAgain) {
+    TComponent sender;
+    TNotifyEvent event;
+    std::string log;
+    event = [&, next = 'a'](TObject&) mutable {
+        log += next++;
+        if (log == "a") Fire(event, sender);
+    };
+    Fire(event, sender);
+    Fire(event, sender);
+    EXPECT_EQ(log, "abc");
+}
+
 }  // namespace
 }  // namespace orv

@@ -2,6 +2,7 @@
 #include <orv/runtime/stream.h>
 #include <orv/runtime/textfile.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "support/tempfolder.h"
@@ -10,6 +11,7 @@ namespace orv {
 namespace {
 
 using test::kFullDisk;
+using test::kUnreadable;
 using test::TempFolder;
 
 TEST(Path, SplitsAtEitherSeparator) {
@@ -65,10 +67,20 @@ TEST(Files, ReportWhatCannotBeOpenedOrWritten) {
     EXPECT_THROW(TFileStream(folder.Path("absent"), fmOpenRead), EStreamError);
     EXPECT_THROW(TFileStream(kFullDisk, fmCreate).WriteBuffer("x"), EWriteError);
     EXPECT_FALSE(OpenFile(folder.Path()));
+    char byte[1];
+    EXPECT_THROW(TFileStream(kUnreadable, fmOpenRead).Read(byte), EReadError);
 
     std::ofstream full = CreateFile(kFullDisk);
     WriteLn(full, "buffered");
     EXPECT_THROW(CloseFile(full), EInOutError);
+}
+
+TEST(WriteWholeFile, NamesTheFileThatFails) {
+    const TempFolder folder;
+    for (const std::string& name : {folder.Path("absent/file"), std::string(kFullDisk)}) {
+        EXPECT_THAT([&] { WriteWholeFile(name, [](std::ostream& file) { file << "buffered"; }); },
+                    testing::ThrowsMessage<EInOutError>(testing::HasSubstr(name)));
+    }
 }
 
 TEST(ReadLn, TakesBothLineEndsAndALastLineWithout) {

@@ -9,6 +9,9 @@ namespace orv::test {
 /// A device that takes no byte, like a full disk.
 inline constexpr std::string_view kFullDisk = "/dev/full";
 
+/// A file that opens and then fails at the first read, like one on a damaged disk.
+inline constexpr std::string_view kUnreadable = "/proc/self/mem";
+
 /// An empty folder that is removed, with all it holds, at the end of the test.
 class TempFolder {
 public:

@@ -120,7 +120,7 @@ std::string FileDetect(std::string_view fileSpec);
 /// Replaces the contents of `list`, if there is one, by the files that match in the mask's folder and, with
 /// `recursive`, in every folder below it.
 void ScanFilesToStrList(std::string_view mask, bool recursive, TStringList* list,
-                        const TScanFeedback& feedBack = {});
+                        TScanFeedback feedBack = {});
 
 /// Renames the entries that match to upper or lower case, and goes on inside the folders among them that
 /// are neither hidden nor read-only. Raises `EInOutError` if a renaming fails or another entry has the name.

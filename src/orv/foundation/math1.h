@@ -273,7 +273,7 @@ bool BRandom(double p);
 double GRandom();
 
 /// A uniform number in [0, 1) from a long-period generator of its own. A `seed` of 0 continues the sequence;
-/// any other restarts it.
+/// any other restarts it. Avoid the multiples of 990923, after which it gives nothing but 0.
 double LongRand(int seed);
 
 }  // namespace orv

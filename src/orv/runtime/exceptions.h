@@ -40,7 +40,7 @@ public:
     using EInOutError::EInOutError;
 };
 
-/// A stream holds fewer bytes than were demanded.
+/// A stream holds fewer bytes than were demanded, or cannot be read.
 class EReadError : public EStreamError {
 public:
     EReadError() : EStreamError("Stream read error") {}

@@ -61,9 +61,14 @@ TFileStream::TFileStream(std::string_view fileName, TFileMode mode) {
 
 std::size_t TFileStream::Read(std::span<char> buffer) {
     if (!SeekFile()) return 0;
-    const std::streamsize count = file_.sgetn(buffer.data(), std::ssize(buffer));
-    filePosition_ = position_ += count;
-    return count;
+    try {
+        const std::streamsize count = file_.sgetn(buffer.data(), std::ssize(buffer));
+        filePosition_ = position_ += count;
+        return count;
+    } catch (const std::ios_base::failure&) {
+        filePosition_ = -1;
+        throw EReadError();
+    }
 }
 
 std::size_t TFileStream::Write(std::string_view bytes) {

@@ -86,7 +86,8 @@ public:
 /// How a `TFileStream` opens its file. `fmCreate` makes it, or empties it, and allows reading too.
 enum TFileMode { fmOpenRead, fmOpenReadWrite, fmCreate };
 
-/// A stream on a file. Writing is not buffered, so a full disk shows in the call that meets it.
+/// A stream on a file. Writing is not buffered, so a full disk shows in the call that meets it. A fault
+/// of the medium while reading raises `EReadError`.
 class TFileStream : public TStream {
 public:
     /// Raises `EStreamError` if the file cannot be opened or created.

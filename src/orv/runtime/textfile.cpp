@@ -36,6 +36,14 @@ void CloseFile(std::ofstream& file) {
     CheckWritten(file);
 }
 
+void WriteWholeFile(std::string_view fileName, const std::function<void(std::ostream&)>& write) {
+    std::ofstream file = CreateFile(fileName);
+    if (!file) throw EInOutError("Cannot create file " + std::string(fileName));
+    write(file);
+    file.close();
+    if (!file) throw EInOutError("Cannot write file " + std::string(fileName));
+}
+
 bool ReadLn(std::istream& file, std::string& line) {
     line.clear();
     const bool found = static_cast<bool>(std::getline(file, line));

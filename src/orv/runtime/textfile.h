@@ -7,6 +7,7 @@
 #include <orv/runtime/exceptions.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ std::ofstream CreateFile(std::string_view fileName);
 
 /// Closes a written file. Raises `EInOutError` unless everything has reached it.
 void CloseFile(std::ofstream& file);
+
+/// Creates a file, lets `write` fill it and closes it. Raises `EInOutError` if any of that fails.
+void WriteWholeFile(std::string_view fileName, const std::function<void(std::ostream&)>& write);
 
 /// Reads the next line without its line end; false when none is left. Raises `EInOutError` if the
 /// file cannot be read.

@@ -26,12 +26,13 @@ XmlWriter ToXml(const TStringArray& table, std::string_view id) {
     return xml;
 }
 
-// A count ends at the next tag, whatever that is called.
-int ReadCount(TextSource source, const XmlTag& tag) {
+// A count ends at the next tag, whatever that is called. One below 1 leaves the `current` one.
+int ReadCount(TextSource source, const XmlTag& tag, int current) {
     std::string text;
     if (tag.hasValue) source.AppendThrough('>', text);
     int pos = 1;
-    return ScanDecimal(text, pos);
+    const int count = ScanDecimal(text, pos);
+    return count > 0 ? count : current;
 }
 
 }  // namespace
@@ -59,19 +60,24 @@ bool TStringArray::LoadFromXMLFile(std::string_view fileName, std::string_view i
 
 bool TStringArray::ReadXmlBody(std::istream& file) {
     std::string text;
+    int cols = NrCols();
+    bool fits = true;
     for (XmlTag tag; ReadXmlTag(file, tag);) {
         switch (FindTagIndex(kTags, tag.name)) {
             case NumCols:
-                if (!ResizeForFile(ReadCount(file, tag), NrRows())) return false;
+                // Too many columns for the present rows may still do for those of the file.
+                cols = ReadCount(file, tag, cols);
+                fits = ResizeForFile(cols, NrRows());
                 break;
             case NumRows:
-                if (!ResizeForFile(NrCols(), ReadCount(file, tag))) return false;
+                fits = ResizeForFile(cols, ReadCount(file, tag, NrRows()));
+                if (!fits) return false;
                 break;
             case Cell:
-                if (!ReadXmlValue(file, tag, text)) return false;
+                if (!fits || !ReadXmlValue(file, tag, text)) return false;
                 SetString(XmlIntAttribute(tag.attributes, "ix"), XmlIntAttribute(tag.attributes, "iy"), text);
                 break;
-            case EndOfArray: return true;
+            case EndOfArray: return fits;
             case Other: break;
         }
     }
@@ -80,7 +86,7 @@ bool TStringArray::ReadXmlBody(std::istream& file) {
 
 // Resize, except that a size too large is an answer and no error.
 bool TStringArray::ResizeForFile(int cols, int rows) {
-    if (cols > 0 && rows > 0 && !Reserve(cols, rows)) return false;
+    if (!Reserve(cols, rows)) return false;
     Resize(cols, rows);
     return true;
 }

@@ -42,7 +42,7 @@ struct FileCopy {
         return result;
     }
 
-    void Report() const { Fire(feedBack, done, total); }
+    void Report() { Fire(feedBack, done, total); }
 
     CopyResult CopyBytes() {
         std::ifstream in(source, std::ios::binary);

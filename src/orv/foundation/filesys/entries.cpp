@@ -80,7 +80,7 @@ std::string Detect(const Mask& mask) {
     return {};
 }
 
-void Scan(const Mask& mask, bool recursive, TStringList& list, const TScanFeedback& feedBack) {
+void Scan(const Mask& mask, bool recursive, TStringList& list, TScanFeedback& feedBack) {
     Fire(feedBack, mask.folder, list.Count());
     for (const FolderEntry& entry : mask.Matches()) {
         if (!IsFolder(entry)) list.Add(entry.path);
@@ -136,8 +136,7 @@ std::string FileDetect(std::string_view fileSpec) {
     return Detect(Mask::Split(fileSpec));
 }
 
-void ScanFilesToStrList(std::string_view mask, bool recursive, TStringList* list,
-                        const TScanFeedback& feedBack) {
+void ScanFilesToStrList(std::string_view mask, bool recursive, TStringList* list, TScanFeedback feedBack) {
     if (list == nullptr) return;
     const Mask top = Mask::Split(mask);  // before clearing: the mask may be one of the list's own strings
     list->Clear();

@@ -15,10 +15,11 @@ namespace {
 
 constexpr char kCodeMark = '@';
 
-// Leaves alone what is no integer or would outgrow one.
+// Leaves alone what is no integer or would outgrow one. Blanks may lead the number; a line end or a
+// blank behind it is text that must not turn into a digit.
 std::string Count(std::string_view text, int factor, int step) {
     const std::optional<int> number = ParseInt(text);
-    if (!number) return std::string(text);
+    if (!number || Trim(text) != StripLeadingBlanks(text)) return std::string(text);
     const std::int64_t result = std::int64_t{*number} * factor + step;
     if (!std::in_range<int>(result)) return std::string(text);
     const std::size_t digits = std::min<std::size_t>(text.size() - (*number < 0 ? 1 : 0), UINT8_MAX);
@@ -82,6 +83,11 @@ std::string Convert(std::string_view tokenText, const Piece& piece, const TRepla
     return text;
 }
 
+// The matcher lets the lone anchor `^` end on the first byte, which replacing it must not swallow.
+std::string_view UpToEndOfMatch(const TGrep& grep, std::string_view text) {
+    return text.substr(0, grep.RegExp() == "^" ? 0 : grep.MatchEnd());
+}
+
 bool ConditionHolds(std::string_view tokenText, int mode, std::string_view wanted, bool ignoreCase) {
     enum Mode { Equal, Different, Containing, NotContaining };
     const auto equal = [&] { return ignoreCase ? SameText(tokenText, wanted) : tokenText == wanted; };
@@ -106,8 +112,9 @@ bool SearchAndReplace(TMemoryStream& src, TMemoryStream& dst, std::string_view r
     grep.SetRegExp(regExp);
     const std::vector<Piece> pieces = ParseTemplate(templ);
 
-    // `dst` is written last, in one go, since it may be `src`.
-    const std::string_view text = src.Memory();
+    // `dst` is written last, in one go, since it may be `src`. A callback may change `src` as well.
+    const std::string copy(callback ? src.Memory() : "");
+    const std::string_view text = callback ? copy : src.Memory();
     std::string result;
     result.reserve(text.size());
     std::size_t done = 0;  // bytes of `text` that `result` accounts for
@@ -115,15 +122,16 @@ bool SearchAndReplace(TMemoryStream& src, TMemoryStream& dst, std::string_view r
     for (int start = 0; grep.SearchStart() <= std::ssize(text) + 1 && grep.MatchString(text, start);) {
         matched = true;
         grep.SetSearchStart(std::max(grep.MatchEnd(), start) + 1);
-        if (tokenIx > 0 && !ConditionHolds(grep.TokenText(text, tokenIx), condMode, condStr, ignoreCase)) {
+        const std::string_view covered = UpToEndOfMatch(grep, text);
+        if (tokenIx > 0 && !ConditionHolds(grep.TokenText(covered, tokenIx), condMode, condStr, ignoreCase)) {
             continue;
         }
         result += text.substr(done, start - 1 - done);
         for (const Piece& piece : pieces) {
             result += piece.literal;
-            if (piece.token) result += Convert(grep.TokenText(text, *piece.token), piece, callback);
+            if (piece.token) result += Convert(grep.TokenText(covered, *piece.token), piece, callback);
         }
-        done = std::min<std::size_t>(grep.MatchEnd(), text.size());
+        done = covered.size();
     }
     result += text.substr(done);
 

@@ -4,8 +4,8 @@
 //
 //     @1 .. @9   the text that this token of the pattern matched
 //     @@         one @
-//     @z         the next token is reduced to its letters and digits,
-//     @l @u      then put in lower or upper case,
+//     @z         the next token gets an underscore for all that is no letter or digit,
+//     @l @u      is then put in lower or upper case,
 //     @i @d @b   then, if it is an integer, increased by 1, decreased by 1 or doubled; it keeps its
 //                number of digits, so 099 goes up to 100 and 99 to 00
 //     @name      and at last handed to the callback under this name, which runs up to the next @ and

@@ -58,10 +58,7 @@ void XmlWriter::WriteTo(TextSink sink, bool withDecl) const {
 }
 
 void XmlWriter::SaveToFile(std::string_view fileName) const {
-    std::ofstream file = CreateFile(fileName);
-    if (!file) throw EInOutError("cannot create the file " + std::string(fileName));
-    WriteTo(file, true);
-    CloseFile(file);
+    WriteWholeFile(fileName, [&](std::ostream& file) { WriteTo(file, true); });
 }
 
 void XmlWriter::AppendAttributes(XmlAttributes attributes, std::string_view forbidden) {

@@ -81,10 +81,10 @@ std::string_view TGrep::TokenText(std::string_view subject, int index) const {
 }
 
 void TGrep::PrintRegExp(std::string_view fileName) const {
-    std::ofstream file = CreateFile(fileName);
-    for (const TGrepToken& token : tokens_) WriteLn(file, Describe(token));
-    WriteLn(file, kErrorTexts[errorCode_]);
-    CloseFile(file);
+    WriteWholeFile(fileName, [&](std::ostream& file) {
+        for (const TGrepToken& token : tokens_) WriteLn(file, Describe(token));
+        WriteLn(file, kErrorTexts[errorCode_]);
+    });
 }
 
 }  // namespace orv

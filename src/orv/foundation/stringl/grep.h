@@ -122,8 +122,7 @@ public:
 private:
     std::string pattern_;
     std::vector<TGrepToken> tokens_;
-    std::vector<std::uint64_t>
-        tried_;  // the matcher's scratch space, kept to spare each search an allocation
+    std::vector<std::uint64_t> tried_;  // the matcher's scratch space, kept from search to search
     bool takesWholeSubject_ = false;
     bool raiseOnError_ = true;
     bool ignoreCase_ = false;

@@ -11,9 +11,7 @@ void TDTLabel::Update(T& field, T value) {
 }
 
 void TDTLabel::Changed() {
-    if (OnChange) {
-        OnChange(*this);
-    }
+    Fire(OnChange, *this);
 }
 
 void TDTLabel::SetTimeFormat(TimeFormatType value) {
