@@ -194,6 +194,7 @@ TEST(SDFiles, ARefusedRecordChangesNothingAndTheNextIsRead) {
     };
     for (const std::string& block : kDamagedBlocks) expectRefused(block, false);
     expectRefused(Replaced(kBlock, "  2  1  0", " 70  1  0") + "> <CAS_RN>\n64-17-5\n\n", false);
+    expectRefused(Replaced(kBlock, kBond, "  1  2  8\n") + "> <CAS_RN>\n64-17-5\n\n", false);
     expectRefused(kUnstamped + "0 zero 0 C 0 0\n", true);
     expectRefused(kBlock + "> <MELTP>\nhigh\n\n", true);
     expectRefused(kBlock + "> <MELTP>\n", true);

@@ -86,9 +86,10 @@ bool TCTab::ReadFromMDLSDFile(std::istream& file, TPropRec& props) {
         while (lines.Next()) continue;  // so that the caller can go on with the next record
         throw;
     }
-    if (result != BlockResult::kRefused) data_ = read.data_;
+    const bool accepted = result == BlockResult::kExact;
+    if (accepted) data_ = read.data_;
     Changed();
-    return result == BlockResult::kExact;
+    return accepted;
 }
 
 }  // namespace orv
