@@ -217,6 +217,19 @@ TEST(Substructures, NeedAnAtomAndABondForEachOfTheirs) {
     }
 }
 
+TEST(Substructures, ExplicitHydrogenIsNoTrap) {
+    const std::string methyl = "C(H)(H)H";
+    const std::string quaternary = "C(" + methyl + ")(" + methyl + ")";
+    const std::string butyl = quaternary + methyl;
+    const auto withFourth = [&](const std::string& group) {
+        return Molecule("Si(" + butyl + ")(" + butyl + ")(" + butyl + ")" + group);
+    };
+    const TCTab amyl = withFourth(quaternary + "C(H)(H)" + methyl);
+    AtomMap map;
+    EXPECT_FALSE(amyl.SearchSubStruc(withFourth(butyl), map, true));
+    EXPECT_TRUE(amyl.SearchSubStruc(withFourth(quaternary + "C(H)H"), map, true));
+}
+
 TEST(Substructures, DemandTheAttributesOfTheQuery) {
     TCTab table = Molecule("C1CC1C");
     table.CalcAttributes();

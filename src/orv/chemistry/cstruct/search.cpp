@@ -25,6 +25,13 @@ public:
     AtomSet Neighbours(int atom) const { return neighbours_[atom]; }
     int Degree(int atom) const { return std::popcount(neighbours_[atom]); }
 
+    int NeighboursOfElement(int atom, int element) const {
+        int count = 0;
+        for (AtomSet rest = neighbours_[atom]; rest != 0;)
+            count += table_.GetAtNum(TakeFirst(rest)) == element;
+        return count;
+    }
+
     int BondType(int a, int b) const {
         const int type = table_.CheckConnect(a, b);
         return type != 0 ? type : table_.CheckConnect(b, a);
@@ -83,7 +90,19 @@ private:
         const TCTab& structure = structure_.Table();
         return query.GetAtNum(queryAtom) == structure.GetAtNum(atom) &&
                (query.GetAttrib(queryAtom) & ~structure.GetAttrib(atom)) == 0 &&
-               query_.Degree(queryAtom) <= structure_.Degree(atom);
+               query_.Degree(queryAtom) <= structure_.Degree(atom) && NeighboursSuffice(queryAtom, atom);
+    }
+
+    // End atoms are placed last, where one missing hydrogen atom would show only after all the others had
+    // been tried in every order.
+    bool NeighboursSuffice(int queryAtom, int atom) const {
+        for (AtomSet rest = query_.Neighbours(queryAtom); rest != 0;) {
+            const int element = query_.Table().GetAtNum(TakeFirst(rest));
+            if (structure_.NeighboursOfElement(atom, element) <
+                query_.NeighboursOfElement(queryAtom, element))
+                return false;
+        }
+        return true;
     }
 
     // The most constrained atoms go first, so that a wrong start fails early: those bonded to many placed
