@@ -221,6 +221,18 @@ TEST_F(Control, AlignedControlsShareTheParent) {
     EXPECT_EQ(swatch_.geometry(), QRect(100, 0, 300, 270));
     left.SetVisible(false);
     EXPECT_EQ(swatch_.geometry(), QRect(0, 0, 400, 270));
+    delete &bottom;
+    Application.ProcessMessages();
+    EXPECT_EQ(swatch_.geometry(), form_.rect());
+}
+
+TEST_F(Control, AnAlignedControlArrangesItsOwnChildren) {
+    auto& inner = *new Swatch(&swatch_);
+    inner.SetAlign(alBottom);
+    swatch_.SetAlign(alClient);
+    test::Show(form_);
+    form_.resize(400, 300);
+    EXPECT_EQ(inner.geometry(), QRect(0, 250, 400, 50));
 }
 
 TEST_F(Control, AnchorsKeepTheirDistancesThroughATinyParent) {

@@ -1,11 +1,13 @@
 #include <orv/gui/application.h>
 #include <orv/gui/control.h>
 #include <orv/gui/control/placement.h>
+#include <orv/runtime/scopeguard.h>
 
 #include <QEvent>
 #include <QScopedValueRollback>
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 namespace orv::detail {
@@ -133,6 +135,10 @@ void Placement::WatchParent() {
 bool Placement::eventFilter(QObject*, QEvent* event) {
     if (event->type() == QEvent::Resize && FreeParent()) {
         Guarded([this] { align_ == alNone ? FollowAnchors() : Realign(); });
+    } else if (event->type() == QEvent::ChildRemoved && align_ != alNone) {
+        // Later, since the whole form may be going.
+        const auto closeTheGap = [this] { Guarded([this] { Realign(); }); };
+        QMetaObject::invokeMethod(this, closeTheGap, Qt::QueuedConnection);
     }
     return false;
 }
@@ -143,10 +149,11 @@ QWidget* Placement::FreeParent() const {
 }
 
 void Placement::Realign() {
-    static bool arranging = false;
+    // Placing a control comes back here, for the same parent and for the control's own children.
+    static std::set<const QWidget*> arranging;
     const QWidget* parent = FreeParent();
-    if (!parent || arranging) return;
-    const QScopedValueRollback guard(arranging, true);
+    if (!parent || !arranging.insert(parent).second) return;
+    const ScopeGuard done([parent] { arranging.erase(parent); });
 
     auto controls = parent->findChildren<TControl*>(Qt::FindDirectChildrenOnly);
     controls.removeIf([](const TControl* c) { return c->Align() == alNone || !c->Visible(); });
