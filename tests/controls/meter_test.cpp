@@ -58,6 +58,13 @@ TEST_F(Meter, EachNewValueOrThresholdReportsItsRange) {
     EXPECT_EQ(Report(), "over -*");
 }
 
+TEST_F(Meter, ShowsTheAlarmAlthoughItsHandlerRaises) {
+    test::Show(gauge_);
+    gauge_.OnOverFlow = [](TObject&) { throw Exception("alarm"); };
+    EXPECT_THROW(gauge_.SetValue(1), Exception);
+    EXPECT_GT(Count(clRed), 0);
+}
+
 TEST_F(Meter, FollowsAnInputField) {
     gauge_.SetMeterMaxValue(100);
     gauge_.SetThresholdHigh(80);

@@ -34,6 +34,12 @@ double TMeter::Limited(double value) const {
     return value > max_ ? max_ : std::max(value, min_);
 }
 
+// Needle and lamp must show also if the handler raises an exception, or waits in a message box.
+void TMeter::Report(const TNotifyEvent& event) {
+    Invalidate();
+    Fire(event, *this);
+}
+
 void TMeter::MoveNeedle(double& shown, double value, const TNeedleLayout& needle) {
     if (!Store(shown, value)) return;
     shown = Limited(value);
@@ -41,7 +47,7 @@ void TMeter::MoveNeedle(double& shown, double value, const TNeedleLayout& needle
     if (needle.Visible()) {
         lamps_.high = shown >= thresholdHigh_;
         lamps_.low = !lamps_.high && shown <= thresholdLow_;
-        Fire(lamps_.high ? OnOverFlow : lamps_.low ? OnUnderFlow : OnNormalRange, *this);
+        Report(lamps_.high ? OnOverFlow : lamps_.low ? OnUnderFlow : OnNormalRange);
     }
     Paint();
 }
@@ -65,7 +71,7 @@ void TMeter::SetLowThreshold(double value) {
     thresholdLow_ = Limited(value);
     thresholdHigh_ = std::max(thresholdHigh_, thresholdLow_);
     lamps_.low = value_ <= thresholdLow_;
-    if (lamps_.low) Fire(OnUnderFlow, *this);
+    if (lamps_.low) Report(OnUnderFlow);
     Paint();
 }
 
@@ -74,7 +80,7 @@ void TMeter::SetHighThreshold(double value) {
     thresholdHigh_ = Limited(value);
     thresholdLow_ = std::min(thresholdLow_, thresholdHigh_);
     lamps_.high = value_ >= thresholdHigh_;
-    if (lamps_.high) Fire(OnOverFlow, *this);
+    if (lamps_.high) Report(OnOverFlow);
     Paint();
 }
 
@@ -104,6 +110,7 @@ void TMeter::SetScaleBkWidth(double percent) {
 
 void TMeter::Paint() {
     if (IsLoading()) return;
+    MarkPainted();
     const meter::Dial dial = meter::Dial::Of(*this);
     if (dial.radius <= 0) return ClearToTransparent();
     TBitmap picture(Width(), Height());

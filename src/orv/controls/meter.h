@@ -10,7 +10,8 @@
 //
 // Set the range first: it limits values and thresholds as they are set. A value that equals a threshold
 // has crossed it. The lamps show the state of the value that was set last, whichever its needle.
-// Setters ignore NaN, and paint at once.
+// Setters ignore NaN, and paint at once. Where that of a property `X` has another name, `SetX` does the
+// same.
 #pragma once
 
 #include <orv/controls/meter/needlelayout.h>
@@ -20,7 +21,8 @@
 namespace orv::meter {
 ORV_ENUM_NAMESPACE
 
-/// The sweep of the scale in degrees. It runs clockwise and is symmetric about the vertical.
+/// The sweep of the scale in degrees. It runs clockwise and is symmetric about the vertical. The ends of
+/// `mlCirc360` meet, and so do their labels unless the range stops just short of the last tick.
 enum TMeterLayout { mlCirc90, mlCirc120, mlCirc180, mlCirc270, mlCirc300, mlCirc360 };
 ORV_ENUM(TMeterLayout)
 
@@ -191,6 +193,9 @@ public:
     /// Draws the gauge. One that has no room for a scale between its rims is left blank.
     void Paint() override;
 
+    /// What the `OnChange` of both needles and of `FontCaption` calls at first.
+    void StyleChanged() { Paint(); }
+
 protected:
     /// Limits `Value` to the range that the form gave.
     void Loaded() override;
@@ -201,9 +206,9 @@ private:
         if (std::exchange(field, value) != value) Paint();
     }
 
-    void StyleChanged() { Paint(); }
     bool Store(double& field, double value);
     double Limited(double value) const;
+    void Report(const TNotifyEvent& event);
     void MoveNeedle(double& shown, double value, const TNeedleLayout& needle);
 
     double value_ = 0;

@@ -9,7 +9,7 @@
 // From left to right the control has `LeftSpace` pixels for the left text, `LabelWidth` + 2 for the
 // field, and the rest for the right text. The field shows `OverflowIndicator` in place of a value that
 // is too wide for it, lies outside the range of its display type, or is not finite. Every change is
-// painted at once.
+// painted at once. Where the setter of a property `X` has another name, `SetX` does the same.
 #pragma once
 
 #include <orv/foundation/orvbase.h>
