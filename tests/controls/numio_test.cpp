@@ -164,6 +164,9 @@ TEST_F(NumIO, AValueThatIsSetReadsBack) {
                  {itFloat, dsComma, 42.5, "42,50000000"},
                  {itFixPoint, dsComma, 3.5, "3,50"},
                  {itExp, dsComma, -1250, "-1,25000E+03"},
+                 {itExp, dsDot, 42, " 4.20000E+01"},
+                 {itDynamic, dsDot, 299792458, "2.99792458E+08"},
+                 {itFloat, dsDot, -1.5e-10, "-0.00000000015"},
                  {itDynamic, dsBoth, 1e200, "1.00000E+200"}};
     for (const auto& [format, separator, value, text] : cases) {
         Start(format, separator, "|");
@@ -171,6 +174,17 @@ TEST_F(NumIO, AValueThatIsSetReadsBack) {
         EXPECT_EQ(field_.Text(), text);
         EXPECT_EQ(field_.Value(), value) << text;
         EXPECT_EQ(changes_, 1) << text;
+    }
+}
+
+TEST_F(NumIO, ARealReadsBackToTheLastBitEvenAtTheEndOfTheRange) {
+    for (const TInFormat format : {itExp, itFloat, itDynamic}) {
+        Start(format, dsComma, "|");
+        for (const double value : {1234567.0, 2.0 / 3, 0.1 + 0.2, -1e23, 6.02214076e299, 5e-324, 0.0}) {
+            field_.SetRangeHigh(value);
+            field_.SetValue(value);
+            EXPECT_EQ(field_.Value(), value) << field_.Text();
+        }
     }
 }
 
@@ -221,6 +235,16 @@ TEST_F(NumIO, SelectsOnEntryAndDeselectsOnExitUnlessToldOtherwise) {
         test::PressKey(field_, Qt::Key_A, Qt::ControlModifier);
         test::PressKey(field_, Qt::Key_Tab);
         EXPECT_EQ(line.hasSelectedText(), !usual);
+    }
+}
+
+TEST_F(NumIO, FollowsTheColourOfItsParentIfToldSo) {
+    field_.SetParentColor(true);
+    for (const QColor color : {Qt::yellow, Qt::cyan}) {
+        QPalette colors;
+        colors.setColor(QPalette::Window, color);
+        window_.setPalette(colors);
+        EXPECT_EQ(field_.grab().toImage().pixelColor(60, 10), color);
     }
 }
 

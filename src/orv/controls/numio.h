@@ -13,6 +13,8 @@
 // A field that is made in code has the range 0..0, so set the range first; one that is dropped on a form
 // starts without limits. The range holds for every keystroke: a field of 10..99 refuses the "4" of "42"
 // as a text of its own.
+//
+// Where the setter of a property `X` has another name, `SetX` does the same.
 #pragma once
 
 #include <orv/gui/edit.h>
@@ -70,9 +72,10 @@ public:
     double GetLabValue() const;
     double Value() const { return GetLabValue(); }
 
-    /// Writes the number in the field's format, to be examined like any text. It is rounded to six
-    /// significant digits in `itExp` and `itDynamic` and to eight decimals in `itFloat`. Hexadecimal, octal
-    /// and binary texts have at least eight digits.
+    /// Writes the number in the field's format, to be examined like any text. `itFixPoint` rounds it to
+    /// its decimals and the integer formats to a whole number; beyond that it reads back exactly. The text
+    /// has at least six significant digits in `itExp` and `itDynamic`, eight decimals in `itFloat` and
+    /// eight hexadecimal, octal or binary digits, and more where the number needs them.
     void SetLabValue(double value);
     void SetValue(double value) { SetLabValue(value); }
 

@@ -17,7 +17,7 @@ constexpr int kStartWidth = 121;
 
 class TCustomEdit::Line : public QLineEdit {
 public:
-    explicit Line(const TCustomEdit& edit) : edit_(edit) {}
+    explicit Line(TCustomEdit& edit) : edit_(edit) {}
 
 protected:
     // Qt selects and deselects by the reason of a change of focus, so it is told one that does neither.
@@ -31,6 +31,11 @@ protected:
         QLineEdit::focusOutEvent(edit_.HideSelection() ? event : &passing);
     }
 
+    void changeEvent(QEvent* event) override {
+        QLineEdit::changeEvent(event);
+        if (event->type() == QEvent::PaletteChange && edit_.ParentColor()) edit_.BoxChanged();
+    }
+
     void paintEvent(QPaintEvent* event) override {
         QLineEdit::paintEvent(event);
         if (edit_.BorderStyle() == bsNone || hasFrame()) return;
@@ -40,7 +45,7 @@ protected:
     }
 
 private:
-    const TCustomEdit& edit_;
+    TCustomEdit& edit_;
 };
 
 TCustomEdit::TCustomEdit(TOwner owner) : TBoxControl(owner), line_(new Line(*this)) {

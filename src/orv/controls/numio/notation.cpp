@@ -1,6 +1,5 @@
 #include <orv/controls/numio/notation.h>
 #include <orv/foundation/math1.h>
-#include <orv/foundation/stringl.h>
 #include <orv/runtime/arithmetic.h>
 #include <orv/runtime/format.h>
 #include <orv/runtime/text.h>
@@ -8,6 +7,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -15,9 +15,10 @@
 namespace orv::numio {
 namespace {
 
-constexpr int kExponentWidth = 12;
-constexpr int kExponentFormDigits = 6;  // as many as that width holds
-constexpr int kFloatDecimals = 8;
+// A text is at least this long, and longer if its value needs it.
+constexpr std::size_t kMinExponentFormWidth = 12;
+constexpr int kMinExponentFormDigits = 6;
+constexpr int kMinFloatDecimals = 8;
 constexpr std::size_t kMinRadixDigits = 8;
 
 struct Radix {
@@ -64,13 +65,34 @@ std::optional<double> ReadInteger(std::string_view text) {
     return FitsInteger(value) ? std::optional(value) : std::nullopt;
 }
 
+std::string Padded(const std::string& text, std::size_t width, char filler) {
+    return std::string(width - std::min(text.size(), width), filler) + text;
+}
+
 std::optional<std::string> WriteBits(double value, const Radix& radix) {
     if (!FitsInteger(std::rint(value))) return std::nullopt;
     char digits[32];
     char* end =
         std::to_chars(digits, std::end(digits), static_cast<std::uint32_t>(Round(value)), radix.base).ptr;
-    const std::string text = UpperCase(std::string_view(digits, end));
-    return std::string(kMinRadixDigits - std::min(text.size(), kMinRadixDigits), '0') + text;
+    return Padded(UpperCase(std::string_view(digits, end)), kMinRadixDigits, '0');
+}
+
+// The fewest significant digits that read back as `value`.
+int DigitsNeeded(double value) {
+    int digits = 1;
+    while (digits < DBL_DECIMAL_DIG && ParseReal(FormatExponent(value, digits)) != value) ++digits;
+    return digits;
+}
+
+std::string WriteFloat(double value) {
+    const DecimalDigits number = DecimalDigits(value).RoundTo(DigitsNeeded(value));
+    return FormatFixed(value, std::max(kMinFloatDecimals, number.Count() - 1 - number.Exponent()));
+}
+
+std::string WriteExponentForm(double value) {
+    constexpr int kExponentDigits = 2;
+    const int digits = std::max(kMinExponentFormDigits, DigitsNeeded(value));
+    return Padded(FormatExponent(value, digits, kExponentDigits), kMinExponentFormWidth, ' ');
 }
 
 // Drops an exponent that has no digit yet.
@@ -123,14 +145,11 @@ std::optional<std::string> Notation::Write(double value) const {
 
 std::string Notation::WriteReal(double value) const {
     switch (format_) {
-        case itFloat: return strff(value, 1, kFloatDecimals);
-        case itFixPoint: return strff(value, 1, decimals_);
-        case itInt: return strff(value, 1, 0);
-        default: break;
+        case itFloat: return WriteFloat(value);
+        case itFixPoint: return FormatFixed(value, decimals_);
+        case itInt: return FormatFixed(value, 0);
+        default: return WriteExponentForm(value);
     }
-    const std::string text = strff(value, kExponentWidth, -2);
-    const bool exponentTooLong = text.starts_with('*');
-    return exponentTooLong ? FormatExponent(value, kExponentFormDigits) : text;
 }
 
 }  // namespace orv::numio
