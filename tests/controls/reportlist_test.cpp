@@ -146,6 +146,12 @@ TEST_F(ReportList, ADoubleClickOnABorderFitsTheColumnAndDoesNotSort) {
     DoubleClick(cells_, {67, 10});
     EXPECT_EQ(list_.GetColWidths(1), list_.Canvas().TextWidth(list_.GetElem(1, 3)) + 6);
     EXPECT_EQ(list_.GetElem(1, 1), "c");
+
+    list_.SetRowSelectMode(2);
+    list_.SetRowSelect(1, true);
+    DoubleClick(cells_, {list_.GridWidth() + 2, 10});
+    EXPECT_LT(list_.GetColWidths(3), 40);
+    EXPECT_TRUE(list_.RowSelected(1)) << "the mouse ends up beside the cells";
 }
 
 TEST_F(ReportList, ClicksSelectByTheMode) {
@@ -179,6 +185,22 @@ TEST_F(ReportList, ClicksSelectByTheMode) {
     list_.SetRowSelectMode(5);
     Click(cells_, {50, 200});
     EXPECT_EQ(list_.NumSelectedRows(), 0) << "a click below the rows";
+}
+
+TEST_F(ReportList, ClicksOnALastRowThatIsCutOffKeepItSelected) {
+    list_.SetRowSelectMode(2);
+    list_.SetHeight(145);
+    int opened = 0;
+    list_.OnDblClick = [&](TObject&) { opened = list_.FirstSelectedRow(); };
+    DoubleClick(cells_, {30, 135});
+    EXPECT_EQ(list_.TopRow(), 2);
+    EXPECT_EQ(Shown(list_), "cAebd*");
+    EXPECT_EQ(opened, 5);
+}
+
+TEST_F(ReportList, AnEmptyListShowsNoSelectedRow) {
+    list_.SetNrRows(0);
+    EXPECT_EQ(Background(1, 1), clWhite);
 }
 
 TEST_F(ReportList, AClickOnABoxTogglesIt) {

@@ -193,6 +193,9 @@ TEST_F(Table, DrawsWhatTheStatesSay) {
         expected.Canvas().TextRect({3, 2, rect.Width() - 3, rect.Height()}, 3, 2, text);
         EXPECT_EQ(CountDifferences(Crop(picture, rect), expected), 0) << cell.X << "," << cell.Y;
     }
+    table_.SetColorSelected(clRed);
+    EXPECT_EQ(PictureOf(CellsOf(table_)).Canvas().Pixels(table_.CellRect(4, 0).Left, 1),
+              ColorToRGB(clBtnFace));
 }
 
 TEST_F(Table, PropertiesSurviveAForm) {
@@ -235,6 +238,18 @@ TEST_F(ShownTable, TakesTypedValuesDownAColumn) {
     CellMenu({"Disable Editing"});
     Enter("5");
     EXPECT_EQ(table_.GetElem(2, 3), -2000);
+}
+
+TEST_F(ShownTable, KeysReachTheRowThatAHostAddsForAnEntry) {
+    table_.SetOptions({goEditing});
+    table_.OnSetEditText = [&](TObject&, int, int row, const std::string&) { table_.SetNrRows(row + 1); };
+    ClickCell(table_, 4, 3);
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Tab}) {
+        Type(table_, "1");
+        PressKey(table_, key);
+        EXPECT_EQ(table_.Row(), table_.NrOfRows()) << key;
+    }
+    EXPECT_EQ(table_.NrOfRows(), 5);
 }
 
 TEST_F(ShownTable, AnUntouchedEditorDoesNotRoundTheValue) {

@@ -140,6 +140,25 @@ TEST_F(Grid, AShakyClickOnACellThatIsCutOffSelectsOnlyThat) {
     EXPECT_EQ(grid_.TopRow(), 2);
 }
 
+TEST_F(Grid, ADoubleClickOnACellThatIsCutOffEditsThat) {
+    Allow({goEditing});
+    DoubleClick(cells_, {395, 255});
+    Type(grid_, "x");
+    PressKey(grid_, Qt::Key_Return);
+    EXPECT_THAT(grid_.stored, ElementsAre("6,10=x"));
+}
+
+TEST_F(Grid, ChoosingAWholeRowLeavesTheColumnsWhereTheyAre) {
+    Allow({goRowSelect});
+    grid_.SetLeftCol(8);
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Home}) PressKey(grid_, key);
+    Click(cells_, {395, 60});
+    EXPECT_EQ(Current(), (TGridCoord{13, 2}));
+    EXPECT_EQ(grid_.LeftCol(), 8);
+    PressKey(grid_, Qt::Key_Right);
+    EXPECT_EQ(grid_.LeftCol(), 10);
+}
+
 TEST_F(Grid, AHandlerCanRefuseACell) {
     grid_.OnSelectCell = [](TObject&, int col, int, bool& canSelect) { canSelect = col != 2; };
     ClickCell(grid_, 2, 2);
@@ -148,16 +167,16 @@ TEST_F(Grid, AHandlerCanRefuseACell) {
 }
 
 TEST_F(Grid, ScrollsWithTheWheelAndTheBars) {
-    const auto turnWheel = [&] {
+    const auto turnWheel = [](QWidget& over) {
         QWheelEvent wheel({90, 90}, {}, {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(&cells_, &wheel);
+        QApplication::sendEvent(&over, &wheel);
     };
     int scrolls = 0;
     grid_.OnTopLeftChanged = [&](TObject&) { ++scrolls; };
-    turnWheel();
+    turnWheel(cells_);
     EXPECT_EQ(grid_.TopRow(), 4);
     grid_.OnMouseWheelDown = [](TObject&, TShiftState, TPoint, bool& handled) { handled = true; };
-    turnWheel();
+    turnWheel(cells_);
     EXPECT_EQ(grid_.TopRow(), 4);
 
     QScrollBar& bar = *grid_.findChild<QAbstractScrollArea*>()->verticalScrollBar();
@@ -166,6 +185,12 @@ TEST_F(Grid, ScrollsWithTheWheelAndTheBars) {
     EXPECT_EQ(scrolls, 2);
     EXPECT_EQ(Current(), (TGridCoord{1, 1}));
     EXPECT_TRUE(grid_.Focused());
+
+    grid_.OnMouseWheelDown = nullptr;
+    Allow({goEditing});
+    PressKey(grid_, Qt::Key_F2);
+    turnWheel(*grid_.findChild<QLineEdit*>());
+    EXPECT_EQ(grid_.TopRow(), 4) << "over the cell editor";
 }
 
 TEST_F(Grid, RulesInTheHeadersCanBeDraggedIfAllowed) {
@@ -180,6 +205,9 @@ TEST_F(Grid, RulesInTheHeadersCanBeDraggedIfAllowed) {
     Drag(cells_, {159, 10}, {5, 10});
     Drag(cells_, {65, 10}, {85, 10});
     EXPECT_EQ(grid_.CellRect(1, 1).Width(), 20) << "a closed column can be opened again";
+    Drag(cells_, {85, 10}, {900, 10});
+    Drag(cells_, {cells_.width() - 1, 10}, {165, 10});
+    EXPECT_EQ(grid_.CellRect(1, 1).Width(), 100) << "one wider than the view is grasped at the edge";
 }
 
 TEST_F(Grid, TheEditorStoresWhatWasTypedUnlessEscaped) {

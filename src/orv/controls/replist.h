@@ -308,6 +308,7 @@ public:
 protected:
     void DrawCell(int col, int row, const TRect& rect, TGridDrawState state) override;
     void DrawOverlay() override;
+    bool HighlightsSelection() const override { return false; }
     bool SelectCell(int col, int row) override;
     EditAccess AccessTo(int col, int row) const override;
     std::string GetEditText(int col, int row) override;

@@ -170,7 +170,7 @@ public:
     TColor ColorNormal() const { return colorNormal_; }
     void SetColorNormal(TColor color) { SetTextColor(colorNormal_, color); }
 
-    /// The colour of the headers of the selection's top left cell.
+    /// The colour of the headers of the selection's top left cell. A light one is shown on grey.
     TColor ColorSelected() const { return colorSelected_; }
     void SetColorSelected(TColor color) { SetTextColor(colorSelected_, color); }
 

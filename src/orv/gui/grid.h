@@ -8,6 +8,7 @@
 //     Page Up, Page Down      a screenful of rows
 //     Home, End               the ends of the row; with Ctrl the corners of the grid
 //     Shift with any of them  extends the selection, as dragging does
+//     Tab, Shift+Tab          the next or the previous cell, with `goTabs` or from the cell editor
 //     Enter, F2, typing       open the cell editor; Enter or leaving the cell stores, Escape discards
 //
 // Only the cells in view are painted, and any number of changes in a row costs one paint.
@@ -84,7 +85,8 @@ public:
     TGridRect Selection() const { return state_.Selection(); }
     void SetSelection(const TGridRect& block);
 
-    /// Whether the cell editor is open. Closing it stores what was typed.
+    /// Whether the cell editor is open. What was typed is stored only when it closes, so close it before
+    /// saving from a menu or a tool button, which leave the focus where it is.
     bool EditorMode() const;
     void SetEditorMode(bool open);
 
@@ -134,6 +136,8 @@ protected:
     virtual void DrawCell(int col, int row, const TRect& rect, TGridDrawState state) = 0;
     /// Draws on top of the finished grid.
     virtual void DrawOverlay() {}
+    /// Whether selected cells get the highlight colours.
+    virtual bool HighlightsSelection() const { return true; }
 
     /// Whether the user may make a cell the current one. Fires `OnSelectCell`.
     virtual bool SelectCell(int col, int row);
@@ -176,6 +180,22 @@ protected:
     /// The widget that shows the cells, for what is to be placed on them.
     QWidget& Surface() const;
 
+    /// A cell and where it lay when the mouse went down on it; (-1, -1) if it went down on none.
+    struct PressedCell {
+        TGridCoord cell{-1, -1};
+        TRect rect;
+
+        /// Whether a pixel belonged to the cell or to its rules.
+        bool Covered(int x, int y) const {
+            return cell.X >= 0 &&
+                   TRect{rect.Left, rect.Top, rect.Right + 1, rect.Bottom + 1}.Contains({x, y});
+        }
+    };
+
+    /// The cell of the last `MouseDown`. One that was cut off has since been scrolled into view, and away
+    /// from under the mouse; the rest of the click or double click is still meant for it.
+    const PressedCell& Pressed() const { return pressed_; }
+
     /// After `KeyPress`: moves one row down if the key was Enter or has been used up.
     void AdvanceAfter(char32_t& key);
 
@@ -203,8 +223,8 @@ private:
 
     bool Has(TGridOption option) const { return state_.options.Contains(option); }
     void ScrollTo(TGridCoord topLeft);
-    void Reveal(TGridCoord cell);
-    bool MoveTo(TGridCoord cell, bool extend);
+    void Reveal(TGridCoord cell, bool withColumn = true);
+    bool MoveTo(TGridCoord cell, bool extend, bool sideways = false);
     void Navigate(int key, TShiftState shift);
     std::optional<Sizing> RuleAt(TPoint point) const;
     void DragSelection();
@@ -220,7 +240,8 @@ private:
     bool suppressPaint_ = false;
     TGridCoord announcedTopLeft_{1, 1};
     std::optional<Sizing> sizing_;
-    TRect pressedCell_;                  // until the mouse has left it
+    PressedCell pressed_;
+    bool leftPressedCell_ = false;
     std::optional<TPoint> selectingAt_;  // the mouse, while it drags the selection
 };
 

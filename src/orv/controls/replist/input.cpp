@@ -61,17 +61,17 @@ void TReportListView::SetEditText(int col, int row, const std::string& value) {
 // ---- Mouse
 
 void TReportListView::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-    // Found first, since a press on a cell that is cut off scrolls it away from under the mouse.
-    const TGridCoord cell = MouseCoord(x, y);
-    const TRect rect = CellRect(cell.X, cell.Y);
     behaviour_.mouse = {x, y};
+    if (!shift.Contains(ssDouble)) borderDoubleClicked_ = false;
     TCustomGrid::MouseDown(button, shift, x, y);
     // Fitting a column has moved its border, and the press would now pass for a click on a name.
-    if (std::exchange(borderDoubleClicked_, false)) return;
+    if (borderDoubleClicked_) return;
+    const auto [cell, rect] = Pressed();
     if (button != mbLeft || x <= 0 || y <= 0 || cell.X < 0) return;
 
     if (cell.Y > 0) return ClickRow(cell, x - rect.Left, shift);
-    if (SortEnabled() && x - rect.Left > kRuleReach && rect.Right - x > kRuleReach) SortByClick(cell.X + 1);
+    const bool onBorder = x - rect.Left <= kRuleReach || Columns().RuleNear(x, kRuleReach) >= 0;
+    if (SortEnabled() && !onBorder) SortByClick(cell.X + 1);
 }
 
 void TReportListView::SortByClick(int col) {
@@ -118,8 +118,9 @@ void TReportListView::MouseMove(TShiftState shift, int x, int y) {
 }
 
 void TReportListView::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-    const bool beside = x > GridWidth() || (button == mbLeft && y > GridHeight());
-    const bool sized = EndDrag();
+    const bool beside =
+        (x > GridWidth() || (button == mbLeft && y > GridHeight())) && !Pressed().Covered(x, y);
+    const bool sized = EndDrag() || borderDoubleClicked_;
     if (model_.HasRow(Selection().Top)) TCustomGrid::MouseUp(button, shift, x, y);
     if (beside && !sized && RowSelectMode() == kSelectMany) DeselectAllRows();
 }
@@ -127,7 +128,7 @@ void TReportListView::MouseUp(TMouseButton button, TShiftState shift, int x, int
 void TReportListView::DblClick() {
     const auto [x, y] = behaviour_.mouse;
     const int row = Rows().LineAt(y);
-    if (row > 0) return TCustomGrid::DblClick();
+    if (row > 0 || Pressed().cell.Y > 0) return TCustomGrid::DblClick();
     int col = Columns().RuleNear(x, kRuleReach) + 1;
     if (row < 0 || col == 0) return;
     while (col >= 2 && GetColWidths(col) <= 0) --col;

@@ -1,16 +1,21 @@
 // The table editor's cells and the widths of its columns.
 #include <orv/controls/zaveza.h>
 
+#include <QRgb>
+
 #include <algorithm>
 
 namespace orv {
 namespace {
 
-// Behind the headers of the selection, dark enough for the white that they are written in at first.
-constexpr TColor kSelectedHeaderBackground = clGray;
-
 constexpr char kRowAttributeTitle[] = "Attrib";
 constexpr char kColumnAttributeTitle[] = "Attribute";
+
+bool IsLight(TColor color) {
+    constexpr int kLeastLightGrey = 176;
+    const TColor rgb = ColorToRGB(color);
+    return qGray(RedOf(rgb), GreenOf(rgb), BlueOf(rgb)) >= kLeastLightGrey;
+}
 
 }  // namespace
 
@@ -44,7 +49,8 @@ void TZAveZa::DrawCell(int col, int row, const TRect& rect, TGridDrawState state
     }
     if (col == Selection().Left || row == Selection().Top) {
         font.SetColor(colorSelected_);
-        canvas.Brush().SetColor(kSelectedHeaderBackground);
+        // A light text, such as the white of the start, could not be read on a light header.
+        if (IsLight(colorSelected_) && IsLight(FixedColor())) canvas.Brush().SetColor(clGray);
         canvas.FillRect(rect);
     } else if (c >= 1 || r >= 1) {
         font.SetColor(colorNormal_);

@@ -43,8 +43,8 @@ void TZAveZa::KeyPress(char32_t& key) {
 
 void TZAveZa::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     if (nameEditor_.IsOpen()) return nameEditor_.SetFocus();
-    const TGridCoord cell = MouseCoord(x, y);
     TCustomGrid::MouseDown(button, shift, x, y);
+    const TGridCoord cell = Pressed().cell;
     if (commentEditor_.IsOpen()) {
         char32_t escape = vkEscape;
         return cell == kCorner ? CommentMemoKeyPress(commentEditor_, escape) : commentEditor_.SetFocus();

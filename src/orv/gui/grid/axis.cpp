@@ -108,11 +108,20 @@ int GridAxis::LineAt(int pixel) const {
     return -1;
 }
 
+int GridAxis::RuleOf(const GridSpan& span) const {
+    return span.index == first_ ? std::min(span.end, extent_ - 1) : span.end;
+}
+
+int GridAxis::SizeToRule(int index) const {
+    const auto span = SpanOf(index);
+    return span ? RuleOf(*span) - span->begin : Size(index);
+}
+
 int GridAxis::RuleNear(int pixel, int reach) const {
     // Of rules equally near the last one wins, so that a line of size 0 can be pulled open again.
     int nearest = -1;
     for (const GridSpan& span : Spans()) {
-        const int distance = std::max(span.end - pixel, pixel - (span.end + 1));
+        const int distance = std::max(RuleOf(span) - pixel, pixel - (RuleOf(span) + 1));
         if (distance > reach) continue;
         reach = distance;
         nearest = span.index;

@@ -78,10 +78,15 @@ public:
     /// -1 if there is none.
     int RuleNear(int pixel, int reach) const;
 
+    /// The size of a line up to where its rule can be grasped. For a line too large for the view, whose
+    /// rule no scrolling brings into sight, that is the edge of the view.
+    int SizeToRule(int index) const;
+
 private:
     bool Has(int index) const { return index >= 0 && index < count_; }
     int Pitch(int index) const { return sizes_[index] + 1; }
     int FirstToShow(int index) const;
+    int RuleOf(const GridSpan& span) const;
 
     int count_;
     int fixed_;

@@ -57,8 +57,8 @@ void TCustomGrid::ScrollTo(TGridCoord topLeft) {
     LayoutChanged();
 }
 
-void TCustomGrid::Reveal(TGridCoord cell) {
-    state_.columns.Reveal(cell.X);
+void TCustomGrid::Reveal(TGridCoord cell, bool withColumn) {
+    if (withColumn) state_.columns.Reveal(cell.X);
     state_.rows.Reveal(cell.Y);
     LayoutChanged();
 }
@@ -80,15 +80,16 @@ void TCustomGrid::FocusCell(TGridCoord cell) {
     Reveal(state_.current);
 }
 
-bool TCustomGrid::MoveTo(TGridCoord cell, bool extend) {
+// Choosing a whole row keeps the columns where they are, unless the move is meant to go `sideways`.
+bool TCustomGrid::MoveTo(TGridCoord cell, bool extend, bool sideways) {
     SetEditorMode(false);
     if (extend && state_.selected) {
         state_.corner = cell;
-        Reveal(cell);
-        return true;
+    } else {
+        if (!SelectCell(cell.X, cell.Y)) return false;
+        SetSelection({cell.X, cell.Y, cell.X, cell.Y});
     }
-    if (!SelectCell(cell.X, cell.Y)) return false;
-    FocusCell(cell);
+    Reveal(cell, sideways || !Has(goRowSelect));
     return true;
 }
 

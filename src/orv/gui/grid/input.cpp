@@ -25,18 +25,22 @@ std::optional<TCustomGrid::Sizing> TCustomGrid::RuleAt(TPoint point) const {
         const int header = across.LineAt(ofColumn ? point.Y : point.X);
         if (!Has(ofColumn ? goColSizing : goRowSizing) || header < 0 || header >= across.Fixed()) continue;
         const int index = along.RuleNear(pixel, kRuleReach);
-        if (index >= 0) return Sizing{ofColumn, index, pixel - along.Size(index)};
+        if (index >= 0) return Sizing{ofColumn, index, pixel - along.SizeToRule(index)};
     }
     return std::nullopt;
 }
 
 void TCustomGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    if (!shift.Contains(ssDouble) || !pressed_.Covered(x, y)) {
+        const TGridCoord cell = MouseCoord(x, y);
+        pressed_ = {cell, CellRect(cell.X, cell.Y)};
+    }
     SetEditorMode(false);
     if (button == mbLeft) {
         sizing_ = RuleAt({x, y});
-        const TGridCoord cell = MouseCoord(x, y);
+        const TGridCoord cell = pressed_.cell;
         if (!sizing_ && cell == state_.Scrollable(cell)) {
-            pressedCell_ = CellRect(cell.X, cell.Y);
+            leftPressedCell_ = false;
             const bool again = shift.Contains(ssDouble) && cell == state_.current;
             const bool moved = MoveTo(cell, shift.Contains(ssShift) && Has(goRangeSelect));
             if (moved && again) SetEditorMode(true);
@@ -54,9 +58,8 @@ void TCustomGrid::MouseMove(TShiftState shift, int x, int y) {
         detail::GridAxis& axis = sizing_->ofColumn ? state_.columns : state_.rows;
         axis.SetSize(sizing_->index, std::max((sizing_->ofColumn ? x : y) - sizing_->origin, 0));
         LayoutChanged();
-    } else if (selectingAt_ && !pressedCell_.Contains({x, y})) {
-        // Not before: a press on a cell that is cut off scrolls another one under the mouse.
-        pressedCell_ = {};
+    } else if (selectingAt_ && (leftPressedCell_ || !pressed_.Covered(x, y))) {
+        leftPressedCell_ = true;
         selectingAt_ = TPoint{x, y};
         const TGridCoord cell = MouseCoord(x, y);
         const bool inside = Surface().rect().contains(x, y) && cell == state_.Scrollable(cell);
@@ -93,7 +96,8 @@ void TCustomGrid::KeyDown(int& key, TShiftState shift) {
         if (!view_->EditorWants(key, shift)) Navigate(key, shift);
     } else if (key == vkTab && plain && (Has(goTabs) || EditorMode())) {
         key = 0;
-        MoveTo(state_.TabTarget(shift.Contains(ssShift)), false);
+        SetEditorMode(false);
+        MoveTo(state_.TabTarget(shift.Contains(ssShift)), false, true);
     } else if (key == vkEscape && EditorMode()) {
         key = 0;
         DiscardEdit();
@@ -103,15 +107,18 @@ void TCustomGrid::KeyDown(int& key, TShiftState shift) {
 }
 
 void TCustomGrid::Navigate(int key, TShiftState shift) {
+    // First, because a host may answer an entry in the last row with a new row to go to.
+    SetEditorMode(false);
     const bool extend = shift.Contains(ssShift) && Has(goRangeSelect);
     const TGridCoord from = extend ? state_.corner : state_.current;
     const TGridCoord to = *state_.KeyTarget(from, key, shift.Contains(ssCtrl));
     const bool paging = key == vkPageUp || key == vkPageDown;
     const int pagedTop =
         std::min(state_.rows.Scrollable(0LL + TopRow() + to.Y - from.Y), state_.rows.LastFirst());
-    if (MoveTo(to, extend) && paging) {
+    const bool sideways = key == vkLeft || key == vkRight || to.X != from.X;
+    if (MoveTo(to, extend, sideways) && paging) {
         state_.rows.SetFirst(pagedTop);
-        Reveal(to);
+        Reveal(to, false);
     }
 }
 

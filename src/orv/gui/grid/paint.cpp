@@ -76,7 +76,8 @@ void TCustomGrid::PaintCell(TGridCoord cell, const TRect& rect) {
     if (state.Contains(gdSelected) && cell == state_.current && Focused()) state.Include(gdFocused);
 
     // The cell that would take the typing stands out from the rest of the selection.
-    const bool highlighted = state.Contains(gdSelected) && (Has(goRowSelect) || !state.Contains(gdFocused));
+    const bool highlighted = HighlightsSelection() && state.Contains(gdSelected) &&
+                             (Has(goRowSelect) || !state.Contains(gdFocused));
     const TColor background = fixed ? fixedColor_ : highlighted ? clHighlight : Color();
     TCanvas& canvas = Canvas();
     if (defaultDrawing_) Fill(canvas, {rect.Left, rect.Top, rect.Right + 1, rect.Bottom + 1}, background);

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kAutoScrollMilliseconds = 50;
 
-// The mouse works on the text alone and does not reach the grid below.
+// The buttons of the mouse work on the text alone; only its wheel reaches the grid below.
 class CellEdit : public QLineEdit {
 public:
     explicit CellEdit(GridView& view) : QLineEdit(view.viewport()) {
@@ -23,6 +23,14 @@ public:
         setFocusProxy(&view);
         setAttribute(Qt::WA_NoMousePropagation);
         hide();
+    }
+
+private:
+    void wheelEvent(QWheelEvent* event) override {
+        QWheelEvent onGrid(mapToParent(event->position()), event->globalPosition(), event->pixelDelta(),
+                           event->angleDelta(), event->buttons(), event->modifiers(), event->phase(),
+                           event->inverted());
+        QApplication::sendEvent(parentWidget(), &onGrid);
     }
 };
 
