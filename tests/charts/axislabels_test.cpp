@@ -130,10 +130,10 @@ TEST(TDTLabel, ReportsChangesAndIsCopiedWithoutItsHandler) {
     label.SetTimeSeparator('.');
     EXPECT_EQ(changes, 3);
 
-    TDTLabel copy;
-    copy.Assign(label);
+    TDTLabel copy = label;
+    copy = label;
     copy.SetYearLength(ylNone);
-    EXPECT_FALSE(copy.Format().monthName);
+    EXPECT_FALSE(copy.MonthName());
     EXPECT_EQ(copy.TimeSeparator(), '.');
     EXPECT_EQ(changes, 3);
 }

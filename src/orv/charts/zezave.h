@@ -17,9 +17,9 @@
 //   - Setters raise no error: they limit a value, or ignore one that cannot be used.
 //   - A low bound above its high bound mirrors the axis.
 //   - The rims do not follow the labels. Widen `LRim` for long numbers, and `BRim` for dates.
-//
-// A grid that follows the ticks has lines at the minor ones too, and at the first fifty only: clear
-// `ShortTicksX` or set `GridDx` on a chart with many ticks.
+//   - Labels have one decimal place. `SetDecPlaceX(-2)` lets the range choose.
+//   - A range narrower than 1e-10 is refused, also by `AutoRange`. Lower `MinRangeY` for picoamperes.
+//   - A grid that follows the ticks has lines at the minor ones too, unless `ShortTicksX` is cleared.
 //
 // The drawing commands, item queries, files, cross-hairs and text labels are described in
 // <orv/charts/common/basic_chart.h>; colours, shadow, export and printing in
@@ -148,7 +148,8 @@ public:
 
     /// Sets all four bounds with one repaint and one entry in the zoom history.
     void SetRange(long double lowX, long double lowY, long double highX, long double highY);
-    /// Fits the ranges to the items, leaving `margin` percent of their span free on every side.
+    /// Fits the ranges to the items, leaving `margin` percent of their span free on every side. On an
+    /// isometric chart the Y range starts below the lowest item and may end before the highest.
     void AutoRange(double margin);
     /// Sets all four bounds without a repaint and regardless of `Isometric`. An axis whose bounds are too
     /// close stays as it is. `push` enters the result in the history; `confine` applies `ConfineZoomRange`.
@@ -353,6 +354,7 @@ public:
 
 protected:
     void Loaded() override;
+    void Resize() override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseLeave() override;

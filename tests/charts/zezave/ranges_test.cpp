@@ -105,6 +105,13 @@ TEST_F(ChartRanges, AnIsometricChartKeepsItsUnitsEqualThroughEveryChange) {
     }
 }
 
+TEST_F(ChartRanges, AResizeHandlerFindsTheNewMapping) {
+    TPoint corner;
+    chart.OnResize = [&](TObject&) { corner = PixelOf(100, 0); };
+    chart.SetBounds(0, 0, 310, 132);
+    EXPECT_EQ(corner, (TPoint{300, 100}));
+}
+
 TEST_F(ChartRanges, AutoRangeFitsWhatCanBeShown) {
     chart.SetRange(1, 0, 2, 1);
     chart.SetLogScaleX(true);

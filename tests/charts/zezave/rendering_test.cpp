@@ -152,6 +152,46 @@ TEST_F(ChartPicture, TheGridFollowsTheTicksThatAreReported) {
     EXPECT_EQ(ShownAt(33, 7), clWhite);
 }
 
+TEST_F(ChartPicture, TheGridGoesOnBeyondTheFiftiethTick) {
+    chart.SetMinTickX(10);
+    chart.SetGridColor(clAqua);
+    chart.SetGridStyle(gsVertLines);
+    chart.SetRange(0, 0, 190, 10);
+    EXPECT_EQ(chart.TickCountX(), 50);
+    EXPECT_EQ(ShownAt(188, 5), clAqua);
+}
+
+TEST_F(ChartPicture, ALineKeepsItsCourseHoweverFarItsEndsLieOutside) {
+    // Each draws y = x / 20 + 2 with its ends `far` away.
+    const std::function<void(double far)> ways[] = {
+        [&](double far) { chart.Line(-20 * far, 2 - far, 60 * far, 2 + 3 * far); },
+        [&](double far) { chart.Arrow(20 * far, 2 + far, -20, 1, 0); },
+        [&](double far) {
+            chart.MoveTo(-20 * far, 2 - far);
+            chart.DrawTo(50, 4.5);
+            chart.DrawTo(20 * far, 2 + far);
+            // Back round the outside, where nothing must show.
+            chart.DrawTo(-20 * far, 3 * far);
+            chart.DrawTo(-60 * far, -far);
+            chart.DrawTo(20 * far, -3 * far);
+        },
+    };
+    chart.SetDataColor(clRed);
+    for (const auto& draw : ways) {
+        for (const double far : {10.0, 1e3, 1e9}) {
+            SCOPED_TRACE(testing::Message() << "way " << &draw - ways << ", " << far);
+            chart.ClearGraf();
+            draw(far);
+            TBitmap picture;
+            chart.CopyToBitmap(picture, false);
+            const TRect line = test::BoundsOf(picture, clRed);
+            EXPECT_EQ(line.Width(), 499);
+            EXPECT_NEAR(line.Top, PixelOf(100, 7).Y, 1);
+            EXPECT_NEAR(line.Bottom - 1, PixelOf(0, 2).Y, 1);
+        }
+    }
+}
+
 TEST_F(ChartPicture, ABackgroundImageFillsThePlotAreaOrIsForgotten) {
     const test::TempFolder folder;
     TBitmap image(40, 40);

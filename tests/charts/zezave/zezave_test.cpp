@@ -153,6 +153,7 @@ TEST(ChartForm, GivesBackValuesThatDependOnEachOther) {
     const test::Reloaded<TZEzave> loaded(sharer, owner);
     EXPECT_EQ(loaded->UseDataOf(), &loaded[1]);
     EXPECT_EQ(loaded->GetZoomStackEntry(-1), TRectDouble{});
+    EXPECT_EQ(loaded->GetZoomStackEntry(0), sharer.GetZoomStackEntry(0));
     EXPECT_EQ(loaded->Width(), 80);
     EXPECT_EQ(loaded->RangeLoX(), sharer.RangeLoX());
     EXPECT_EQ(loaded->RangeHiX(), sharer.RangeHiX());

@@ -410,7 +410,7 @@ void BasicChart<Kind>::DoTxtLblMoveEvent(TextLabel& whichTextLabel) {
 
 template <class Kind>
 std::string BasicChart<Kind>::ExtractUserText(std::string_view text, int index) {
-    return std::string(orv::ExtractUserText(text, index));
+    return orv::ExtractUserText(text, index);
 }
 
 template class BasicChart<zezave::ItemType>;

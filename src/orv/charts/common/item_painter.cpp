@@ -30,7 +30,7 @@ void ItemPainter::UseFillOf(const Item& item, bool transparent) {
 template <class Item>
 void ItemPainter::PaintPoints(const Item& item, std::span<const TPoint> points) {
     UsePenOf(item);
-    if (ShapeOf(item.ElemType) == Shape::LineTo) return points.empty() ? LiftPen() : AddPolyPoints(points);
+    if (ShapeOf(item.ElemType) == Shape::LineTo) return AddPolyPoints(points);
 
     FlushPolyLine();
     if (item.MarkType >= kFirstCharacterMark) {
@@ -41,10 +41,23 @@ void ItemPainter::PaintPoints(const Item& item, std::span<const TPoint> points) 
 }
 
 template <class Item>
+void ItemPainter::PaintFarSegment(const Item& item, PixelPos to) {
+    FlushPolyLine();
+    const TPoint pen = current_ - look_.shift;
+    PixelPos start = farPen_.value_or(PixelPos{static_cast<double>(pen.X), static_cast<double>(pen.Y)});
+    PixelPos end = to;
+    if (start.IsDefined() && to.IsDefined() && CutAtItemLimit(start, end)) {
+        UsePenOf(item);
+        canvas_.Polyline({OnCanvas(start), OnCanvas(end)});
+    }
+    PlacePen(to);
+}
+
+template <class Item>
 void ItemPainter::PaintOffset(const Item& item) {
     FlushPolyLine();
     const PixelPos offset{item.X, item.Y};
-    if (penLifted_ || !offset.IsDefined()) return;
+    if ((farPen_ && !farPen_->IsDefined()) || !offset.IsDefined()) return;
     const TPoint target = FarPixel(canvas_.PenPos() + FarPixel(offset));
     if (ShapeOf(item.ElemType) == Shape::MoveBy) return MovePen(target);
     UsePenOf(item);
@@ -56,11 +69,13 @@ template <class Item>
 void ItemPainter::PaintFigure(const Item& item, PixelPos first, PixelPos second) {
     FlushPolyLine();
     const Shape shape = ShapeOf(item.ElemType);
-    const TPoint a = ClampPixelCoords(first) + look_.shift;
-    const TPoint b = ClampPixelCoords(second) + look_.shift;
-    if (shape == Shape::MoveTo) return first.IsDefined() ? MovePen(a) : LiftPen();
+    if (shape == Shape::MoveTo) return PlacePen(first);
     if (!IsItemShape(shape) || !first.IsDefined() || !second.IsDefined()) return;
+    const bool straight = shape == Shape::Line || shape == Shape::Arrow;
+    if (straight && !CutAtItemLimit(first, second)) return canvas_.SetPenPos(OnCanvas(second));
 
+    const TPoint a = OnCanvas(first);
+    const TPoint b = OnCanvas(second);
     UsePenOf(item);
     if (shape == Shape::Text) return WriteText(item.TextStr, item.TextSize, a);
     const bool canBeHollow = shape == Shape::Rect || shape == Shape::Ellipse;
@@ -93,20 +108,16 @@ void ItemPainter::PaintCircle(const Item& item, TPoint centre, double radius) {
 
 void ItemPainter::MovePen(TPoint to) {
     current_ = to;
-    penLifted_ = false;
+    farPen_.reset();
     canvas_.SetPenPos(to);
 }
 
-void ItemPainter::LiftPen() {
-    FlushPolyLine();
-    penLifted_ = true;
+void ItemPainter::PlacePen(PixelPos at) {
+    MovePen(OnCanvas(at));
+    if (!IsNear(at)) farPen_ = at;
 }
 
 void ItemPainter::AddPolyPoints(std::span<const TPoint> points) {
-    if (penLifted_) {
-        MovePen(points.front());
-        points = points.subspan(1);
-    }
     while (!points.empty()) {
         if (polyline_.empty()) polyline_.push_back(current_);
         const auto fitting = points.first(std::min(points.size(), kPolylineSize - polyline_.size()));
@@ -136,10 +147,12 @@ void ItemPainter::WriteText(std::string_view text, int size, TPoint at) {
 }
 
 template void ItemPainter::PaintPoints(const TDrawCan&, std::span<const TPoint>);
+template void ItemPainter::PaintFarSegment(const TDrawCan&, PixelPos);
 template void ItemPainter::PaintOffset(const TDrawCan&);
 template void ItemPainter::PaintFigure(const TDrawCan&, PixelPos, PixelPos);
 
 template void ItemPainter::PaintPoints(const TpcDrawCan&, std::span<const TPoint>);
+template void ItemPainter::PaintFarSegment(const TpcDrawCan&, PixelPos);
 template void ItemPainter::PaintOffset(const TpcDrawCan&);
 template void ItemPainter::PaintFigure(const TpcDrawCan&, PixelPos, PixelPos);
 template void ItemPainter::PaintCircle(const TpcDrawCan&, TPoint, double);

@@ -5,7 +5,8 @@
 //     ItemPainter painter(canvas, look);
 //     painter.Paint(list.FirstItem(), [&](double x, double y) { return PixelPos{2 * x, 100 - y}; });
 //
-// An item with a coordinate that is NaN is left out, and a polyline has a gap there.
+// An item with a coordinate that is NaN is left out, and a polyline has a gap there. Lines keep their
+// course however far outside their ends lie; other figures are held within `kItemPixelLimit`.
 #pragma once
 
 #include <orv/charts/common/display_list.h>
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <bitset>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -52,7 +54,7 @@ public:
         for (const DrawItem<Kind>* item = start; item->ElemType != Kind::tkNone;) {
             if (look_.hiddenClasses[item->ClassNum]) {
                 item = item->Next;
-            } else if (item->ElemType == Kind::tkLineto || item->ElemType == Kind::tkMarkAt) {
+            } else if (item->ElemType == Kind::tkMarkAt || (item->ElemType == Kind::tkLineto && !farPen_)) {
                 item = PaintRun(item, map);
             } else {
                 PaintSingle(*item, map);
@@ -84,9 +86,9 @@ private:
         do {
             PrefetchAhead(item);
             const PixelPos position = map(item->X, item->Y);
-            if (std::abs(position.x) + std::abs(position.y) < kItemPixelLimit) [[likely]] {
+            if (IsNear(position)) [[likely]] {
                 run_[count++] = TPoint{RoundUnchecked(position.x), RoundUnchecked(position.y)} + shift;
-            } else if (position.IsDefined()) {
+            } else if (position.IsDefined() && ShapeOf(first.ElemType) == Shape::Mark) {
                 run_[count++] = ClampPixelCoords(position) + shift;
             } else {
                 break;
@@ -94,8 +96,12 @@ private:
             item = item->Next;
         } while (count < kRunSize && LookAlike(*item, first));
 
+        if (count == 0) {
+            PaintSingle(*item, map);
+            return item->Next;
+        }
         PaintPoints(first, std::span(run_).first(count));
-        return count > 0 ? item : item->Next;
+        return item;
     }
 
     template <class Item, class Map>
@@ -110,12 +116,15 @@ private:
             if (shape == Shape::PoleCircle) return PaintCircle(item, map.Pole(), map.PixelRadius(item.X));
         }
         const PixelPos position = map(item.X, item.Y);
+        if (shape == Shape::LineTo) return PaintFarSegment(item, position);
         PaintFigure(item, position, HasSecondPoint(shape) ? map(item.X2, item.Y2) : position);
     }
 
-    /// No points stand for one that is not a number.
     template <class Item>
     void PaintPoints(const Item& item, std::span<const TPoint> points);
+    /// A step of a polyline that has an end far outside, or ends in NaN.
+    template <class Item>
+    void PaintFarSegment(const Item& item, PixelPos to);
     template <class Item>
     void PaintOffset(const Item& item);
     template <class Item>
@@ -127,16 +136,17 @@ private:
     template <class Item>
     void UseFillOf(const Item& item, bool transparent);
 
+    TPoint OnCanvas(PixelPos position) const { return ClampPixelCoords(position) + look_.shift; }
     void MovePen(TPoint to);
-    void LiftPen();
+    void PlacePen(PixelPos at);
     void AddPolyPoints(std::span<const TPoint> points);
     void FlushPolyLine();
     void WriteText(std::string_view text, int size, TPoint at);
 
     TCanvas& canvas_;
     ItemLook look_;
-    TPoint current_;          // Where the next polyline starts.
-    bool penLifted_ = false;  // After a NaN: the next point starts a line and does not continue one.
+    TPoint current_;                  // Where the next polyline starts.
+    std::optional<PixelPos> farPen_;  // Where the pen really is while that is far outside or NaN.
     std::vector<TPoint> polyline_;
     std::array<TPoint, kRunSize> run_;
 };

@@ -53,6 +53,15 @@ inline int RoundWithin(double value, int limit) {
     return RoundUnchecked(std::min<double>(limit, std::max<double>(-limit, value)));
 }
 
+/// A quick test that `position` is a number and well inside `kItemPixelLimit`.
+inline bool IsNear(PixelPos position) {
+    return std::abs(position.x) + std::abs(position.y) < kItemPixelLimit;
+}
+
+/// Moves the ends of a line along it until they are within `kItemPixelLimit`; limiting each coordinate
+/// by itself would turn the line. Returns false if no part of it lies there.
+bool CutAtItemLimit(PixelPos& from, PixelPos& to);
+
 /// The pixel at which an item at `position` is drawn.
 inline TPoint ClampPixelCoords(PixelPos position) {
     return {RoundWithin(position.x, kItemPixelLimit), RoundWithin(position.y, kItemPixelLimit)};

@@ -7,7 +7,7 @@
 
 namespace orv {
 
-/// A record of settings that reports every write, whether or not the value differs.
+/// A record of settings that reports when it is written to.
 template <class Record>
 class SubObject : public TPersistent {
 public:

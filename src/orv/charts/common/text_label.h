@@ -78,7 +78,8 @@ public:
     void SetTxtLblAlignment(TAlignment value) { Change(Settings().alignment, value); }
     void SetAlignment(TAlignment value) { SetTxtLblAlignment(value); }
 
-    /// The label's own font. The setters copy the given one.
+    /// The label's own font. The setters copy the given one; a change through the reference shows at the
+    /// next repaint.
     TFont& Font() { return Settings().font; }
     const TFont& Font() const { return Settings().font; }
     void SetTxtLblFont(const TFont& value) { Change(Settings().font, value); }

@@ -1,18 +1,12 @@
 #include <orv/charts/zezave/ranges.h>
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace orv::zezave {
 namespace {
 
 constexpr double kSmallestMinSpan = 1e-100;
-
-// Items and ticks are doubles, so a bound has to be one too.
-bool IsFinite(long double value) {
-    return std::abs(value) <= std::numeric_limits<double>::max();
-}
 
 // `from` + `distance`, or the next double that way where the distance is lost in rounding.
 long double Beyond(long double from, double distance) {
@@ -37,7 +31,7 @@ void ConfineAxis(long double& low, long double& high, long double least, long do
 }  // namespace
 
 bool AxisBounds::CanShow(long double bound) const {
-    return IsFinite(bound) && (!range_.logarithmic || bound >= kSmallestLogValue);
+    return FitsDouble(bound) && (!range_.logarithmic || bound >= kSmallestLogValue);
 }
 
 void AxisBounds::SetNarrowest(long double low) {
@@ -72,7 +66,7 @@ bool AxisBounds::SetHigh(long double value) {
 }
 
 bool AxisBounds::Force(long double low, long double high) {
-    if (!IsFinite(low) || !IsFinite(high) || std::abs(low - high) < minSpan_) return false;
+    if (!FitsDouble(low) || !FitsDouble(high) || std::abs(low - high) < minSpan_) return false;
     if (!CanShow(low) && !CanShow(high)) return false;
     const long double newLow = CanShow(low) ? low : range_.low;
     const long double newHigh = CanShow(high) ? high : range_.high;
@@ -91,7 +85,7 @@ bool AxisBounds::SetMinSpan(double span) {
 bool AxisBounds::Widen() {
     if (std::abs(Span()) >= minSpan_) return false;
     const AxisRange widened = Around((range_.low + range_.high) / 2);
-    if (!IsFinite(widened.high)) return false;
+    if (!FitsDouble(widened.high)) return false;
     if (CanShow(widened.low)) {
         range_ = widened;
     } else {

@@ -10,7 +10,7 @@ using namespace zezave;
 AxisSettings TZEzave::Axis::Settings() const {
     AxisSettings settings = scale;
     settings.range = bounds.Range();
-    settings.dateTime = dateLabel.Format();
+    settings.dateTime = dateLabel.Settings();
     return settings;
 }
 

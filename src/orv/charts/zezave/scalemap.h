@@ -10,11 +10,17 @@
 #include <orv/charts/common/pixels.h>
 
 #include <cmath>
+#include <limits>
 
 namespace orv::zezave {
 
 /// A logarithmic axis takes no bound below this, and shows no value up to it.
 inline constexpr double kSmallestLogValue = 1e-100;
+
+/// Whether a bound is finite also as a double, which items and ticks are.
+inline bool FitsDouble(long double bound) {
+    return std::abs(bound) <= std::numeric_limits<double>::max();
+}
 
 /// The world values at the two ends of an axis. `low` above `high` mirrors the axis.
 struct AxisRange {

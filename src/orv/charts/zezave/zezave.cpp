@@ -48,6 +48,7 @@ void TZEzave::Loaded() {
     const std::optional<std::string> imageName = std::exchange(formImageName_, std::nullopt);
     if (imageName && background_.IncludePath()) background_.Settings().name = *imageName;
     BasicChart::Loaded();
+    ClearZoomHistory();  // The first view is that of the form.
 }
 
 // ---- Size
@@ -76,8 +77,12 @@ void TZEzave::SetBounds(int left, int top, int width, int height) {
     // A form gives the size before the rims.
     const QSize least = IsLoading() ? QSize() : minimumSizeHint();
     BasicChart::SetBounds(left, top, std::max(width, least.width()), std::max(height, least.height()));
+}
+
+void TZEzave::Resize() {
     KeepIsometric();
     AdjustScaling();
+    BasicChart::Resize();
 }
 
 void TZEzave::SetRim(int& rim, int value) {

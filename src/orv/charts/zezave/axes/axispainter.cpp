@@ -26,9 +26,6 @@ constexpr std::array<SideGeometry, 4> kSideGeometry{{
     {.outward = 1, .major = 6, .minor = 6, .labelGap = 8},
 }};
 
-// A scale of the host's may reach far beyond the chart's range; this leaves room to add a text's size.
-constexpr int kFarthestPixel = 1 << 30;
-
 /// What an axis says in place of ticks: one line on an X axis, a narrow column on a Y axis.
 struct Message {
     std::string_view line;
@@ -68,34 +65,29 @@ public:
     }
 
 private:
-    struct Point {
-        int x;
-        int y;
-    };
-
     int Along(double value) const {
         const ScaleMap& scale = IsHorizontal(side_) ? map_.x : map_.y;
-        return std::clamp(scale.ToPixel(value), -kFarthestPixel, kFarthestPixel);
+        return RoundWithin(scale.ToExactPixel(value), kFarPixelLimit);
     }
 
-    Point At(int along, int outward) const {
+    TPoint At(int along, int outward) const {
         const int across = line_ + geometry_.outward * outward;
-        return IsHorizontal(side_) ? Point{along, across} : Point{across, along};
+        return IsHorizontal(side_) ? TPoint{along, across} : TPoint{across, along};
     }
 
     void PaintTick(const Tick& tick, const TickListener& onTick) const {
         const int along = Along(tick.value);
-        const Point base = At(along, 0);
+        const TPoint base = At(along, 0);
         if (tick.mark != TickMark::None) {
-            const Point tip = At(along, tick.mark == TickMark::Major ? geometry_.major : geometry_.minor);
-            canvas_.MoveTo(base.x, base.y);
-            canvas_.LineTo(tip.x, tip.y);
+            const TPoint tip = At(along, tick.mark == TickMark::Major ? geometry_.major : geometry_.minor);
+            canvas_.MoveTo(base.X, base.Y);
+            canvas_.LineTo(tip.X, tip.Y);
         }
         if (!tick.reportedFirst) {
             WriteLabel(tick.label, along, 0);
         }
         if (onTick) {
-            onTick(canvas_, side_, tick.value, base.x, base.y);
+            onTick(canvas_, side_, tick.value, base.X, base.Y);
         }
         if (tick.reportedFirst) {
             WriteLabel(tick.label, along, 0);

@@ -16,6 +16,7 @@ struct DateTimeFormat {
     bool monthName = true;  ///< "Mar" in place of "03"
     DateOrderType dateOrder = doDDMMYY;
     DateForTimeType dateForTime = dtOnePerDay;
+    char timeSeparator = ':';  ///< for the host; no axis reads it
 };
 
 /// The settings of an X or a Y axis.

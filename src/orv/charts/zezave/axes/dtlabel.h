@@ -4,59 +4,50 @@
 //     chart.DTXFormat().SetDateSeparator('.');  // 05.03.2001
 #pragma once
 
+#include <orv/charts/common/sub_object.h>
 #include <orv/charts/zezave/axes/axissettings.h>
-#include <orv/runtime/object.h>
 
 namespace orv {
 
 /// How a date-time axis writes dates and times. A new one writes "05-Mar-2001" and "14:30".
-class TDTLabel : public TPersistent {
+///
+/// `SetTimeFormat` and `SetDateOrder` report every call through `OnChange`, the other setters only a change.
+class TDTLabel : public SubObject<zezave::DateTimeFormat> {
 public:
-    /// Fires after a change; after `SetTimeFormat` and `SetDateOrder` even when the value is the same.
-    TNotifyEvent OnChange;
-
     /// How a time of day is written.
-    TimeFormatType TimeFormat() const { return format_.timeFormat; }
-    void SetTimeFormat(TimeFormatType value);
+    TimeFormatType TimeFormat() const { return Settings().timeFormat; }
+    void SetTimeFormat(TimeFormatType value) { Change(Settings().timeFormat, value); }
 
     /// The character between day, month and year.
-    char DateSeparator() const { return format_.dateSeparator; }
-    void SetDateSeparator(char value);
+    char DateSeparator() const { return Settings().dateSeparator; }
+    void SetDateSeparator(char value) { Update(Settings().dateSeparator, value); }
 
     /// A separator for the host's own time texts. The axes keep to those of `TimeFormat`.
-    char TimeSeparator() const { return timeSeparator_; }
-    void SetTimeSeparator(char value);
+    char TimeSeparator() const { return Settings().timeSeparator; }
+    void SetTimeSeparator(char value) { Update(Settings().timeSeparator, value); }
 
     /// How many digits of the year are written.
-    YearLengthType YearLength() const { return format_.yearLength; }
-    void SetYearLength(YearLengthType value);
+    YearLengthType YearLength() const { return Settings().yearLength; }
+    void SetYearLength(YearLengthType value) { Update(Settings().yearLength, value); }
 
     /// Whether a month is written by its short name in place of its number.
-    bool MonthName() const { return format_.monthName; }
-    void SetMonthName(bool value);
+    bool MonthName() const { return Settings().monthName; }
+    void SetMonthName(bool value) { Update(Settings().monthName, value); }
 
     /// The order of day, month and year. Both setters do the same.
-    DateOrderType DateOrder() const { return format_.dateOrder; }
-    void SetDAteOrder(DateOrderType value);
+    DateOrderType DateOrder() const { return Settings().dateOrder; }
+    void SetDAteOrder(DateOrderType value) { Change(Settings().dateOrder, value); }
     void SetDateOrder(DateOrderType value) { SetDAteOrder(value); }
 
     /// Which times of day get their date beside them.
-    DateForTimeType DateForTime() const { return format_.dateForTime; }
-    void SetDateForTime(DateForTimeType value);
-
-    /// Takes over the settings of `source`, but not its `OnChange`, and reports one change.
-    void Assign(const TDTLabel& source);
-
-    /// The settings that an axis reads.
-    const zezave::DateTimeFormat& Format() const { return format_; }
+    DateForTimeType DateForTime() const { return Settings().dateForTime; }
+    void SetDateForTime(DateForTimeType value) { Update(Settings().dateForTime, value); }
 
 private:
-    template <class T>
-    void Update(T& field, T value);
-    void Changed();
-
-    zezave::DateTimeFormat format_;
-    char timeSeparator_ = ':';
+    template <class Field>
+    void Update(Field& field, Field value) {
+        if (field != value) Change(field, value);
+    }
 };
 
 }  // namespace orv

@@ -1,38 +1,33 @@
 // The tick values that an axis leaves behind when it is painted, for the grid and for the host.
 #pragma once
 
-#include <array>
-#include <cstddef>
+#include <algorithm>
 #include <span>
+#include <vector>
 
 namespace orv::zezave {
 
-/// The world values of the first fifty ticks of one direction, in the order drawn.
+/// The world values of the ticks of one direction, in the order drawn.
 class TickRecord {
 public:
-    static constexpr int kCapacity = 50;
+    /// `Count` and `At` know the first fifty only.
+    static constexpr int kMostNumbered = 50;
 
-    void Clear() { count_ = 0; }
+    void Clear() { values_.clear(); }
+    void Add(double value) { values_.push_back(value); }
 
-    /// Appends a value; a full record stays as it is.
-    void Add(double value) {
-        if (count_ < kCapacity) {
-            values_[count_++] = value;
-        }
-    }
+    int Count() const { return std::min(static_cast<int>(values_.size()), kMostNumbered); }
 
-    int Count() const { return count_; }
-
-    std::span<const double> Values() const { return {values_.data(), static_cast<std::size_t>(count_)}; }
+    /// All values, so that a grid covers the whole axis.
+    std::span<const double> Values() const { return values_; }
 
     /// Value number `index`, counted from 1 and, if `fromEnd`, backwards; 0 when there is none.
     double At(int index, bool fromEnd = false) const {
-        return index < 1 || index > count_ ? 0 : values_[fromEnd ? count_ - index : index - 1];
+        return index < 1 || index > Count() ? 0 : values_[fromEnd ? Count() - index : index - 1];
     }
 
 private:
-    std::array<double, kCapacity> values_{};
-    int count_ = 0;
+    std::vector<double> values_;
 };
 
 }  // namespace orv::zezave

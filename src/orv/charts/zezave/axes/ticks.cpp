@@ -2,8 +2,6 @@
 #include <orv/charts/zezave/axes/ticks.h>
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <utility>
 
 namespace orv::zezave {
@@ -11,10 +9,6 @@ namespace {
 
 constexpr int kFewestIntervals = 2;
 constexpr int kMostIntervals = 20;
-
-bool FitsDouble(long double bound) {
-    return std::abs(bound) <= std::numeric_limits<double>::max();
-}
 
 }  // namespace
 
