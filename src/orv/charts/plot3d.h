@@ -17,7 +17,7 @@
 // next `Paint`. The centre, the box, the frame and the export are those of `TCustomPlot3D`.
 #pragma once
 
-#include <orv/charts/common/custom_plot3d.h>
+#include <orv/charts/common/customplot3d.h>
 #include <orv/charts/plot3d/axes.h>
 #include <orv/charts/plot3d/surface.h>
 #include <orv/numerics/matrix.h>

@@ -13,13 +13,13 @@
 //     chart->CentezEzave();       // also shows the items
 //
 // The drawing commands, the queries, the cross-hairs and the text labels are described in
-// <orv/charts/common/basic_chart.h>; colours, export and printing in <orv/charts/common/custom_chart.h>.
+// <orv/charts/common/basicchart.h>; colours, export and printing in <orv/charts/common/customchart.h>.
 #pragma once
 
-#include <orv/charts/common/basic_chart.h>
-#include <orv/charts/polchart/polar_grid.h>
-#include <orv/charts/polchart/polar_map.h>
-#include <orv/charts/polchart/polchart_types.h>
+#include <orv/charts/common/basicchart.h>
+#include <orv/charts/polchart/polargrid.h>
+#include <orv/charts/polchart/polarmap.h>
+#include <orv/charts/polchart/types.h>
 
 #include <functional>
 #include <optional>

@@ -15,7 +15,7 @@
 // last of these. The centre, the box, the frame and the export are those of `TCustomPlot3D`.
 #pragma once
 
-#include <orv/charts/common/custom_plot3d.h>
+#include <orv/charts/common/customplot3d.h>
 #include <orv/charts/rot3d/model.h>
 
 #include <string>

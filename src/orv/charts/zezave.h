@@ -22,17 +22,17 @@
 //   - A grid that follows the ticks has lines at the minor ones too, unless `ShortTicksX` is cleared.
 //
 // The drawing commands, item queries, files, cross-hairs and text labels are described in
-// <orv/charts/common/basic_chart.h>; colours, shadow, export and printing in
-// <orv/charts/common/custom_chart.h>.
+// <orv/charts/common/basicchart.h>; colours, shadow, export and printing in
+// <orv/charts/common/customchart.h>.
 #pragma once
 
-#include <orv/charts/common/basic_chart.h>
+#include <orv/charts/common/basicchart.h>
 #include <orv/charts/zezave/axes/axispainter.h>
 #include <orv/charts/zezave/axes/dtlabel.h>
 #include <orv/charts/zezave/background.h>
 #include <orv/charts/zezave/gestures.h>
 #include <orv/charts/zezave/ranges.h>
-#include <orv/charts/zezave/share_link.h>
+#include <orv/charts/zezave/sharelink.h>
 #include <orv/foundation/orvbase.h>
 
 #include <functional>

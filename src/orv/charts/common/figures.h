@@ -3,7 +3,7 @@
 // Each takes the canvas's pen and brush. Corners belong to the figure, in whatever order they come.
 #pragma once
 
-#include <orv/charts/common/chart_styles.h>
+#include <orv/charts/common/chartstyles.h>
 #include <orv/gui/canvas.h>
 
 namespace orv::figures {

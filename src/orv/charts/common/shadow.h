@@ -1,7 +1,7 @@
 // The shadow along the right and the bottom edge of a chart.
 #pragma once
 
-#include <orv/charts/common/chart_styles.h>
+#include <orv/charts/common/chartstyles.h>
 #include <orv/gui/canvas.h>
 
 namespace orv {

@@ -1,8 +1,8 @@
 // The scales of the surface plot, written along three edges of its cube.
 #pragma once
 
-#include <orv/charts/plot3d/plot3d_types.h>
 #include <orv/charts/plot3d/projection.h>
+#include <orv/charts/plot3d/types.h>
 
 #include <vector>
 

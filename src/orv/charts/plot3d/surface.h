@@ -1,7 +1,7 @@
 // A grid of heights as it lies on the screen: its cells in the order of painting, and the node under a pixel.
 #pragma once
 
-#include <orv/charts/plot3d/color_scale.h>
+#include <orv/charts/plot3d/colorscale.h>
 #include <orv/charts/plot3d/projection.h>
 #include <orv/numerics/matrix/realmatrix.h>
 

@@ -3,7 +3,7 @@
 // The work on the data's own coordinates is done once, here; turning, zooming and panning only project.
 #pragma once
 
-#include <orv/charts/rot3d/item_list.h>
+#include <orv/charts/rot3d/itemlist.h>
 #include <orv/charts/rot3d/projection.h>
 
 #include <optional>

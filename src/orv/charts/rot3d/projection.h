@@ -3,7 +3,7 @@
 
 #include <orv/charts/common/cube.h>
 #include <orv/charts/common/pixels.h>
-#include <orv/charts/rot3d/rot3d_types.h>
+#include <orv/charts/rot3d/types.h>
 
 #include <cstdint>
 

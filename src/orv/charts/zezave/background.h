@@ -6,8 +6,8 @@
 // The file is read at every repaint. If that fails, the chart forgets the name.
 #pragma once
 
-#include <orv/charts/common/sub_object.h>
-#include <orv/charts/zezave/zezave_types.h>
+#include <orv/charts/common/subobject.h>
+#include <orv/charts/zezave/types.h>
 #include <orv/gui/canvas.h>
 
 #include <string>

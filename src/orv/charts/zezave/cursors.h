@@ -1,7 +1,7 @@
 // The mouse cursors of the Cartesian chart.
 #pragma once
 
-#include <orv/charts/zezave/zezave_types.h>
+#include <orv/charts/zezave/types.h>
 #include <orv/gui/screen.h>
 
 namespace orv::zezave {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <orv/charts/zezave/ranges.h>
-#include <orv/charts/zezave/zezave_types.h>
+#include <orv/charts/zezave/types.h>
 #include <orv/runtime/geometry.h>
 
 #include <optional>

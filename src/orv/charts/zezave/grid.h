@@ -12,7 +12,7 @@
 #pragma once
 
 #include <orv/charts/zezave/scalemap.h>
-#include <orv/charts/zezave/zezave_types.h>
+#include <orv/charts/zezave/types.h>
 #include <orv/gui/canvas.h>
 
 #include <span>

@@ -1,5 +1,5 @@
 // The Cartesian chart's life, size, settings and items.
-#include <orv/charts/common/list_queries.h>
+#include <orv/charts/common/listqueries.h>
 #include <orv/charts/zezave.h>
 #include <orv/charts/zezave/axes/labeltext.h>
 #include <orv/charts/zezave/cursors.h>

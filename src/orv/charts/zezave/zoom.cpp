@@ -1,5 +1,5 @@
 // The Cartesian chart's ranges, its zoom history and its mapping.
-#include <orv/charts/common/list_queries.h>
+#include <orv/charts/common/listqueries.h>
 #include <orv/charts/zezave.h>
 
 namespace orv {

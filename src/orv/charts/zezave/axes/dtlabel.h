@@ -4,7 +4,7 @@
 //     chart.DTXFormat().SetDateSeparator('.');  // 05.03.2001
 #pragma once
 
-#include <orv/charts/common/sub_object.h>
+#include <orv/charts/common/subobject.h>
 #include <orv/charts/zezave/axes/axissettings.h>
 
 namespace orv {

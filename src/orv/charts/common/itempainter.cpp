@@ -1,0 +1,160 @@
+#include <orv/charts/common/figures.h>
+#include <orv/charts/common/itempainter.h>
+#include <orv/charts/common/marks.h>
+
+namespace orv {
+
+ItemPainter::ItemPainter(TCanvas& canvas, ItemLook look) : canvas_(canvas), look_(std::move(look)) {
+    polyline_.reserve(kPolylineSize);
+    canvas_.SetFont(look_.font);
+    MovePen(look_.origin);
+}
+
+template <class Item>
+void ItemPainter::UsePenOf(const Item& item) {
+    TPen pen;
+    pen.SetColor(look_.blackWhite ? clBlack : item.Color);
+    pen.SetStyle(item.PenStyle);
+    pen.SetWidth(item.LineWidth);
+    if (pen == canvas_.Pen()) return;
+    FlushPolyLine();
+    canvas_.SetPen(pen);
+}
+
+template <class Item>
+void ItemPainter::UseFillOf(const Item& item, bool transparent) {
+    canvas_.Brush().SetColor(look_.blackWhite ? clSilver : item.FillColor);
+    canvas_.Brush().SetStyle(transparent ? bsClear : bsSolid);
+}
+
+template <class Item>
+void ItemPainter::PaintPoints(const Item& item, std::span<const TPoint> points) {
+    UsePenOf(item);
+    if (ShapeOf(item.ElemType) == Shape::LineTo) return AddPolyPoints(points);
+
+    FlushPolyLine();
+    if (item.MarkType >= kFirstCharacterMark) {
+        canvas_.Font().SetColor(canvas_.Pen().Color());
+        canvas_.Brush().SetStyle(bsClear);
+    }
+    DrawMarks(canvas_, item.MarkType, points);
+}
+
+template <class Item>
+void ItemPainter::PaintFarSegment(const Item& item, PixelPos to) {
+    FlushPolyLine();
+    const TPoint pen = current_ - look_.shift;
+    PixelPos start = farPen_.value_or(PixelPos{static_cast<double>(pen.X), static_cast<double>(pen.Y)});
+    PixelPos end = to;
+    if (start.IsDefined() && to.IsDefined() && CutAtItemLimit(start, end)) {
+        UsePenOf(item);
+        canvas_.Polyline({OnCanvas(start), OnCanvas(end)});
+    }
+    PlacePen(to);
+}
+
+template <class Item>
+void ItemPainter::PaintOffset(const Item& item) {
+    FlushPolyLine();
+    const PixelPos offset{item.X, item.Y};
+    if ((farPen_ && !farPen_->IsDefined()) || !offset.IsDefined()) return;
+    const TPoint target = FarPixel(canvas_.PenPos() + FarPixel(offset));
+    if (ShapeOf(item.ElemType) == Shape::MoveBy) return MovePen(target);
+    UsePenOf(item);
+    canvas_.LineTo(target.X, target.Y);
+    canvas_.SetPixel(target.X, target.Y, canvas_.Pen().Color());
+}
+
+template <class Item>
+void ItemPainter::PaintFigure(const Item& item, PixelPos first, PixelPos second) {
+    FlushPolyLine();
+    const Shape shape = ShapeOf(item.ElemType);
+    if (shape == Shape::MoveTo) return PlacePen(first);
+    if (!IsItemShape(shape) || !first.IsDefined() || !second.IsDefined()) return;
+    const bool straight = shape == Shape::Line || shape == Shape::Arrow;
+    if (straight && !CutAtItemLimit(first, second)) return canvas_.SetPenPos(OnCanvas(second));
+
+    const TPoint a = OnCanvas(first);
+    const TPoint b = OnCanvas(second);
+    UsePenOf(item);
+    if (shape == Shape::Text) return WriteText(item.TextStr, item.TextSize, a);
+    const bool canBeHollow = shape == Shape::Rect || shape == Shape::Ellipse;
+    UseFillOf(item, shape == Shape::Arrow ? item.ArrowTransparent : canBeHollow && item.Transparent);
+    if (shape == Shape::RectFrame) canvas_.Pen().SetColor(canvas_.Brush().Color());
+    if (a == b && shape != Shape::Bar) return canvas_.SetPixel(a.X, a.Y, canvas_.Pen().Color());
+
+    switch (shape) {
+        case Shape::Line: canvas_.SetPenPos(a); return canvas_.LineTo(b.X, b.Y);
+        case Shape::Rect: return canvas_.Rectangle(figures::Spanning(a, b));
+        case Shape::Ellipse: return canvas_.Ellipse(figures::Spanning(a, b));
+        case Shape::Bar: return figures::DrawBar(canvas_, a, b, item.BarDepth, item.BarAngle);
+        case Shape::Arrow: return figures::DrawArrow(canvas_, a, b, item.HeadSize);
+        case Shape::RectFrame:
+            canvas_.Rectangle(look_.wholeRectFrame ? figures::Spanning(a, b) : TRect{a.X, a.Y, b.X, b.Y});
+            return figures::DrawRelief(canvas_, a, b, item.FrameStyle, item.FrameShadowColor,
+                                       item.FrameHiliteColor);
+        default: return;
+    }
+}
+
+template <class Item>
+void ItemPainter::PaintCircle(const Item& item, TPoint centre, double radius) {
+    FlushPolyLine();
+    if (std::isnan(radius)) return;
+    UsePenOf(item);
+    UseFillOf(item, item.Transparent);
+    canvas_.Ellipse(figures::Around(centre + look_.shift, RoundWithin(radius, kItemPixelLimit)));
+}
+
+void ItemPainter::MovePen(TPoint to) {
+    current_ = to;
+    farPen_.reset();
+    canvas_.SetPenPos(to);
+}
+
+void ItemPainter::PlacePen(PixelPos at) {
+    MovePen(OnCanvas(at));
+    if (!IsNear(at)) farPen_ = at;
+}
+
+void ItemPainter::AddPolyPoints(std::span<const TPoint> points) {
+    while (!points.empty()) {
+        if (polyline_.empty()) polyline_.push_back(current_);
+        const auto fitting = points.first(std::min(points.size(), kPolylineSize - polyline_.size()));
+        polyline_.insert(polyline_.end(), fitting.begin(), fitting.end());
+        points = points.subspan(fitting.size());
+        if (polyline_.size() == kPolylineSize) FlushPolyLine();
+    }
+}
+
+void ItemPainter::FlushPolyLine() {
+    if (polyline_.empty()) return;
+    canvas_.Polyline(polyline_);
+    MovePen(polyline_.back());
+    polyline_.clear();
+}
+
+void ItemPainter::WriteText(std::string_view text, int size, TPoint at) {
+    canvas_.Font().SetColor(canvas_.Pen().Color());
+    canvas_.Font().SetStyle(look_.text.fontStyle);
+    // A damaged file may ask for any size, and one giant text takes seconds to draw.
+    constexpr int kLargestSize = 300;
+    canvas_.Font().SetSize(std::clamp(size, -kLargestSize, kLargestSize));
+    canvas_.Brush().SetColor(look_.text.backgroundColor);
+    canvas_.Brush().SetStyle(look_.text.background == tbSolid ? bsSolid : bsClear);
+    canvas_.TextOut(at.X - AlignedShare(canvas_.TextWidth(text), look_.text.alignment),
+                    at.Y - canvas_.TextHeight(text) / 2, text);
+}
+
+template void ItemPainter::PaintPoints(const TDrawCan&, std::span<const TPoint>);
+template void ItemPainter::PaintFarSegment(const TDrawCan&, PixelPos);
+template void ItemPainter::PaintOffset(const TDrawCan&);
+template void ItemPainter::PaintFigure(const TDrawCan&, PixelPos, PixelPos);
+
+template void ItemPainter::PaintPoints(const TpcDrawCan&, std::span<const TPoint>);
+template void ItemPainter::PaintFarSegment(const TpcDrawCan&, PixelPos);
+template void ItemPainter::PaintOffset(const TpcDrawCan&);
+template void ItemPainter::PaintFigure(const TpcDrawCan&, PixelPos, PixelPos);
+template void ItemPainter::PaintCircle(const TpcDrawCan&, TPoint, double);
+
+}  // namespace orv

@@ -1,0 +1,189 @@
+#include <orv/charts/common/figures.h>
+#include <orv/charts/common/labelformat.h>
+#include <orv/charts/polchart/polargrid.h>
+#include <orv/foundation/math1.h>
+#include <orv/runtime/arithmetic.h>
+
+namespace orv::polchart {
+
+namespace {
+
+constexpr int kRings = 5;               // The outer circle is the fifth.
+constexpr TPoint kAngleLabelGap{6, 3};  // From the outer circle.
+constexpr double kScaleDistance = 1.2;  // Of a scale beside the grid, in outer radii from the pole.
+constexpr int kScaleLabelGap = 6;
+constexpr int kTickLength = 4;
+
+struct CirclePens {
+    TPenStyle outer = psClear;
+    TPenStyle inner = psClear;
+};
+
+CirclePens PensOf(TpcGridStyleRad style) {
+    switch (style) {
+        case gsRadOuterDots: return {psDot, psClear};
+        case gsRadOuterSolid: return {psSolid, psClear};
+        case gsRadBothDots: return {psDot, psDot};
+        case gsRadBothSolid: return {psSolid, psSolid};
+        case gsRadBothMixed: return {psSolid, psDot};
+        default: return {};
+    }
+}
+
+std::string FractionOfPi(int degrees) {
+    if (degrees == 0) return "0";
+    int numerator = degrees;
+    int denominator = 180;
+    CancelFraction(numerator, denominator);
+    std::string text = numerator == 1 ? "p" : std::to_string(numerator) + 'p';
+    if (denominator != 1) text.append("/").append(std::to_string(denominator));
+    return text;
+}
+
+class GridPainter {
+public:
+    GridPainter(TCanvas& canvas, const PolarMap& map, const GridLayout& layout, const GridLook& look,
+                const LabelHook& beforeLabel)
+        : canvas_(&canvas),
+          map_(map),
+          layout_(layout),
+          look_(look),
+          beforeLabel_(beforeLabel),
+          pole_(map.Pole()),
+          radius_(RoundWithin(map.OuterRadius(), kFarPixelLimit)),
+          side_(SideOf(layout.radiusLabels)),
+          scaleX_(pole_.X + side_ * Round(kScaleDistance * radius_)) {}
+
+    TCanvas& Paint() {
+        canvas_->SetFont(look_.font);
+        canvas_->Font().SetColor(look_.labels);
+        labelHeight_ = canvas_->TextHeight();
+        for (int degrees = 0; degrees < 360; degrees += layout_.rayStep) PaintRay(degrees);
+
+        const CirclePens pens = PensOf(layout_.circles);
+        PaintCircle(kRings, pens.outer);
+        for (int ring = kRings - 1; ring > -kRings; --ring) {
+            if (ring > 0) PaintCircle(ring, pens.inner);
+            PaintRadiusLabel(ring);
+        }
+        PaintRadiusLabel(kRings);
+        PaintRadiusLabel(-kRings);
+        if (side_ != 0) PaintScaleLine();
+        return *canvas_;
+    }
+
+private:
+    /// The row at which a circle crosses the vertical scale; negative rings lie below the pole.
+    double RowOf(int ring) const { return pole_.Y - static_cast<double>(ring) * radius_ / kRings; }
+
+    /// The pixel in a direction from the pole, on an ellipse that is `beyond` larger than the outer circle.
+    TPoint Outwards(PixelPos direction, TPoint beyond = {}) const {
+        return pole_ +
+               TPoint{Round(direction.x * (radius_ + beyond.X)), Round(direction.y * (radius_ + beyond.Y))};
+    }
+
+    void UsePen(TPenStyle style) {
+        canvas_->SetPen({});
+        canvas_->Pen().SetColor(look_.lines);
+        canvas_->Pen().SetStyle(style);
+    }
+
+    /// Offers a label to the hook. Returns the size of its text, or nothing if none is left.
+    std::optional<TPoint> Announce(TpcScaleKind scale, std::string& text, TPoint anchor) {
+        canvas_->SetBrush({});
+        canvas_->Brush().SetColor(look_.labelBackground);
+        TCanvas* chosen = canvas_;
+        if (beforeLabel_) beforeLabel_(chosen, scale, text, anchor);
+        if (chosen) canvas_ = chosen;
+        if (text.empty()) return std::nullopt;
+        labelHeight_ = canvas_->TextHeight(text);
+        return TPoint{canvas_->TextWidth(text), labelHeight_};
+    }
+
+    void PaintRay(int degrees) {
+        const PixelPos direction = map_.Direction(degrees * map_.View().HalfTurn() / 180);
+        if (layout_.rays != gsAngNone) {
+            UsePen(layout_.rays == gsAngDots ? psDot : psSolid);
+            canvas_->Polyline({pole_, Outwards(direction)});
+        }
+        if (layout_.angleLabels == almNone) return;
+
+        TFont& font = canvas_->Font();
+        const std::string family = font.Name();
+        const bool greek = layout_.angleLabels == almMultiPi;
+        if (greek) font.SetName("Symbol");
+        std::string text = AngleLabel(degrees, layout_.angleLabels, layout_.angleDecimals);
+        if (const auto size = Announce(sckPhi, text, Outwards(direction, kAngleLabelGap))) {
+            const TPoint half{size->X / 2, size->Y / 2};
+            const TPoint corner = Outwards(direction, kAngleLabelGap + half) - half;
+            canvas_->TextOut(corner.X, corner.Y, text);
+        }
+        if (greek) font.SetName(family);
+    }
+
+    void PaintCircle(int ring, TPenStyle style) {
+        if (style == psClear) return;
+        UsePen(style);
+        canvas_->Brush().SetStyle(bsClear);
+        canvas_->Ellipse(figures::Around(pole_, Round(pole_.Y - RowOf(ring))));
+    }
+
+    void PaintRadiusLabel(int ring) {
+        if (layout_.radiusLabels == rlmNone) return;
+        const PolarView& view = map_.View();
+        const bool outer = std::abs(ring) == kRings;
+        const long double step = (static_cast<long double>(view.rangeHigh) - view.rangeLow) / kRings;
+        const double value =
+            outer ? view.rangeHigh : static_cast<double>(view.rangeLow + step * std::abs(ring));
+        std::string text = RCSpecStrf(value, 1, layout_.radiusDecimals);
+
+        const double row = RowOf(ring);
+        const TPoint anchor{scaleX_ + side_ * kScaleLabelGap, Round(outer ? row : row - labelHeight_ / 2.0)};
+        const auto size = Announce(sckRad, text, anchor);
+        if (!size) return;
+
+        // Above and below the pole, the places beyond the outer circle belong to the angles.
+        const bool inside = outer && side_ == 0 && layout_.angleLabels != almNone;
+        const double top = !inside ? row - size->Y / 2.0 : ring > 0 ? row + 1 : row - size->Y - 1;
+        canvas_->TextOut(anchor.X - size->X * (1 - side_) / 2, Round(top), text);
+    }
+
+    void PaintScaleLine() {
+        UsePen(psSolid);
+        canvas_->Polyline({{scaleX_, pole_.Y + radius_}, {scaleX_, pole_.Y - radius_}});
+        for (int ring = -kRings; ring <= kRings; ++ring) {
+            const int y = Round(RowOf(ring));
+            canvas_->Polyline({{scaleX_, y}, {scaleX_ + side_ * kTickLength, y}});
+        }
+    }
+
+    TCanvas* canvas_;
+    // Copies, since the hook may change the chart's settings.
+    const PolarMap map_;
+    const GridLayout layout_;
+    const GridLook& look_;
+    const LabelHook& beforeLabel_;
+    const TPoint pole_;
+    const int radius_;
+    const int side_;
+    const int scaleX_;
+    int labelHeight_ = 0;  // Of the label measured last.
+};
+
+}  // namespace
+
+std::string AngleLabel(int degrees, TpcAngLabelMode mode, int decimals) {
+    switch (mode) {
+        case almDegrees: return std::to_string(degrees);
+        case almRadians: return RCSpecStrf(degrees / 180.0 * std::numbers::pi, 1, decimals);
+        case almMultiPi: return FractionOfPi(degrees);
+        default: return {};
+    }
+}
+
+TCanvas& DrawPolarGrid(TCanvas& canvas, const PolarMap& map, const GridLayout& layout, const GridLook& look,
+                       const LabelHook& beforeLabel) {
+    return GridPainter(canvas, map, layout, look, beforeLabel).Paint();
+}
+
+}  // namespace orv::polchart

@@ -1,0 +1,48 @@
+// The grid of the polar chart: rays and circles, and the labels of both scales.
+#pragma once
+
+#include <orv/charts/polchart/polarmap.h>
+#include <orv/charts/polchart/types.h>
+#include <orv/gui/canvas.h>
+
+#include <functional>
+#include <string>
+
+namespace orv::polchart {
+
+/// Which parts of the grid are drawn, and how the labels read.
+struct GridLayout {
+    TpcGridStyleAng rays = gsAngDots;
+    TpcGridStyleRad circles = gsRadBothDots;
+    int rayStep = 30;  ///< One of the `RayAngleSteps`.
+    TpcAngLabelMode angleLabels = almDegrees;
+    TpcRadLabelMode radiusLabels = rlmVertCenter;
+    int angleDecimals = 0;
+    int radiusDecimals = 2;
+};
+
+/// The colours and the font of the grid.
+struct GridLook {
+    TColor lines = clBlack;
+    TColor labels = clBlack;
+    TColor labelBackground = clWhite;
+    TFont font;
+};
+
+/// Sees each label before it is drawn, and may replace its text or the canvas.
+using LabelHook = std::function<void(TCanvas*& canvas, TpcScaleKind scale, std::string& text, TPoint anchor)>;
+
+/// Where the radial scale stands: -1 left of the grid, 1 right of it, otherwise 0.
+constexpr int SideOf(TpcRadLabelMode mode) {
+    return mode == rlmVertLeft ? -1 : mode == rlmVertRight ? 1 : 0;
+}
+
+/// The label of the ray at `degrees`. In a fraction of pi the letter p stands for it, as in the font
+/// "Symbol".
+std::string AngleLabel(int degrees, TpcAngLabelMode mode, int decimals);
+
+/// Draws the grid, and returns the canvas that `beforeLabel` has last chosen.
+TCanvas& DrawPolarGrid(TCanvas& canvas, const PolarMap& map, const GridLayout& layout, const GridLook& look,
+                       const LabelHook& beforeLabel);
+
+}  // namespace orv::polchart
