@@ -235,6 +235,7 @@ TEST(StringArrayXml, TakesWhatItCanFromAnOddFile) {
         {R"(<!-- note --><cell ix="1" iy="2">x</cell><new>1</new></strarray>)", true, "bx"},
         {R"(<numrows>0</numrows><cell ix="1" iy="3">x</cell><cell ix="1" iy="1"/></strarray>)", true, ".a"},
         {R"(<numrows>3</numrows><cell ix="1" iy="3">x</cell><cell ix="1" iy="1">cut)", false, "bax"},
+        {"<numrows>100000000</numrows></strarray>", false, "ba"},
         {"<numrows>2000000000</numrows></strarray>", false, "ba"},
         {"<numcols>2147483647</numcols></strarray>", false, "ba"},
     };

@@ -26,7 +26,8 @@ namespace orv {
 class TStringArray : public TObject {
 public:
     /// The most cells a table can have, column 0 included. A larger one counts as exhausted memory.
-    static constexpr std::int64_t kMaxCells = 1 << 28;
+    /// Empty cells take memory too, so this also bounds what a short file can ask for.
+    static constexpr std::int64_t kMaxCells = 1 << 26;
 
     /// An empty table. A size below 1 and exhausted memory raise EORVDStructError.
     TStringArray(int nrCols, int nrRows, int allocRowsBy);
