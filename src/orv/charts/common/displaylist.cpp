@@ -8,7 +8,7 @@ namespace {
 
 // Blocks double in size: an empty chart stays small, and a large one needs few allocations.
 constexpr std::size_t kFirstBlockSize = 32;
-constexpr std::size_t kLargestBlockSize = 16384;
+constexpr std::size_t kLargestBlockSize = 65536;
 
 }  // namespace
 
@@ -90,7 +90,7 @@ auto DisplayList<Kind>::NewRecord() -> Item* {
         return record;
     }
     if (const std::size_t capacity = blocks_.back().capacity(); blocks_.back().size() == capacity) {
-        std::vector<Item> block;
+        Block block;
         block.reserve(std::min(2 * capacity, kLargestBlockSize));
         blocks_.push_back(std::move(block));
     }

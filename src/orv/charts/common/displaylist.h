@@ -6,6 +6,7 @@
 #pragma once
 
 #include <orv/charts/common/drawitem.h>
+#include <orv/runtime/largepages.h>
 
 #include <array>
 #include <memory>
@@ -88,11 +89,13 @@ public:
     void Clear();
 
 private:
+    using Block = std::vector<Item, detail::LargePageAllocator<Item>>;
+
     Item* NewRecord();
     void Unlink(Item& item);
 
-    std::vector<std::vector<Item>> blocks_;  // No block grows beyond its capacity, so nothing moves.
-    Item* released_ = nullptr;               // Removed records, chained through Next.
+    std::vector<Block> blocks_;  // No block grows beyond its capacity, so nothing moves.
+    Item* released_ = nullptr;   // Removed records, chained through Next.
     Item* first_ = nullptr;
     Item* tail_ = nullptr;
     Item* firstUnshown_ = nullptr;
