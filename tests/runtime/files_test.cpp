@@ -25,7 +25,6 @@ TEST(Path, SplitsAtEitherSeparator) {
         EXPECT_EQ(ExtractFileName(path), name);
         EXPECT_EQ(ExtractFileExt(path), extension);
     }
-    EXPECT_EQ(ChangeFileExt("v1.2/run", ".bmp"), "v1.2/run.bmp");
 }
 
 TEST(Path, FindsANameInAnotherCaseButNeverWritesOverIt) {

@@ -33,7 +33,6 @@ TEST(CheckedArithmetic, NamesTheFault) {
     EXPECT_THROW(CheckedDivide(1, 0), EZeroDivide);
     EXPECT_THROW(CheckedDivide(0, 0), EInvalidOp);
     EXPECT_THROW(CheckedSqrt(-1), EInvalidOp);
-    EXPECT_THROW(CheckedLn(0), EZeroDivide);
     EXPECT_THROW(CheckedDouble(1e400L), EOverflow);
 }
 

@@ -79,7 +79,7 @@ public:
 
     /// The pixel of the image at the control's top left corner. It may be set to lie outside the image.
     TPoint TopLeft() const { return topLeft_; }
-    void SetTopLeft(TPoint topLeft) { Change(topLeft_, topLeft); }
+    void SetTopLeft(TPoint topLeft) { Store(topLeft_, topLeft); }
 
     /// Pans a position as near to the middle as the edges of the image allow, if it has a pixel.
     void BringLocationToCenter(double lat, double lon);
@@ -209,23 +209,23 @@ public:
 
     /// The colour where there is no image; silver at first.
     TColor ColorBackGnd() const { return colorBackGnd_; }
-    void SetColorBackGnd(TColor color) { Change(colorBackGnd_, color); }
+    void SetColorBackGnd(TColor color) { Store(colorBackGnd_, color); }
 
     /// The colour of the fitted lines; blue at first.
     TColor ColorGraticule() const { return colorGraticule_; }
-    void SetColorGraticule(TColor color) { Change(colorGraticule_, color); }
+    void SetColorGraticule(TColor color) { Store(colorGraticule_, color); }
 
     /// The colour of the calibration points; red at first.
     TColor ColorCalibPoints() const { return colorCalibPoints_; }
-    void SetColorCalibPoints(TColor color) { Change(colorCalibPoints_, color); }
+    void SetColorCalibPoints(TColor color) { Store(colorCalibPoints_, color); }
 
     /// The colour of the frame `fsSimple`; black at first.
     TColor ColorFrame() const { return colorFrame_; }
-    void SetColorFrame(TColor color) { Change(colorFrame_, color); }
+    void SetColorFrame(TColor color) { Store(colorFrame_, color); }
 
     /// The text shown without an image, and always in the form designer.
     const std::string& EmptyMsg() const { return emptyMsg_; }
-    void SetEmptyMsg(std::string_view text) { Change(emptyMsg_, std::string(text)); }
+    void SetEmptyMsg(std::string_view text) { Store(emptyMsg_, std::string(text)); }
 
     /// The frame; `fsSimple` at first. Every other style, `fsNone` too, takes two pixels from the image.
     TFrameStyle FrameStyle() const { return frameStyle_; }
@@ -261,12 +261,6 @@ protected:
 private:
     static constexpr std::size_t kClasses = 256;
 
-    template <class T>
-    void Change(T& property, T value) {
-        property = std::move(value);
-        Repaint();
-    }
-
     template <class Result>
     Result Repainted(Result result) {
         Repaint();
@@ -274,7 +268,7 @@ private:
     }
 
     bool ShowsImage() const { return !IsDesigning() && !imageName_.empty(); }
-    void Repaint();
+    void Repaint() override;
     void DrawBackground(TCanvas& canvas) const;
     void DrawMap(TCanvas& canvas) const;
     void OpenImage(std::string name);

@@ -133,19 +133,19 @@ public:
 
     /// The rays.
     polchart::TpcGridStyleAng GridStyleAngular() const { return grid_.rays; }
-    void SetGridStyleAng(polchart::TpcGridStyleAng value) { Restyle(grid_.rays, value); }
+    void SetGridStyleAng(polchart::TpcGridStyleAng value) { Store(grid_.rays, value); }
 
     /// The circles.
     polchart::TpcGridStyleRad GridStyleRadial() const { return grid_.circles; }
-    void SetGridStyleRad(polchart::TpcGridStyleRad value) { Restyle(grid_.circles, value); }
+    void SetGridStyleRad(polchart::TpcGridStyleRad value) { Store(grid_.circles, value); }
 
     /// The labels of the rays.
     polchart::TpcAngLabelMode LabelModeAngular() const { return grid_.angleLabels; }
-    void SetAngLabelMode(polchart::TpcAngLabelMode value) { Restyle(grid_.angleLabels, value); }
+    void SetAngLabelMode(polchart::TpcAngLabelMode value) { Store(grid_.angleLabels, value); }
 
     /// The labels of the circles.
     polchart::TpcRadLabelMode LabelModeRadial() const { return grid_.radiusLabels; }
-    void SetRadLabelMode(polchart::TpcRadLabelMode value) { Restyle(grid_.radiusLabels, value); }
+    void SetRadLabelMode(polchart::TpcRadLabelMode value) { Store(grid_.radiusLabels, value); }
 
     /// The decimals, 0 to 3, of labels in radians.
     int DecPlacePhi() const { return grid_.angleDecimals; }

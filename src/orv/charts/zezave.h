@@ -214,7 +214,7 @@ public:
 
     /// The title.
     const std::string& Caption() const { return caption_; }
-    void SetTitStr(std::string_view value) { Restyle(caption_, std::string(value)); }
+    void SetTitStr(std::string_view value) { Store(caption_, std::string(value)); }
 
     /// Whether the title and the caption of the Y axis stand in the corners of the plot area, as at
     /// first, or centred above it and over the axis's labels.
@@ -229,7 +229,7 @@ public:
 
     /// The grid; `gsNone` at first.
     GridStyleType GridStyle() const { return gridStyle_; }
-    void SetGridStyle(GridStyleType value) { Restyle(gridStyle_, value); }
+    void SetGridStyle(GridStyleType value) { Store(gridStyle_, value); }
 
     /// The distance of the grid's lines, or 0 (as at first) for a line at every tick. On a logarithmic
     /// axis -1 puts them at the decades, -2 at 1, 2 and 5, and -3 at 1 to 9. Less than -3 is ignored.
@@ -243,16 +243,16 @@ public:
     /// Where the axes stand; at the bottom and on the left at first.
     TXaxPos XAxisPos() const { return xAxisPos_; }
     TYaxPos YAxisPos() const { return yAxisPos_; }
-    void SetXAxPos(TXaxPos value) { Restyle(xAxisPos_, value); }
-    void SetYAxPos(TYaxPos value) { Restyle(yAxisPos_, value); }
+    void SetXAxPos(TXaxPos value) { Store(xAxisPos_, value); }
+    void SetYAxPos(TYaxPos value) { Store(yAxisPos_, value); }
 
     /// The captions of the X and of the Y axis.
     const std::string& IdAbscissa() const { return GetXUnits(); }
     const std::string& IdOrdinate() const { return GetYUnits(); }
     const std::string& GetXUnits() const { return x_.scale.caption; }
     const std::string& GetYUnits() const { return y_.scale.caption; }
-    void SetXUnits(std::string_view value) { Restyle(x_.scale.caption, std::string(value)); }
-    void SetYUnits(std::string_view value) { Restyle(y_.scale.caption, std::string(value)); }
+    void SetXUnits(std::string_view value) { Store(x_.scale.caption, std::string(value)); }
+    void SetYUnits(std::string_view value) { Store(y_.scale.caption, std::string(value)); }
 
     /// What the labels say; `ftNum` at first. `ftTime` also sets four decimal places, and `ftDateTime`
     /// makes the axis linear.
@@ -285,14 +285,14 @@ public:
     /// A text around every number of an axis; see `AddScaleInscription`.
     const std::string& ScaleInscriptX() const { return x_.scale.inscription; }
     const std::string& ScaleInscriptY() const { return y_.scale.inscription; }
-    void SetScaleInscrX(std::string_view value) { Restyle(x_.scale.inscription, std::string(value)); }
-    void SetScaleInscrY(std::string_view value) { Restyle(y_.scale.inscription, std::string(value)); }
+    void SetScaleInscrX(std::string_view value) { Store(x_.scale.inscription, std::string(value)); }
+    void SetScaleInscrY(std::string_view value) { Store(y_.scale.inscription, std::string(value)); }
 
     /// The labels of an `ftUserText` axis, one for each tick: "Jan|Feb|Mar".
     const std::string& UserTickTextX() const { return x_.scale.userTexts; }
     const std::string& UserTickTextY() const { return y_.scale.userTexts; }
-    void SetUserTickTextX(std::string_view value) { Restyle(x_.scale.userTexts, std::string(value)); }
-    void SetUserTickTextY(std::string_view value) { Restyle(y_.scale.userTexts, std::string(value)); }
+    void SetUserTickTextX(std::string_view value) { Store(x_.scale.userTexts, std::string(value)); }
+    void SetUserTickTextY(std::string_view value) { Store(y_.scale.userTexts, std::string(value)); }
 
     /// The format of an `ftDateTime` axis. The setters copy the settings of the given one.
     TDTLabel& DTXFormat() { return x_.dateLabel; }

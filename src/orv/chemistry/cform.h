@@ -157,10 +157,7 @@ private:
         bool deuterium = true;
     };
 
-    template <class Value>
-    void Change(Value& setting, Value value) {
-        if (std::exchange(setting, value) != value) ShowIt();
-    }
+    void Repaint() override { ShowIt(); }
 
     bool Has(int entry) const { return entry >= 1 && entry <= NumAtoms(); }
 

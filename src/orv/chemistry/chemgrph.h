@@ -154,11 +154,6 @@ protected:
                                 double rMousePosY);
 
 private:
-    template <class Value>
-    void Change(Value& setting, Value value) {
-        if (std::exchange(setting, value) != value) Paint();
-    }
-
     void WMMoveOverStruct(TShiftState shift, int x, int y);
     void DrawFitted(TCGDispMode mode, const TRect& box, int maxBondLeng, TCanvas& canvas);
     chemgrph::StructurePainter PainterFor(double scale, double offsetX, double offsetY, bool clip,

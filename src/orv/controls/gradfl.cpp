@@ -136,22 +136,19 @@ void TGradFill::SetColorFlipped(bool flipped) {
 }
 
 void TGradFill::SetColorFirst(TColor color) {
-    colorFirst_ = color;
-    Invalidate();
+    Store(colorFirst_, color);
 }
 
 void TGradFill::SetColorLast(TColor color) {
-    colorLast_ = color;
-    Invalidate();
+    Store(colorLast_, color);
 }
 
 void TGradFill::SetFillType(TGradType type) {
-    if (std::exchange(fillType_, type) != type) Invalidate();
+    Change(fillType_, type);
 }
 
 void TGradFill::SetNrColors(int count) {
-    nrColors_ = std::clamp(count, 1, kMaxColors);
-    Invalidate();
+    Store(nrColors_, std::clamp(count, 1, kMaxColors));
 }
 
 void TGradFill::Paint() {

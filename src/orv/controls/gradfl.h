@@ -72,6 +72,8 @@ public:
     TNotifyEvent OnPaint;
 
 private:
+    void Repaint() override { Invalidate(); }
+
     bool colorFlipped_ = false;
     TColor colorFirst_ = clMaroon;
     TColor colorLast_ = clYellow;

@@ -23,7 +23,7 @@ TMeter::TMeter(TOwner owner) : TGraphicControl(owner), fontCaption_(Font()) {
 }
 
 // True if the value is new and is to take effect now, which it is not while a form is being read.
-bool TMeter::Store(double& field, double value) {
+bool TMeter::TakeValue(double& field, double value) {
     if (std::isnan(value) || value == field) return false;
     field = value;
     return !IsLoading();
@@ -41,7 +41,7 @@ void TMeter::Report(const TNotifyEvent& event) {
 }
 
 void TMeter::MoveNeedle(double& shown, double value, const TNeedleLayout& needle) {
-    if (!Store(shown, value)) return;
+    if (!TakeValue(shown, value)) return;
     shown = Limited(value);
     lamps_ = {};
     if (needle.Visible()) {
@@ -53,21 +53,21 @@ void TMeter::MoveNeedle(double& shown, double value, const TNeedleLayout& needle
 }
 
 void TMeter::SetMinValue(double value) {
-    if (std::isinf(value) || !Store(min_, value)) return;
+    if (std::isinf(value) || !TakeValue(min_, value)) return;
     if (max_ <= min_) max_ = min_ + 1;
     for (double* other : {&value_, &thresholdLow_, &thresholdHigh_}) *other = std::max(*other, min_);
     Paint();
 }
 
 void TMeter::SetMaxValue(double value) {
-    if (std::isinf(value) || !Store(max_, value)) return;
+    if (std::isinf(value) || !TakeValue(max_, value)) return;
     if (min_ >= max_) min_ = max_ - 1;
     for (double* other : {&value_, &thresholdLow_, &thresholdHigh_}) *other = std::min(*other, max_);
     Paint();
 }
 
 void TMeter::SetLowThreshold(double value) {
-    if (!Store(thresholdLow_, value)) return;
+    if (!TakeValue(thresholdLow_, value)) return;
     thresholdLow_ = Limited(value);
     thresholdHigh_ = std::max(thresholdHigh_, thresholdLow_);
     lamps_.low = value_ <= thresholdLow_;
@@ -76,7 +76,7 @@ void TMeter::SetLowThreshold(double value) {
 }
 
 void TMeter::SetHighThreshold(double value) {
-    if (!Store(thresholdHigh_, value)) return;
+    if (!TakeValue(thresholdHigh_, value)) return;
     thresholdHigh_ = Limited(value);
     thresholdLow_ = std::min(thresholdLow_, thresholdHigh_);
     lamps_.high = value_ >= thresholdHigh_;
@@ -85,27 +85,23 @@ void TMeter::SetHighThreshold(double value) {
 }
 
 void TMeter::SetNrTicks(int count) {
-    Update(nrTicks_, std::clamp(count, kMinTicks, kMaxTicks));
+    Change(nrTicks_, std::clamp(count, kMinTicks, kMaxTicks));
 }
 
 void TMeter::SetDecPlaces(int count) {
-    Update(decPlaces_, std::clamp(count, 0, kMaxDecimals));
+    Change(decPlaces_, std::clamp(count, 0, kMaxDecimals));
 }
 
 void TMeter::SetUnitLabel(std::string_view caption) {
-    caption_ = caption;
-    Paint();
+    Store(caption_, caption);
 }
 
 void TMeter::SetScaleBkVis(bool visible) {
-    scaleBkVisible_ = visible;
-    Paint();
+    Store(scaleBkVisible_, visible);
 }
 
 void TMeter::SetScaleBkWidth(double percent) {
-    if (std::isnan(percent)) return;
-    scaleBkWidth_ = std::clamp(percent, 0.0, 100.0);
-    Paint();
+    if (!std::isnan(percent)) Store(scaleBkWidth_, std::clamp(percent, 0.0, 100.0));
 }
 
 void TMeter::Paint() {

@@ -82,7 +82,7 @@ public:
 
     /// The sweep.
     TMeterLayout MeterLayout() const { return layout_; }
-    void SetMeterLayout(TMeterLayout layout) { Update(layout_, layout); }
+    void SetMeterLayout(TMeterLayout layout) { Change(layout_, layout); }
 
     /// The least number of steps between labelled ticks, limited to 2..21; 3 at first.
     int MeterNrTicks() const { return nrTicks_; }
@@ -94,19 +94,19 @@ public:
 
     /// Whether there are short ticks between the labelled ones.
     bool MeterShortTicks() const { return shortTicks_; }
-    void SetShortTicks(bool shown) { Update(shortTicks_, shown); }
+    void SetShortTicks(bool shown) { Change(shortTicks_, shown); }
 
     /// Whether an arc joins the ticks.
     bool MeterScaleLine() const { return scaleLine_; }
-    void SetScaleLine(bool shown) { Update(scaleLine_, shown); }
+    void SetScaleLine(bool shown) { Change(scaleLine_, shown); }
 
     /// The colour of arc and ticks. The labels are written in `Font`.
     TColor ColorScale() const { return colorScale_; }
-    void SetColorScale(TColor color) { Update(colorScale_, color); }
+    void SetColorScale(TColor color) { Change(colorScale_, color); }
 
     /// The colour of the dial.
     TColor ColorBakG() const { return colorBakG_; }
-    void SetColorBakG(TColor color) { Update(colorBakG_, color); }
+    void SetColorBakG(TColor color) { Change(colorBakG_, color); }
 
     /// The text above the pivot, usually a unit; "V" at first.
     const std::string& Caption() const { return caption_; }
@@ -131,9 +131,9 @@ public:
     TColor ColorSclBkLow() const { return colorLow_; }
     TColor ColorSclBkNorm() const { return colorNormal_; }
     TColor ColorSclBkHigh() const { return colorHigh_; }
-    void SetColorBakgLow(TColor color) { Update(colorLow_, color); }
-    void SetColorBakgNorm(TColor color) { Update(colorNormal_, color); }
-    void SetColorBakgHigh(TColor color) { Update(colorHigh_, color); }
+    void SetColorBakgLow(TColor color) { Change(colorLow_, color); }
+    void SetColorBakgNorm(TColor color) { Change(colorNormal_, color); }
+    void SetColorBakgHigh(TColor color) { Change(colorHigh_, color); }
 
     // ---- Needles and lamps
 
@@ -151,14 +151,14 @@ public:
     /// Whether the low lamp, at the top left, and the high lamp, at the top right, are drawn.
     bool LimWatchLowOn() const { return lowLampShown_; }
     bool LimWatchHighOn() const { return highLampShown_; }
-    void SetLimWatLowOn(bool shown) { Update(lowLampShown_, shown); }
-    void SetLimWatHighOn(bool shown) { Update(highLampShown_, shown); }
+    void SetLimWatLowOn(bool shown) { Change(lowLampShown_, shown); }
+    void SetLimWatHighOn(bool shown) { Change(highLampShown_, shown); }
 
     /// The colours of a lit and of a dark lamp.
     TColor LimWatchActColor() const { return colorLit_; }
     TColor LimWatchPsvColor() const { return colorDark_; }
-    void SetLimWatActCol(TColor color) { Update(colorLit_, color); }
-    void SetLimWatPsvCol(TColor color) { Update(colorDark_, color); }
+    void SetLimWatActCol(TColor color) { Change(colorLit_, color); }
+    void SetLimWatPsvCol(TColor color) { Change(colorDark_, color); }
 
     // ---- The case
 
@@ -166,29 +166,29 @@ public:
     int RimTop() const { return rimTop_; }
     int RimSide() const { return rimSide_; }
     int RimBottom() const { return rimBottom_; }
-    void SetTRim(int width) { Update(rimTop_, width); }
-    void SetSRim(int width) { Update(rimSide_, width); }
-    void SetBRim(int width) { Update(rimBottom_, width); }
+    void SetTRim(int width) { Change(rimTop_, width); }
+    void SetSRim(int width) { Change(rimSide_, width); }
+    void SetBRim(int width) { Change(rimBottom_, width); }
 
     /// Whether a cap hides the pivot.
     bool AnchorCovered() const { return anchorCovered_; }
-    void SetAnchorCovrd(bool covered) { Update(anchorCovered_, covered); }
+    void SetAnchorCovrd(bool covered) { Change(anchorCovered_, covered); }
 
     /// The radius of that cap in pixels; 24 at first.
     int AnchorSize() const { return anchorSize_; }
-    void SetSizeAnchor(int radius) { Update(anchorSize_, radius); }
+    void SetSizeAnchor(int radius) { Change(anchorSize_, radius); }
 
     /// The colour of rims and cap.
     TColor ColorCover() const { return colorCover_; }
-    void SetColorCover(TColor color) { Update(colorCover_, color); }
+    void SetColorCover(TColor color) { Change(colorCover_, color); }
 
     /// The frame around the whole gauge; raised at first.
     TFrameStyle FrameStyle() const { return frameStyle_; }
-    void SetFrameStyle(TFrameStyle style) { Update(frameStyle_, style); }
+    void SetFrameStyle(TFrameStyle style) { Change(frameStyle_, style); }
 
     /// The shade and light of the frame.
     TColorScheme ColorScheme() const { return colorScheme_; }
-    void SetColorScheme(TColorScheme scheme) { Update(colorScheme_, scheme); }
+    void SetColorScheme(TColorScheme scheme) { Change(colorScheme_, scheme); }
 
     /// Draws the gauge. One that has no room for a scale between its rims is left blank.
     void Paint() override;
@@ -201,12 +201,7 @@ protected:
     void Loaded() override;
 
 private:
-    template <class T>
-    void Update(T& field, T value) {
-        if (std::exchange(field, value) != value) Paint();
-    }
-
-    bool Store(double& field, double value);
+    bool TakeValue(double& field, double value);
     double Limited(double value) const;
     void Report(const TNotifyEvent& event);
     void MoveNeedle(double& shown, double value, const TNeedleLayout& needle);

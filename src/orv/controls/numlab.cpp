@@ -158,12 +158,12 @@ void TNumLab::Assign(const TNumLab& source) {
 }
 
 void TNumLab::SetDecP(int precision) {
-    if (precision >= 0) Update(precision_, std::min(precision, kMaxPrecision));
+    if (precision >= 0) Change(precision_, std::min(precision, kMaxPrecision));
 }
 
 void TNumLab::SetLeftSpace(int space) {
     // A label in a layout gets its width only after the form has been read.
-    if (space >= 0 && space != leftSpace_) Update(leftSpace_, IsLoading() ? space : std::min(space, Width()));
+    if (space >= 0 && space != leftSpace_) Change(leftSpace_, IsLoading() ? space : std::min(space, Width()));
 }
 
 void TNumLab::Paint() {

@@ -61,11 +61,11 @@ public:
 
     /// The number shown.
     double Value() const { return value_; }
-    void SetLabValue(double value) { Update(value_, value); }
+    void SetLabValue(double value) { Change(value_, value); }
 
     /// How it is written; `dtFixP` at first.
     TDisplay DisplayType() const { return displayType_; }
-    void SetDisplayType(TDisplay type) { Update(displayType_, type); }
+    void SetDisplayType(TDisplay type) { Change(displayType_, type); }
 
     /// The number of decimals or digits, at most 15; 2 at first. A negative one is ignored.
     int Precision() const { return precision_; }
@@ -73,33 +73,33 @@ public:
 
     /// Whether the decimal separator is a comma.
     bool Comma() const { return comma_; }
-    void SetFComma(bool comma) { Update(comma_, comma); }
+    void SetFComma(bool comma) { Change(comma_, comma); }
 
     /// Whether a value above 0 has a plus sign. Dates, states, `dtHex` and `dtBin` never have one.
     bool ForcePlusSign() const { return forcePlusSign_; }
-    void SetFPlusSign(bool force) { Update(forcePlusSign_, force); }
+    void SetFPlusSign(bool force) { Change(forcePlusSign_, force); }
 
     /// Whether the field is left blank.
     bool Empty() const { return empty_; }
-    void SetEmpty(bool empty) { Update(empty_, empty); }
+    void SetEmpty(bool empty) { Change(empty_, empty); }
 
     /// What stands in place of a value that cannot be shown; nine asterisks at first.
     const std::string& OverflowIndicator() const { return overflowIndicator_; }
-    void SetOverFlowIndi(std::string_view text) { Update(overflowIndicator_, text); }
+    void SetOverFlowIndi(std::string_view text) { Change(overflowIndicator_, text); }
 
     /// The text of `dtState`; "undefined" at first.
     const std::string& StateText() const { return stateText_; }
-    void SetStateText(std::string_view text) { Update(stateText_, text); }
+    void SetStateText(std::string_view text) { Change(stateText_, text); }
 
     /// The `FormatDateTime` pattern of `dtDateTime`; "mmm-dd, yyyy" at first.
     const std::string& DTFormat() const { return dtFormat_; }
-    void SetDtFormat(std::string_view pattern) { Update(dtFormat_, pattern); }
+    void SetDtFormat(std::string_view pattern) { Change(dtFormat_, pattern); }
 
     // ---- Layout
 
     /// The width of the field in pixels; 80 at first.
     int LabelWidth() const { return labelWidth_; }
-    void SetLabWidth(int width) { Update(labelWidth_, width); }
+    void SetLabWidth(int width) { Change(labelWidth_, width); }
 
     /// The pixels left of the field, at most `Width`; 35 at first. A negative number is ignored.
     int LeftSpace() const { return leftSpace_; }
@@ -108,18 +108,18 @@ public:
     /// The texts on either side of the field.
     const std::string& LeftText() const { return leftText_; }
     const std::string& RightText() const { return rightText_; }
-    void SetLeftText(std::string_view text) { Update(leftText_, text); }
-    void SetRightText(std::string_view text) { Update(rightText_, text); }
+    void SetLeftText(std::string_view text) { Change(leftText_, text); }
+    void SetRightText(std::string_view text) { Change(rightText_, text); }
 
     /// Where the side texts stand in their areas; next to the field at first.
     TAlignment LeftTextAlignment() const { return leftTextAlignment_; }
     TAlignment RightTextAlignment() const { return rightTextAlignment_; }
-    void SetLTAlignment(TAlignment alignment) { Update(leftTextAlignment_, alignment); }
-    void SetRTAlignment(TAlignment alignment) { Update(rightTextAlignment_, alignment); }
+    void SetLTAlignment(TAlignment alignment) { Change(leftTextAlignment_, alignment); }
+    void SetRTAlignment(TAlignment alignment) { Change(rightTextAlignment_, alignment); }
 
     /// Where the value stands in the field; centred at first.
     TAlignment Alignment() const { return alignment_; }
-    void SetAlignment(TAlignment alignment) { Update(alignment_, alignment); }
+    void SetAlignment(TAlignment alignment) { Change(alignment_, alignment); }
 
     /// Where the mouse last moved: 0 left of the field, 1 in it, 2 right of it.
     int MouseArea() const { return mouseArea_; }
@@ -128,23 +128,23 @@ public:
 
     /// The frame of the field.
     TFrameStyle FrameStyle() const { return frameStyle_; }
-    void SetFrameStyle(TFrameStyle style) { Update(frameStyle_, style); }
+    void SetFrameStyle(TFrameStyle style) { Change(frameStyle_, style); }
 
     /// The shade and highlight of the frame.
     TColorScheme ColorScheme() const { return colorScheme_; }
-    void SetColorScheme(TColorScheme scheme) { Update(colorScheme_, scheme); }
+    void SetColorScheme(TColorScheme scheme) { Change(colorScheme_, scheme); }
 
     /// Background and text of the field.
     TColor ColorLabBakG() const { return colorLabBakG_; }
     TColor ColorLabText() const { return colorLabText_; }
-    void SetColorLabBakG(TColor color) { Update(colorLabBakG_, color); }
-    void SetColorLabText(TColor color) { Update(colorLabText_, color); }
+    void SetColorLabBakG(TColor color) { Change(colorLabBakG_, color); }
+    void SetColorLabText(TColor color) { Change(colorLabText_, color); }
 
     /// Background and text of the areas beside the field.
     TColor ColorOutBakG() const { return colorOutBakG_; }
     TColor ColorOutText() const { return colorOutText_; }
-    void SetColorOutBakG(TColor color) { Update(colorOutBakG_, color); }
-    void SetColorOutText(TColor color) { Update(colorOutText_, color); }
+    void SetColorOutBakG(TColor color) { Change(colorOutBakG_, color); }
+    void SetColorOutText(TColor color) { Change(colorOutText_, color); }
 
     /// Draws the label, unless it is invisible.
     void Paint() override;
@@ -153,13 +153,6 @@ protected:
     void MouseMove(TShiftState shift, int x, int y) override;
 
 private:
-    template <class Field, class Given>
-    void Update(Field& field, const Given& given) {
-        if (field == given) return;
-        field = given;
-        Paint();
-    }
-
     double value_ = 0;
     TDisplay displayType_ = dtFixP;
     int precision_ = 2;

@@ -207,51 +207,51 @@ public:
 
     /// The text of plain cells.
     TColor ColorText() const { return look_.normal.text; }
-    void SetColorNormal(TColor color) { Restyle(look_.normal.text, color); }
+    void SetColorNormal(TColor color) { Store(look_.normal.text, color); }
 
     /// The backgrounds of plain and of shaded rows.
     TColor ColorBkgdNormal() const { return look_.normal.background; }
     TColor ColorBkgdShaded() const { return look_.shaded; }
-    void SetRColorNormal(TColor color) { Restyle(look_.normal.background, color); }
-    void SetRColorShaded(TColor color) { Restyle(look_.shaded, color); }
+    void SetRColorNormal(TColor color) { Store(look_.normal.background, color); }
+    void SetRColorShaded(TColor color) { Store(look_.shaded, color); }
 
     /// The highlighted row and column.
     TColor ColorHigh() const { return look_.highlight.background; }
     TColor ColorHighText() const { return look_.highlight.text; }
-    void SetColorHi(TColor color) { Restyle(look_.highlight.background, color); }
-    void SetColorHiText(TColor color) { Restyle(look_.highlight.text, color); }
+    void SetColorHi(TColor color) { Store(look_.highlight.background, color); }
+    void SetColorHiText(TColor color) { Store(look_.highlight.text, color); }
 
     /// Selected rows.
     TColor ColorSelectedRow() const { return look_.selectedRow.background; }
     TColor ColorSelectedRowText() const { return look_.selectedRow.text; }
-    void SetColorSelectedRow(TColor color) { Restyle(look_.selectedRow.background, color); }
-    void SetColorSelectedRowText(TColor color) { Restyle(look_.selectedRow.text, color); }
+    void SetColorSelectedRow(TColor color) { Store(look_.selectedRow.background, color); }
+    void SetColorSelectedRowText(TColor color) { Store(look_.selectedRow.text, color); }
 
     /// Selected columns. Both colours are black at first, so set them before selecting a column.
     TColor ColorSelectedCol() const { return look_.selectedColumn.background; }
     TColor ColorSelectedColText() const { return look_.selectedColumn.text; }
-    void SetColorSelectedCol(TColor color) { Restyle(look_.selectedColumn.background, color); }
-    void SetColorSelectedColText(TColor color) { Restyle(look_.selectedColumn.text, color); }
+    void SetColorSelectedCol(TColor color) { Store(look_.selectedColumn.background, color); }
+    void SetColorSelectedColText(TColor color) { Store(look_.selectedColumn.text, color); }
 
     /// Where a selected row crosses a selected column; both black at first, too.
     TColor ColorSelectedBoth() const { return look_.selectedBoth.background; }
     TColor ColorSelectedBothText() const { return look_.selectedBoth.text; }
-    void SetColorSelectedBoth(TColor color) { Restyle(look_.selectedBoth.background, color); }
-    void SetColorSelectedBothText(TColor color) { Restyle(look_.selectedBoth.text, color); }
+    void SetColorSelectedBoth(TColor color) { Store(look_.selectedBoth.background, color); }
+    void SetColorSelectedBothText(TColor color) { Store(look_.selectedBoth.text, color); }
 
     /// So many rows are shaded, then as many are not; 0 shades none. At first 1.
     int RowColPattern() const { return look_.shadePattern; }
-    void SetColPattern(int rows) { Restyle(look_.shadePattern, rows); }
+    void SetColPattern(int rows) { Store(look_.shadePattern, rows); }
 
     /// The highlighted row and column; 0 for none.
     int HighLightRow() const { return look_.highlightRow; }
     int HighLightColumn() const { return look_.highlightColumn; }
-    void SetHighLightRow(int row) { Restyle(look_.highlightRow, row); }
-    void SetHighLightColumn(int col) { Restyle(look_.highlightColumn, col); }
+    void SetHighLightRow(int row) { Store(look_.highlightRow, row); }
+    void SetHighLightColumn(int col) { Store(look_.highlightColumn, col); }
 
     /// Whether highlighted texts are bold.
     bool HighLightBold() const { return look_.highlightBold; }
-    void SetHighLightBold(bool bold) { Restyle(look_.highlightBold, bold); }
+    void SetHighLightBold(bool bold) { Store(look_.highlightBold, bold); }
 
     /// The row above which a line is drawn, to show where something would be inserted; 0 for none.
     int InterRowIndicatorPos() const { return indicatorRow_; }
@@ -261,8 +261,8 @@ public:
     /// That line; at first red and 3 pixels wide.
     TColor InterRowIndicatorColor() const { return indicatorColor_; }
     int InterRowIndicatorWidth() const { return indicatorWidth_; }
-    void SetInterRowColor(TColor color) { Restyle(indicatorColor_, color); }
-    void SetInterRowWidth(int width) { Restyle(indicatorWidth_, width); }
+    void SetInterRowColor(TColor color) { Store(indicatorColor_, color); }
+    void SetInterRowWidth(int width) { Store(indicatorWidth_, width); }
 
     /// The width of columns. Setting it gives every column that width.
     int GetDefColWidth() const { return DefaultColWidth(); }
@@ -335,7 +335,7 @@ private:
     };
 
     template <class T>
-    void Restyle(T& setting, T value) {
+    void Store(T& setting, T value) {
         setting = value;
         Invalidate();
         ChangedSetup();

@@ -77,6 +77,9 @@ std::string Bin(int value, std::uint8_t digits);
 /// The lowest `digits` (at least 1) decimal digits of `value`, after a minus sign if it is negative.
 std::string Decimal(int value, std::uint8_t digits);
 
+/// In place of a number of decimals, asks for the exponent form.
+inline constexpr int kExponentForm = -1;
+
 /// `x` right-aligned in at least `width` characters; a longer text is never cut.
 ///
 /// With `decimals` of 0 or more it has that many places. With negative `decimals` it has the exponent form

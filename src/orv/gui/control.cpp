@@ -3,10 +3,10 @@
 #include <orv/gui/control/inputrouter.h>
 #include <orv/gui/control/placement.h>
 #include <orv/gui/qtconvert.h>
+#include <orv/runtime/scopeguard.h>
 
 #include <QAbstractScrollArea>
 #include <QEvent>
-#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -108,7 +108,7 @@ void TControl::SetParentFont(bool parentFont) {
 void TControl::TakeWidgetFont() {
     const QFont effective = EffectiveFont(*this);
     if (syncingFont_ || effective == ToQFont(font_)) return;
-    const QScopedValueRollback syncing(syncingFont_, true);
+    const ScopedValue syncing(syncingFont_, true);
     font_.Assign(FromQFont(effective, font_.Color()));
 }
 
@@ -116,7 +116,7 @@ void TControl::GiveWidgetFont() {
     const QFont font = ToQFont(font_);
     if (inner_) inner_->setFont(font);
     if (syncingFont_ || FromQFont(EffectiveFont(*this), font_.Color()) == font_) return;
-    const QScopedValueRollback syncing(syncingFont_, true);
+    const ScopedValue syncing(syncingFont_, true);
     setFont(font);
 }
 

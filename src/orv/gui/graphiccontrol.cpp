@@ -1,9 +1,9 @@
 #include <orv/gui/application.h>
 #include <orv/gui/graphiccontrol.h>
 #include <orv/gui/qtconvert.h>
+#include <orv/runtime/scopeguard.h>
 
 #include <QPainter>
-#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <utility>
@@ -33,7 +33,7 @@ void TGraphicControl::ClearToTransparent() {
 }
 
 void TGraphicControl::paintEvent(QPaintEvent*) {
-    const QScopedValueRollback showing(showing_, true);
+    const ScopedValue showing(showing_, true);
     detail::Guarded([this] {
         FitPicture();
         if (std::exchange(invalid_, false)) Paint();

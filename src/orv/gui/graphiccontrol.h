@@ -10,6 +10,7 @@
 #include <orv/gui/control.h>
 
 #include <optional>
+#include <utility>
 
 namespace orv {
 
@@ -40,6 +41,22 @@ protected:
 
     /// Cancels the `Paint` that is due. For a control whose `Paint` may be called before its time.
     void MarkPainted() { invalid_ = false; }
+
+    /// Shows that a setting has changed. It calls `Paint`, unless the control knows a better time for that.
+    virtual void Repaint() { Paint(); }
+
+    /// Stores a setting and repaints.
+    template <class Field, class Value = Field>
+    void Store(Field& field, Value&& value) {
+        field = std::forward<Value>(value);
+        Repaint();
+    }
+
+    /// The same if the value is new.
+    template <class Field, class Value = Field>
+    void Change(Field& field, Value&& value) {
+        if (field != value) Store(field, std::forward<Value>(value));
+    }
 
     void paintEvent(QPaintEvent* event) override;
 

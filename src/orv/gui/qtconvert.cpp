@@ -1,10 +1,9 @@
 #include <orv/gui/bitmap.h>
 #include <orv/gui/canvas/typeface.h>
 #include <orv/gui/qtconvert.h>
+#include <orv/runtime/utf8.h>
 
 #include <QPainter>
-
-#include <bit>
 
 namespace orv {
 namespace {
@@ -15,15 +14,13 @@ constexpr std::u16string_view kCodePageExtras = u"€\u0081‚ƒ„…†‡ˆ�
 /// Decodes the UTF-8 sequence of two or more bytes that opens the text; returns its length, or 0.
 int ReadSequence(std::string_view text, char32_t& code) {
     constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-    const int length = std::countl_one(static_cast<unsigned char>(text[0]));
-    if (length < 2 || length > 4 || std::ssize(text) < length) return 0;
+    const int length = static_cast<int>(detail::FirstCharacterSize(text));
+    if (length == 1) return 0;
     code = text[0] & (0x7F >> length);
-    for (const char byte : text.substr(1, length - 1)) {
-        if ((byte & 0xC0) != 0x80) return 0;
-        code = code << 6 | (byte & 0x3F);
-    }
-    return code >= kLeast[length] && code <= QChar::LastValidCodePoint && !QChar::isSurrogate(code) ? length
-                                                                                                    : 0;
+    for (const char byte : text.substr(1, length - 1)) code = code << 6 | (byte & 0x3F);
+    const bool valid =
+        code >= kLeast[length] && code <= QChar::LastValidCodePoint && !QChar::isSurrogate(code);
+    return valid ? length : 0;
 }
 
 }  // namespace

@@ -17,11 +17,11 @@
 //     map.ApplyIt(unknown, cellX, cellY, distance);
 #pragma once
 
+#include <orv/foundation/streams/xmlobject.h>
 #include <orv/numerics/matrix.h>
 #include <orv/runtime/component.h>
 
 #include <functional>
-#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -56,8 +56,9 @@ using kohonen::TKohonenXMLTag;
 /// Tells how far a training has come.
 using TKHFeedbackEvent = std::function<void(TObject& sender, double percentDone)>;
 
-/// A self-organising map with its own copy of the training data.
-class TKohonen : public TComponent {
+/// A self-organising map with its own copy of the training data. Its XML form holds the settings, the
+/// standardisation and the weights, but not the data.
+class TKohonen : public TComponent, public XmlObject {
 public:
     /// Starts with one cell, one input and a random weight.
     explicit TKohonen(TComponent* owner = nullptr);
@@ -132,23 +133,6 @@ public:
     /// A weight in the units of the data. A cell outside the map has the mean of that input.
     double GetWeight(int cellX, int cellY, int inSens) const;
 
-    /// Write the settings, the standardisation and the weights, but not the data, at the present position.
-    /// `withDecl` puts the XML declaration in front.
-    void WriteToXMLStream(TStream& stream, bool withDecl, std::string_view id) const;
-    void WriteToOpenXMLFile(std::ostream& file, bool withDecl, std::string_view id) const;
-
-    /// Creates or overwrites a file that holds this map. A failure raises EInOutError.
-    void SaveAsXMLFile(std::string_view fileName, std::string_view id) const;
-
-    /// Read on to the next map whose identifier is `id` in any case (any map when `id` is empty). False, with
-    /// nothing changed, when there is none. False too for a foreign element, a size that cannot be had and an
-    /// early end; what was read up to there stays.
-    bool ReadFromXMLStream(TStream& stream, std::string_view id);
-    bool ReadFromOpenXMLFile(std::istream& file, std::string_view id);
-
-    /// ReadFromOpenXMLFile on a file; false also when it cannot be opened.
-    bool LoadFromXMLFile(std::string_view fileName, std::string_view id);
-
 protected:
     /// Fires OnFeedback.
     void DoFeedback(double percentDone) { Fire(OnFeedback, *this, percentDone); }
@@ -161,8 +145,8 @@ private:
     void TakeData(TMatrix data);
     void TrainOneStep();
 
-    XmlWriter ToXml(std::string_view id) const;
-    bool ReadXml(TextSource source, std::string_view id);
+    XmlWriter ToXml(std::string_view id) const override;
+    bool ReadXml(TextSource source, std::string_view id) override;
     bool ResizeOnFirstCell();
 
     int sizeX_ = 1;

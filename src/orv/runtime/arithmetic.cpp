@@ -26,12 +26,6 @@ long double CheckedSqrt(long double x) {
     return std::sqrt(x);
 }
 
-long double CheckedLn(long double x) {
-    if (x < 0) throw EInvalidOp();
-    if (x == 0) throw EZeroDivide();
-    return std::log(x);
-}
-
 double CheckedDouble(long double x) {
     if (std::isnan(x)) throw EInvalidOp();
     if (std::abs(x) > std::numeric_limits<double>::max()) throw EOverflow();

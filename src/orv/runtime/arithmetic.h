@@ -17,8 +17,8 @@ namespace orv {
 template <std::signed_integral Integer = int, std::floating_point Real>
 constexpr Integer Trunc(Real x) {
     using Limits = std::numeric_limits<Integer>;
-    constexpr Real lowest = Limits::min();  // A power of two, so exact in every real type.
-    if (x >= lowest && x < -lowest) [[likely]] {
+    constexpr Real kLowest = Limits::min();  // A power of two, so exact in every real type.
+    if (x >= kLowest && x < -kLowest) [[likely]] {
         return static_cast<Integer>(x);
     }
     return x > 0 ? Limits::max() : x < 0 ? Limits::min() : 0;
@@ -39,9 +39,6 @@ long double CheckedDivide(long double a, long double b);
 
 /// The square root. Raises `EInvalidOp` below 0.
 long double CheckedSqrt(long double x);
-
-/// The natural logarithm. Raises `EZeroDivide` at 0 and `EInvalidOp` below.
-long double CheckedLn(long double x);
 
 /// `x` as a double. Raises `EOverflow` when it is too large for one and `EInvalidOp` for NaN.
 double CheckedDouble(long double x);

@@ -32,9 +32,8 @@ std::string FixedForm(const DecimalDigits& number, int decimals) {
 
 std::string PaddedDigits(std::uint64_t value, int base, int digits) {
     char buffer[24];
-    std::string text(buffer, std::to_chars(buffer, std::end(buffer), value, base).ptr);
-    if (std::ssize(text) < digits) text.insert(0, digits - text.size(), '0');
-    return text;
+    return PadLeft(std::string(buffer, std::to_chars(buffer, std::end(buffer), value, base).ptr), digits,
+                   '0');
 }
 
 // Takes a leading sign off `text`; true for a minus.

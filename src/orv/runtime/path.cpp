@@ -69,10 +69,6 @@ std::string ExtractFileExt(std::string_view path) {
     return std::string(path.substr(ExtensionStart(path)));
 }
 
-std::string ChangeFileExt(std::string_view path, std::string_view extension) {
-    return std::string(path.substr(0, ExtensionStart(path))).append(extension);
-}
-
 std::string ResolvePath(std::string_view path) {
     if (Exists(path)) return std::string(path);
     fs::path resolved;

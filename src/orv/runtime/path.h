@@ -22,9 +22,6 @@ std::string ExtractFileName(std::string_view path);
 /// The name's last extension with its dot, ".txt", or nothing.
 std::string ExtractFileExt(std::string_view path);
 
-/// `path` with its last extension replaced by `extension`, which includes the dot.
-std::string ChangeFileExt(std::string_view path, std::string_view extension);
-
 /// The name under which the system knows `path`: separators and drive translated, and each folder
 /// and the file spelled as they exist. What does not exist stays as written.
 std::string ResolvePath(std::string_view path);

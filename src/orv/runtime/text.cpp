@@ -37,4 +37,9 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
+std::string PadLeft(std::string text, int width, char filler) {
+    if (std::ssize(text) < width) text.insert(0, width - text.size(), filler);
+    return text;
+}
+
 }  // namespace orv

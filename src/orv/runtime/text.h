@@ -40,4 +40,7 @@ int CompareText(std::string_view a, std::string_view b);
 /// The part of `text` between its leading and trailing blanks and control characters.
 std::string_view Trim(std::string_view text);
 
+/// `text` behind as many of `filler` as bring it to `width` bytes. A longer text is not cut.
+std::string PadLeft(std::string text, int width, char filler = ' ');
+
 }  // namespace orv

@@ -8,9 +8,9 @@
 #pragma once
 
 #include <orv/charts/common/pixels.h>
-#include <orv/charts/common/subobject.h>
 #include <orv/gui/canvas.h>
 #include <orv/runtime/enums.h>
+#include <orv/runtime/subobject.h>
 
 namespace orv::zezave::crosshair {
 ORV_ENUM_NAMESPACE
@@ -62,22 +62,22 @@ public:
 
     /// The colour of the lines.
     TColor Color() const { return this->Settings().color; }
-    void SetCrossHColor(TColor value) { this->Change(this->Settings().color, value); }
+    void SetCrossHColor(TColor value) { this->Store(this->Settings().color, value); }
     void SetColor(TColor value) { SetCrossHColor(value); }
 
     /// Which lines are shown; `chOff` at first.
     ModeType Mode() const { return this->Settings().mode; }
-    void SetCrossHMode(ModeType value) { this->Change(this->Settings().mode, value); }
+    void SetCrossHMode(ModeType value) { this->Store(this->Settings().mode, value); }
     void SetMode(ModeType value) { SetCrossHMode(value); }
 
     /// The pen style of the lines.
     TPenStyle LineType() const { return this->Settings().lineType; }
-    void SetCrossHLineType(TPenStyle value) { this->Change(this->Settings().lineType, value); }
+    void SetCrossHLineType(TPenStyle value) { this->Store(this->Settings().lineType, value); }
     void SetLineType(TPenStyle value) { SetCrossHLineType(value); }
 
     /// The width of the lines in pixels.
     int LineWid() const { return this->Settings().lineWidth; }
-    void SetCrossHLineWid(int value) { this->Change(this->Settings().lineWidth, value); }
+    void SetCrossHLineWid(int value) { this->Store(this->Settings().lineWidth, value); }
     void SetLineWid(int value) { SetCrossHLineWid(value); }
 };
 
@@ -86,12 +86,12 @@ class TCrossHair : public BasicCrossHair<zezave::TCrossHMode> {
 public:
     /// The position along the X axis.
     double PosX() const { return Settings().x; }
-    void SetCrossHPosX(double value) { Change(Settings().x, value); }
+    void SetCrossHPosX(double value) { Store(Settings().x, value); }
     void SetPosX(double value) { SetCrossHPosX(value); }
 
     /// The position along the Y axis.
     double PosY() const { return Settings().y; }
-    void SetCrossHPosY(double value) { Change(Settings().y, value); }
+    void SetCrossHPosY(double value) { Store(Settings().y, value); }
     void SetPosY(double value) { SetCrossHPosY(value); }
 };
 
@@ -100,12 +100,12 @@ class TpcCrossHair : public BasicCrossHair<polchart::TpcCrossHMode> {
 public:
     /// The radius of the position.
     double PosRad() const { return Settings().x; }
-    void SetCrossHPosRad(double value) { Change(Settings().x, value); }
+    void SetCrossHPosRad(double value) { Store(Settings().x, value); }
     void SetPosRad(double value) { SetCrossHPosRad(value); }
 
     /// The angle of the position, in the chart's unit.
     double PosPhi() const { return Settings().y; }
-    void SetCrossHPosPhi(double value) { Change(Settings().y, value); }
+    void SetCrossHPosPhi(double value) { Store(Settings().y, value); }
     void SetPosPhi(double value) { SetCrossHPosPhi(value); }
 
     /// Sets both coordinates and reports one change.

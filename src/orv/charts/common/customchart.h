@@ -49,19 +49,19 @@ public:
 
     /// The colour of the plot area.
     TColor ChartColor() const { return colors_.chart; }
-    void SetChartCol(TColor value) { Restyle(colors_.chart, value); }
+    void SetChartCol(TColor value) { Store(colors_.chart, value); }
 
     /// The colour of the control outside the plot area.
     TColor WindColor() const { return colors_.window; }
-    void SetWindCol(TColor value) { Restyle(colors_.window, value); }
+    void SetWindCol(TColor value) { Store(colors_.window, value); }
 
     /// The colour of the scales.
     TColor ScaleColor() const { return colors_.scale; }
-    void SetScaleCol(TColor value) { Restyle(colors_.scale, value); }
+    void SetScaleCol(TColor value) { Store(colors_.scale, value); }
 
     /// The colour of the grid.
     TColor GridColor() const { return colors_.grid; }
-    void SetGridCol(TColor value) { Restyle(colors_.grid, value); }
+    void SetGridCol(TColor value) { Store(colors_.grid, value); }
 
     /// The width of the shadow, 0 (none) to 32 pixels.
     int ShadowWidth() const { return shadow_.width; }
@@ -69,31 +69,31 @@ public:
 
     /// The shape of the shadow.
     TShadowStyle ShadowStyle() const { return shadow_.style; }
-    void SetShadowStyle(TShadowStyle value) { Restyle(shadow_.style, value); }
+    void SetShadowStyle(TShadowStyle value) { Store(shadow_.style, value); }
 
     /// The colour of the shadow.
     TColor ShadowColor() const { return shadow_.color; }
-    void SetShadowColor(TColor value) { Restyle(shadow_.color, value); }
+    void SetShadowColor(TColor value) { Store(shadow_.color, value); }
 
     /// The colour of the two corners that the shadow leaves free.
     TColor ShadowBakColor() const { return shadow_.cornerColor; }
-    void SetShadowBakColor(TColor value) { Restyle(shadow_.cornerColor, value); }
+    void SetShadowBakColor(TColor value) { Store(shadow_.cornerColor, value); }
 
     /// The font style of all text items.
     TFontStyles TextFontStyle() const { return text_.fontStyle; }
-    void SetTextFontStyle(TFontStyles value) { Restyle(text_.fontStyle, value); }
+    void SetTextFontStyle(TFontStyles value) { Store(text_.fontStyle, value); }
 
     /// Whether text items have a background.
     TTextBkg TextBkStyle() const { return text_.background; }
-    void SetTextBkStyle(TTextBkg value) { Restyle(text_.background, value); }
+    void SetTextBkStyle(TTextBkg value) { Store(text_.background, value); }
 
     /// The colour of that background.
     TColor TextBkColor() const { return text_.backgroundColor; }
-    void SetTextBkColor(TColor value) { Restyle(text_.backgroundColor, value); }
+    void SetTextBkColor(TColor value) { Store(text_.backgroundColor, value); }
 
     /// Whether a text item begins at its point, ends there or is centred on it.
     TAlignment TextAlignment() const { return text_.alignment; }
-    void SetTextAlignment(TAlignment value) { Restyle(text_.alignment, value); }
+    void SetTextAlignment(TAlignment value) { Store(text_.alignment, value); }
 
     /// Brings the mapping up to date with the size and the range.
     virtual void AdjustScaling() = 0;
@@ -180,12 +180,7 @@ protected:
     void MouseMove(TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
 
-    /// Stores a setting and repaints as `StyleChanged` does.
-    template <class Field, class Value>
-    void Restyle(Field& field, const Value& value) {
-        field = value;
-        StyleChanged(*this);
-    }
+    void Repaint() override { StyleChanged(*this); }
 
     /// The first step of `ConstructChartBmp`: the window colour and the shadow.
     void PaintWindow(TCanvas& canvas);

@@ -95,20 +95,7 @@ protected:
     void ShowPicture(const std::function<void(TCanvas&)>& draw);
 
     /// Paints at once, unless a form is being loaded.
-    void Repaint();
-
-    /// Stores a setting and repaints.
-    template <class T>
-    void Store(T& field, std::type_identity_t<T> value) {
-        field = std::move(value);
-        Repaint();
-    }
-
-    /// The same if the value is new.
-    template <class T>
-    void Change(T& field, std::type_identity_t<T> value) {
-        if (field != value) Store(field, std::move(value));
-    }
+    void Repaint() override;
 
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseMove(TShiftState shift, int x, int y) override;

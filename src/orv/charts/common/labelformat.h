@@ -4,13 +4,12 @@
 //     RCSpecStrf(1234.5, 12, -1);  // " 1.23450E+03"
 #pragma once
 
+#include <orv/foundation/math1.h>
+
 #include <string>
 #include <string_view>
 
 namespace orv {
-
-/// In place of a number of decimals: the exponent form with a two-digit exponent.
-inline constexpr int kExponentForm = -1;
 
 /// `x` with `decimals` places, right-aligned in at least `width` characters.
 ///

@@ -1,5 +1,6 @@
 #include <orv/charts/common/listfile.h>
 #include <orv/runtime/format.h>
+#include <orv/runtime/text.h>
 #include <orv/runtime/textfile.h>
 
 #include <ostream>
@@ -33,7 +34,7 @@ public:
 
     void Text(std::string_view label, std::string_view value) {
         constexpr std::size_t kLabelWidth = 9;
-        out_ << std::string(kLabelWidth - label.size(), ' ') << label << ": " << value << kLineEnd;
+        out_ << PadLeft(std::string(label), kLabelWidth) << ": " << value << kLineEnd;
     }
 
     void Number(std::string_view label, int value) { Text(label, FormatInteger(value)); }

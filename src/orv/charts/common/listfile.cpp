@@ -1,4 +1,5 @@
 #include <orv/charts/common/listfile.h>
+#include <orv/runtime/littleendian.h>
 
 #include <algorithm>
 #include <bit>
@@ -74,7 +75,7 @@ void Store(Record& record, std::size_t offset, const Field& field) {
     } else {
         bits = static_cast<BitsOf<Field>>(field);
     }
-    for (std::size_t i = 0; i < sizeof bits; ++i) record[offset + i] = static_cast<char>(bits >> 8 * i);
+    detail::StoreLittleEndian(bits, std::span(record).subspan(offset, sizeof bits));
 }
 
 void Store(Record& record, std::size_t offset, const ItemText& field) {
@@ -85,9 +86,7 @@ void Store(Record& record, std::size_t offset, const ItemText& field) {
 
 template <class Field>
 void Load(const Record& record, std::size_t offset, Field& field) {
-    BitsOf<Field> bits = 0;
-    for (std::size_t i = sizeof bits; i-- > 0;)
-        bits = bits << 8 | static_cast<std::uint8_t>(record[offset + i]);
+    const auto bits = detail::LoadLittleEndian(std::span(record).subspan(offset, sizeof(BitsOf<Field>)));
     if constexpr (std::is_floating_point_v<Field>) {
         field = std::bit_cast<Field>(bits);
     } else {

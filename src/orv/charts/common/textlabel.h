@@ -9,9 +9,9 @@
 #pragma once
 
 #include <orv/charts/common/chartstyles.h>
-#include <orv/charts/common/subobject.h>
 #include <orv/gui/canvas.h>
 #include <orv/gui/controltypes.h>
+#include <orv/runtime/subobject.h>
 
 #include <string>
 #include <string_view>
@@ -40,59 +40,59 @@ class BasicTextLabel : public SubObject<TextLabelSettings> {
 public:
     /// Whether the anchor is a point of the data (as at first) or a pixel of the control.
     bool AttachToData() const { return Settings().attachToData; }
-    void SetTxtLblScreenPos(bool value) { Change(Settings().attachToData, value); }
+    void SetTxtLblScreenPos(bool value) { Store(Settings().attachToData, value); }
     void SetAttachToData(bool value) { SetTxtLblScreenPos(value); }
 
     /// The colour behind the text.
     TColor ColorBkg() const { return Settings().background; }
-    void SetTxtLblColorBkg(TColor value) { Change(Settings().background, value); }
+    void SetTxtLblColorBkg(TColor value) { Store(Settings().background, value); }
     void SetColorBkg(TColor value) { SetTxtLblColorBkg(value); }
 
     /// The colour of the frame or the underline.
     TColor ColorBorder() const { return Settings().border; }
-    void SetTxtLblColorBrd(TColor value) { Change(Settings().border, value); }
+    void SetTxtLblColorBrd(TColor value) { Store(Settings().border, value); }
     void SetColorBorder(TColor value) { SetTxtLblColorBrd(value); }
 
     /// The colour of the shadow in the mode `tlShadow`.
     TColor ColorShadow() const { return Settings().shadow; }
-    void SetTxtLblColorShadow(TColor value) { Change(Settings().shadow, value); }
+    void SetTxtLblColorShadow(TColor value) { Store(Settings().shadow, value); }
     void SetColorShadow(TColor value) { SetTxtLblColorShadow(value); }
 
     /// How many pixels the shadow falls to the right.
     int ShadowDx() const { return Settings().shadowDx; }
-    void SetTxtLblShadowDx(int value) { Change(Settings().shadowDx, value); }
+    void SetTxtLblShadowDx(int value) { Store(Settings().shadowDx, value); }
     void SetShadowDx(int value) { SetTxtLblShadowDx(value); }
 
     /// How many pixels the shadow falls downwards.
     int ShadowDy() const { return Settings().shadowDy; }
-    void SetTxtLblShadowDy(int value) { Change(Settings().shadowDy, value); }
+    void SetTxtLblShadowDy(int value) { Store(Settings().shadowDy, value); }
     void SetShadowDy(int value) { SetTxtLblShadowDy(value); }
 
     /// Whether the data show through. A label with a shadow is opaque all the same.
     bool Transparent() const { return Settings().transparent; }
-    void SetTxtLblTranspar(bool value) { Change(Settings().transparent, value); }
+    void SetTxtLblTranspar(bool value) { Store(Settings().transparent, value); }
     void SetTransparent(bool value) { SetTxtLblTranspar(value); }
 
     /// Which point of the text's bottom edge lies on the anchor, and how its lines are aligned.
     TAlignment Alignment() const { return Settings().alignment; }
-    void SetTxtLblAlignment(TAlignment value) { Change(Settings().alignment, value); }
+    void SetTxtLblAlignment(TAlignment value) { Store(Settings().alignment, value); }
     void SetAlignment(TAlignment value) { SetTxtLblAlignment(value); }
 
     /// The label's own font. The setters copy the given one; a change through the reference shows at the
     /// next repaint.
     TFont& Font() { return Settings().font; }
     const TFont& Font() const { return Settings().font; }
-    void SetTxtLblFont(const TFont& value) { Change(Settings().font, value); }
+    void SetTxtLblFont(const TFont& value) { Store(Settings().font, value); }
     void SetFont(const TFont& value) { SetTxtLblFont(value); }
 
     /// The frame of the label; `tlOff`, as at first, hides it.
     TTxtLblMode Mode() const { return Settings().mode; }
-    void SetTxtLblMode(TTxtLblMode value) { Change(Settings().mode, value); }
+    void SetTxtLblMode(TTxtLblMode value) { Store(Settings().mode, value); }
     void SetMode(TTxtLblMode value) { SetTxtLblMode(value); }
 
     /// The text. A line feed starts a new line.
     const std::string& Caption() const { return Settings().caption; }
-    void SetTxtLblCaption(std::string_view value) { Change(Settings().caption, value); }
+    void SetTxtLblCaption(std::string_view value) { Store(Settings().caption, value); }
     void SetCaption(std::string_view value) { SetTxtLblCaption(value); }
 };
 
@@ -102,12 +102,12 @@ public:
     /// The anchor along the X axis, or its column of pixels.
     double GetTxtLblPosX() const { return Settings().x; }
     double PosX() const { return GetTxtLblPosX(); }
-    void SetTxtLblPosX(double value) { Change(Settings().x, value); }
+    void SetTxtLblPosX(double value) { Store(Settings().x, value); }
     void SetPosX(double value) { SetTxtLblPosX(value); }
 
     /// The anchor along the Y axis, or its row of pixels.
     double PosY() const { return Settings().y; }
-    void SetTxtLblPosY(double value) { Change(Settings().y, value); }
+    void SetTxtLblPosY(double value) { Store(Settings().y, value); }
     void SetPosY(double value) { SetTxtLblPosY(value); }
 };
 
@@ -117,12 +117,12 @@ public:
     /// The radius of the anchor, or its column of pixels.
     double GetTxtLblPosRad() const { return Settings().x; }
     double PosRad() const { return GetTxtLblPosRad(); }
-    void SetTxtLblPosRad(double value) { Change(Settings().x, value); }
+    void SetTxtLblPosRad(double value) { Store(Settings().x, value); }
     void SetPosRad(double value) { SetTxtLblPosRad(value); }
 
     /// The angle of the anchor, or its row of pixels.
     double PosPhi() const { return Settings().y; }
-    void SetTxtLblPosPhi(double value) { Change(Settings().y, value); }
+    void SetTxtLblPosPhi(double value) { Store(Settings().y, value); }
     void SetPosPhi(double value) { SetTxtLblPosPhi(value); }
 };
 

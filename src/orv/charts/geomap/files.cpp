@@ -11,6 +11,9 @@
 namespace orv::geomap {
 namespace {
 
+using detail::DecimalAtStart;
+using detail::RealAtStart;
+
 constexpr XmlFormat kCalibrationFormat{
     .root = "geomap", .classText = "TGeoMap Calibration", .version = "1.0"};
 constexpr XmlFormat kLandMarkFormat{
@@ -41,20 +44,8 @@ constexpr int kColorDigits = 8;
 
 // ---- Values
 
-double RealOf(std::string_view text) {
-    constexpr int kPointOrComma = 3;
-    int pos = 1;
-    return ScanFPNum(text, true, kPointOrComma, pos);
-}
-
-int IntegerOf(std::string_view text) {
-    int pos = 1;
-    return ScanDecimal(text, pos);
-}
-
 TColor ColorOf(std::string_view text) {
-    int pos = 1;
-    return ScanHex(text, pos);
+    return detail::HexAtStart(text);
 }
 
 TGratLineKind KindOf(std::string_view text) {
@@ -113,13 +104,13 @@ bool ReadElements(TextSource source, Tag end, Take take) {
 
 TGratLine ParseLine(std::string_view attributes, std::string_view points) {
     TGratLine line{.Kind = KindOf(ScanForXMLAttrib(attributes, "type")),
-                   .Value = RealOf(ScanForXMLAttrib(attributes, "value"))};
+                   .Value = RealAtStart(ScanForXMLAttrib(attributes, "value"))};
     while (const auto pair = NextPair(points)) {
         if (line.NPoints == TGratLine::kMaxPoints)
             throw EORVGeoMapError("more than 10 points on a graticule line");
-        line.Points[line.NPoints++] = {IntegerOf(pair->first), IntegerOf(pair->second)};
+        line.Points[line.NPoints++] = {DecimalAtStart(pair->first), DecimalAtStart(pair->second)};
     }
-    if (line.NPoints != IntegerOf(ScanForXMLAttrib(attributes, "npoints"))) {
+    if (line.NPoints != DecimalAtStart(ScanForXMLAttrib(attributes, "npoints"))) {
         throw EORVGeoMapError("specified number of calibration points and actual number does not match");
     }
     return line;
@@ -128,23 +119,23 @@ TGratLine ParseLine(std::string_view attributes, std::string_view points) {
 void ParseCorners(std::string_view text, Extents& extents) {
     for (std::size_t corner = 0; const auto pair = NextPair(text); ++corner) {
         if (corner == extents.corners.size()) throw EORVGeoMapError("more than 4 corners of the map");
-        extents.corners[corner] = {RealOf(pair->first), RealOf(pair->second)};
+        extents.corners[corner] = {RealAtStart(pair->first), RealAtStart(pair->second)};
     }
 }
 
 TLandMark ParseLandMark(std::string_view attributes) {
     const auto text = [&](std::string_view name) { return ScanForXMLAttrib(attributes, name); };
-    return {.Lat = RealOf(text("lat")),
-            .Long = RealOf(text("long")),
-            .Class = static_cast<std::uint8_t>(IntegerOf(text("class"))),
-            .UserTag = IntegerOf(text("usertag")),
+    return {.Lat = RealAtStart(text("lat")),
+            .Long = RealAtStart(text("long")),
+            .Class = static_cast<std::uint8_t>(DecimalAtStart(text("class"))),
+            .UserTag = DecimalAtStart(text("usertag")),
             .ColorFg = ColorOf(text("colorfg")),
             .ColorBg = ColorOf(text("colorbg")),
-            .Size = IntegerOf(text("size")),
+            .Size = DecimalAtStart(text("size")),
             .Transp = LowerCase(text("transp")).find("true") != std::string::npos,
             .Element = ElementOf(text("element")),
-            .Dir = IntegerOf(text("dir")),
-            .Leng = IntegerOf(text("leng"))};
+            .Dir = DecimalAtStart(text("dir")),
+            .Leng = DecimalAtStart(text("leng"))};
 }
 
 }  // namespace
@@ -197,7 +188,7 @@ std::optional<CalibrationFile> ReadCalibration(TextSource source, std::string_vi
     Extents extents = defaults;
     const auto take = [&](Tag tag, std::string_view attributes, std::string_view value) {
         if (tag == tagCorners) ParseCorners(value, extents);
-        if (tag == tagResolution) extents.resolution = RealOf(value);
+        if (tag == tagResolution) extents.resolution = RealAtStart(value);
         if (tag != tagCalLine) return;
         if (std::ssize(lines) == Calibration::kMaxLines)
             throw EORVGeoMapError("more than 25 graticule lines");

@@ -114,11 +114,11 @@ void TGeoMap::MouseMove(TShiftState shift, int x, int y) {
 // ---- Painting
 
 void TGeoMap::SetFrameStyle(TFrameStyle style) {
-    if (style != frameStyle_) Change(frameStyle_, style);
+    if (style != frameStyle_) Store(frameStyle_, style);
 }
 
 void TGeoMap::SetShowGraticule(TShowGrat show) {
-    if (show != showGraticule_) Change(showGraticule_, show);
+    if (show != showGraticule_) Store(showGraticule_, show);
 }
 
 void TGeoMap::Repaint() {

@@ -66,11 +66,11 @@ void TPolChart::SetAngleRays(int value) {
 }
 
 void TPolChart::SetDecPlcPhi(int value) {
-    Restyle(grid_.angleDecimals, std::clamp(value, 0, 3));
+    Store(grid_.angleDecimals, std::clamp(value, 0, 3));
 }
 
 void TPolChart::SetDecPlcRad(int value) {
-    Restyle(grid_.radiusDecimals, std::clamp(value, -2, 12));
+    Store(grid_.radiusDecimals, std::clamp(value, -2, 12));
 }
 
 void TPolChart::PoleCircle(double rad) {

@@ -48,7 +48,7 @@ bool PaintBackground(TCanvas& canvas, const TRect& area, const BackgroundSetting
 }  // namespace zezave
 
 void TBakGndImg::SetName(std::string_view value) {
-    Change(Settings().name, IncludePath() ? std::string(value) : ExtractFileName(value));
+    Store(Settings().name, IncludePath() ? std::string(value) : ExtractFileName(value));
 }
 
 void TBakGndImg::SetIncldPath(bool value) {

@@ -6,9 +6,9 @@
 // The file is read at every repaint. If that fails, the chart forgets the name.
 #pragma once
 
-#include <orv/charts/common/subobject.h>
 #include <orv/charts/zezave/types.h>
 #include <orv/gui/canvas.h>
+#include <orv/runtime/subobject.h>
 
 #include <string>
 #include <string_view>
@@ -44,7 +44,7 @@ public:
 
     /// How the image covers the plot area; `bfStretch` at first.
     TBkgFill FillMode() const { return Settings().fillMode; }
-    void SetFillMode(TBkgFill value) { Change(Settings().fillMode, value); }
+    void SetFillMode(TBkgFill value) { Store(Settings().fillMode, value); }
 };
 
 }  // namespace orv

@@ -108,19 +108,19 @@ void TZEzave::SetLabelType(Axis& axis, FigType value) {
 
 void TZEzave::SetDecPlaces(Axis& axis, int value) {
     axis.formHasDecPlaces = IsLoading();
-    Restyle(axis.scale.decPlaces, std::clamp(value, -3, 12));
+    Store(axis.scale.decPlaces, std::clamp(value, -3, 12));
 }
 
 void TZEzave::SetMinTicks(Axis& axis, int value) {
-    Restyle(axis.scale.minTicks, std::clamp(value, 2, 10));
+    Store(axis.scale.minTicks, std::clamp(value, 2, 10));
 }
 
 void TZEzave::SetShortTicks(Axis& axis, bool value) {
-    if (value != axis.scale.shortTicks) Restyle(axis.scale.shortTicks, value);
+    if (value != axis.scale.shortTicks) Store(axis.scale.shortTicks, value);
 }
 
 void TZEzave::SetGridSpacing(Axis& axis, double value) {
-    if (value >= kLeastGridSpacing) Restyle(axis.gridSpacing, value);
+    if (value >= kLeastGridSpacing) Store(axis.gridSpacing, value);
 }
 
 void TZEzave::SetImageName(std::string_view value) {

@@ -1,6 +1,7 @@
 #include <orv/chemistry/cdata.h>
 #include <orv/foundation/stringl.h>
 #include <orv/runtime/format.h>
+#include <orv/runtime/text.h>
 
 #include <algorithm>
 
@@ -22,7 +23,7 @@ bool CheckCASNr(int number) {
 
 std::string FormatCASNr(int number) {
     std::string text = std::to_string(number);
-    if (text.size() < kLeastDigits) text.insert(0, kLeastDigits - text.size(), '0');
+    text = PadLeft(text, kLeastDigits, '0');
     text.insert(text.size() - 3, 1, '-');
     text.insert(text.size() - 1, 1, '-');
     return text;

@@ -14,7 +14,7 @@ using namespace detail;
 constexpr double kUnitsPerFileUnit = 1000;
 constexpr std::uint8_t kLineLength = 80;
 
-enum class Dialect { kBare, kV2000 };
+enum class Dialect { Bare, V2000 };
 
 // 0 for the principal isotope, and for an atom without a mass number.
 int MassDifference(const CTElem& atom) {
@@ -33,7 +33,7 @@ int ChargeCode(const CTElem& atom) {
 }
 
 std::string AtomLine(const CTElem& atom, Dialect dialect) {
-    const bool published = dialect == Dialect::kV2000;
+    const bool published = dialect == Dialect::V2000;
     std::string line;
     for (const float coordinate : atom.Coords) line += strff(coordinate / kUnitsPerFileUnit, 10, 4);
     const std::string symbol = CElemSymb(atom.AtNum);
@@ -80,10 +80,10 @@ void WriteBlock(TextSink sink, const TCTab& table, Dialect dialect) {
     const std::vector<std::string> bonds = BondLines(table);
     sink.Write(IntegerField(table.NAtoms(), 3) + IntegerField(static_cast<int>(bonds.size()), 3));
     sink.Write("  0  0  0  0  0  0  0  0");
-    sink.WriteLine(dialect == Dialect::kV2000 ? "999 V2000" : "  0     ");
+    sink.WriteLine(dialect == Dialect::V2000 ? "999 V2000" : "  0     ");
     for (const int atom : AtomNumbers(table)) sink.WriteLine(AtomLine(table.GetAtomEntries(atom), dialect));
     for (const std::string& bond : bonds) sink.WriteLine(bond);
-    if (dialect == Dialect::kV2000) {
+    if (dialect == Dialect::V2000) {
         WriteProperty(sink, table, "M  CHG", [](const CTElem& atom) -> int { return atom.Charge; });
         WriteProperty(sink, table, "M  ISO",
                       [](const CTElem& atom) { return MassDifference(atom) != 0 ? atom.AtWeight : 0; });
@@ -100,7 +100,7 @@ void WriteMolfile(TextSink sink, const TCTab& table, std::string_view initials, 
                    FormatDateTime("mmddyyhhnn", Now()) + "2D 1   1.00000     0.00000" +
                    IntegerField(regNo, 6));
     sink.WriteLine(OnOneLine(LeftString(comment, kLineLength)));
-    WriteBlock(sink, table, Dialect::kV2000);
+    WriteBlock(sink, table, Dialect::V2000);
 }
 
 }  // namespace
@@ -116,11 +116,11 @@ void TCTab::WriteToMDLMolStream(TStream& stream, std::string_view initials, std:
 }
 
 void TCTab::WriteToMDLCTabFile(std::ostream& file) const {
-    WriteBlock(file, *this, Dialect::kBare);
+    WriteBlock(file, *this, Dialect::Bare);
 }
 
 void TCTab::WriteToMDLCTabStream(TStream& stream) const {
-    WriteBlock(stream, *this, Dialect::kBare);
+    WriteBlock(stream, *this, Dialect::Bare);
 }
 
 }  // namespace orv

@@ -65,16 +65,12 @@ std::optional<double> ReadInteger(std::string_view text) {
     return FitsInteger(value) ? std::optional(value) : std::nullopt;
 }
 
-std::string Padded(const std::string& text, std::size_t width, char filler) {
-    return std::string(width - std::min(text.size(), width), filler) + text;
-}
-
 std::optional<std::string> WriteBits(double value, const Radix& radix) {
     if (!FitsInteger(std::rint(value))) return std::nullopt;
     char digits[32];
     char* end =
         std::to_chars(digits, std::end(digits), static_cast<std::uint32_t>(Round(value)), radix.base).ptr;
-    return Padded(UpperCase(std::string_view(digits, end)), kMinRadixDigits, '0');
+    return PadLeft(UpperCase(std::string_view(digits, end)), kMinRadixDigits, '0');
 }
 
 // The fewest significant digits that read back as `value`.
@@ -92,7 +88,7 @@ std::string WriteFloat(double value) {
 std::string WriteExponentForm(double value) {
     constexpr int kExponentDigits = 2;
     const int digits = std::max(kMinExponentFormDigits, DigitsNeeded(value));
-    return Padded(FormatExponent(value, digits, kExponentDigits), kMinExponentFormWidth, ' ');
+    return PadLeft(FormatExponent(value, digits, kExponentDigits), kMinExponentFormWidth);
 }
 
 // Drops an exponent that has no digit yet.
@@ -129,7 +125,9 @@ std::optional<double> Notation::Read(std::string_view text) const {
 
 std::optional<double> Notation::ReadReal(std::string_view text, bool withExponent) const {
     if (withExponent) text = WithoutOpenExponent(text);
-    const int mode = separator_ == dsBoth ? 3 : separator_ == dsComma ? 2 : 1;
+    const int mode = separator_ == dsBoth    ? kPointOrComma
+                     : separator_ == dsComma ? kDecimalComma
+                                             : kDecimalPoint;
     int pos = 1;
     const double value = ScanFPNum(text, withExponent, mode, pos);
     return pos > std::ssize(text) ? std::optional(value) : std::nullopt;

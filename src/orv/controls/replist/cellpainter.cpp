@@ -1,6 +1,6 @@
 #include <orv/controls/replist/cellpainter.h>
-#include <orv/gui/grid/celltext.h>
 #include <orv/runtime/arithmetic.h>
+#include <orv/runtime/utf8.h>
 
 #include <algorithm>
 

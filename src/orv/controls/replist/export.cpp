@@ -1,5 +1,5 @@
 #include <orv/controls/replist/export.h>
-#include <orv/gui/grid/celltext.h>
+#include <orv/runtime/utf8.h>
 
 #include <algorithm>
 #include <ranges>

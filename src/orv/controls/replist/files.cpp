@@ -46,8 +46,7 @@ bool TReportListView::ReadXml(TextSource source, std::string_view dataID) {
 
 // False if the size cannot be had.
 bool TReportListView::ResizeForFile(TRepListXmlTag tag, std::string_view count) {
-    int position = 1;
-    const int size = ScanDecimal(count, position);
+    const int size = detail::DecimalAtStart(count);
     try {
         if (size > 0) tag == replist::xmlNumCols ? SetNrCols(size) : SetNrRows(size);
         return true;

@@ -1,6 +1,6 @@
 #include <orv/controls/replist/model.h>
-#include <orv/gui/grid/celltext.h>
 #include <orv/runtime/text.h>
+#include <orv/runtime/utf8.h>
 
 #include <algorithm>
 

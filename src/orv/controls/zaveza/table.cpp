@@ -1,8 +1,8 @@
 #include <orv/controls/zaveza/table.h>
 #include <orv/foundation/stringl.h>
-#include <orv/gui/grid/celltext.h>
 #include <orv/runtime/arithmetic.h>
 #include <orv/runtime/text.h>
+#include <orv/runtime/utf8.h>
 
 #include <algorithm>
 #include <limits>

@@ -29,7 +29,7 @@ TPoint ExtractNumbers(std::string_view text, TMatrix& values, TPoint start) {
         std::size_t at = line.find_first_of(kNumberStarts);
         for (int column = 0; at != std::string_view::npos; ++column) {
             int position = static_cast<int>(at) + 1;
-            values.SetVal(start.X + column, start.Y + row, ScanFPNum(line, true, 1, position));
+            values.SetVal(start.X + column, start.Y + row, ScanFPNum(line, true, kDecimalPoint, position));
             size = {std::max(size.X, column + 1), row + 1};
             // Counted from 0, `position` is behind the character that ended the number: "1-2" is 1 and 2.
             at = line.find_first_of(kNumberStarts, position);

@@ -1,4 +1,5 @@
 #include <orv/foundation/dstruct/bitfield.h>
+#include <orv/runtime/allocation.h>
 #include <orv/runtime/arithmetic.h>
 #include <orv/runtime/random.h>
 
@@ -33,17 +34,13 @@ std::uint8_t Combine(std::uint8_t a, std::uint8_t b, TLogicOp op) {
 
 TBitFld::TBitFld(int size) : size_(size) {
     if (size < 1) throw EORVDStructError("DSTRUCT: bit field size is negative or zero");
-    dstruct::AllocateOrRaise("DSTRUCT: TBitFld - not enough memory on heap",
-                             [&] { bytes_.resize(BytesFor(size)); });
+    if (!detail::WithMemory([&] { bytes_.resize(BytesFor(size)); })) {
+        throw EORVDStructError("DSTRUCT: TBitFld - not enough memory on heap");
+    }
 }
 
 void TBitFld::SetSize(int newSize) {
-    if (newSize < 1) return;
-    try {
-        bytes_.resize(BytesFor(newSize));
-    } catch (const std::bad_alloc&) {
-        return;
-    }
+    if (newSize < 1 || !detail::WithMemory([&] { bytes_.resize(BytesFor(newSize)); })) return;
     size_ = newSize;
 }
 

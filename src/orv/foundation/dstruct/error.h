@@ -3,8 +3,6 @@
 
 #include <orv/runtime/exceptions.h>
 
-#include <new>
-
 namespace orv {
 
 /// Raised for an impossible size, for exhausted memory and for a cell that holds no number.
@@ -13,17 +11,4 @@ public:
     using Exception::Exception;
 };
 
-namespace dstruct {
-
-/// Runs `allocate` and reports exhausted memory as an EORVDStructError with `message`.
-template <class Allocate>
-void AllocateOrRaise(const char* message, Allocate allocate) {
-    try {
-        allocate();
-    } catch (const std::bad_alloc&) {
-        throw EORVDStructError(message);
-    }
-}
-
-}  // namespace dstruct
 }  // namespace orv

@@ -1,10 +1,13 @@
 #include <orv/foundation/dstruct/fifo.h>
+#include <orv/runtime/allocation.h>
 
 namespace orv {
 
 TFifo::TFifo(int size) {
     if (size < 2) throw EORVDStructError("DSTRUCT: FIFO size is negative or too small");
-    dstruct::AllocateOrRaise("DSTRUCT: FIFO structure too large", [&] { ring_.resize(size); });
+    if (!detail::WithMemory([&] { ring_.resize(size); })) {
+        throw EORVDStructError("DSTRUCT: FIFO structure too large");
+    }
 }
 
 bool TFifo::PutByte(std::uint8_t b) {

@@ -1,4 +1,5 @@
 #include <orv/foundation/dstruct/rlencoder.h>
+#include <orv/runtime/allocation.h>
 #include <orv/runtime/registry.h>
 
 #include <algorithm>
@@ -64,8 +65,9 @@ void TRLEncoder::Reset() {
 }
 
 void TRLEncoder::Append(std::uint8_t b, int times) {
-    dstruct::AllocateOrRaise("DSTRUCT: RLEncoder - not enough memory on heap",
-                             [&] { std::fill_n(std::back_inserter(buffer_), times, b); });
+    if (!detail::WithMemory([&] { std::fill_n(std::back_inserter(buffer_), times, b); })) {
+        throw EORVDStructError("DSTRUCT: RLEncoder - not enough memory on heap");
+    }
 }
 
 void TRLEncoder::WriteRun() {

@@ -1,5 +1,6 @@
 // The cells of a string array and the shape of its table.
 #include <orv/foundation/dstruct/stringarray.h>
+#include <orv/runtime/allocation.h>
 #include <orv/runtime/format.h>
 
 #include <algorithm>
@@ -92,15 +93,12 @@ bool TStringArray::Reserve(int cols, int rows) {
     if (rowLength * rows > kMaxCells) return false;
     const std::int64_t wholeSteps = (std::int64_t{rows - 1} / allocRowsBy_ + 1) * allocRowsBy_;
     const std::int64_t roomRows = std::min(wholeSteps, kMaxCells / rowLength);
-    try {
+    return detail::WithMemory([&] {
         Grow(cells_, roomRows * rowLength);
         Grow(rowAttribs_, roomRows);
         Grow(order_, roomRows);
         Grow(colAttribs_, cols);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    return true;
+    });
 }
 
 void TStringArray::Reshape(int cols, int rows) {

@@ -30,8 +30,7 @@ XmlWriter ToXml(const TStringArray& table, std::string_view id) {
 int ReadCount(TextSource source, const XmlTag& tag, int current) {
     std::string text;
     if (tag.hasValue) source.AppendThrough('>', text);
-    int pos = 1;
-    const int count = ScanDecimal(text, pos);
+    const int count = detail::DecimalAtStart(text);
     return count > 0 ? count : current;
 }
 

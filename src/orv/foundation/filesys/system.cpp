@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kWriteTestName = "$%$ZEM%$.$$$";
 
-enum DriveType { UnknownDrive = 0, AbsentDrive = 1, FixedDrive = 3 };
+enum DriveType { kUnknownDrive = 0, kAbsentDrive = 1, kFixedDrive = 3 };
 
 char SecretChoice(std::string_view letters) {
     return letters[SecretRandom(static_cast<int>(letters.size()))];
@@ -38,8 +38,8 @@ bool DiskIsReadOnly(std::uint8_t drive) {
 }
 
 int GetDiskDriveType(std::uint8_t drive) {
-    if (drive > 'Z' - 'A') return UnknownDrive;
-    return DriveRoot(drive) ? FixedDrive : AbsentDrive;
+    if (drive > 'Z' - 'A') return kUnknownDrive;
+    return DriveRoot(drive) ? kFixedDrive : kAbsentDrive;
 }
 
 long double DiskFreeExtended(std::uint8_t drive) {

@@ -1,5 +1,6 @@
 #include <orv/foundation/math1.h>
 #include <orv/runtime/format.h>
+#include <orv/runtime/text.h>
 
 #include <cmath>
 
@@ -14,9 +15,7 @@ constexpr int kExponentFormFrame = 9;
 constexpr int kPlacesInNarrowField = 2;
 
 std::string RightAligned(std::string text, int width) {
-    width = std::min(width, kMaxField);
-    if (std::ssize(text) < width) text.insert(0, width - text.size(), ' ');
-    return text;
+    return PadLeft(std::move(text), std::min(width, kMaxField));
 }
 
 std::string LowestDigits(int value, int digits, int bitsPerDigit) {

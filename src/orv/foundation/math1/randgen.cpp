@@ -1,8 +1,8 @@
 #include <orv/foundation/math1.h>
+#include <orv/runtime/allocation.h>
 #include <orv/runtime/random.h>
 
 #include <cmath>
-#include <new>
 
 namespace orv {
 namespace {
@@ -30,9 +30,7 @@ void TRandGen::SetResolution(int bins) {
 }
 
 void TRandGen::Allocate(int bins, const char* failure) {
-    try {
-        table_ = std::vector<double>(bins, 1.0);
-    } catch (const std::bad_alloc&) {
+    if (!detail::WithMemory([&] { table_ = std::vector<double>(bins, 1.0); })) {
         throw EORVMath1Error(failure);
     }
 }

@@ -52,8 +52,8 @@ bool IntegerScanner::Take(char c) {
 
 RealScanner::CharClass RealScanner::Classify(char c) const {
     switch (c) {
-        case '.': return decPMode_ == 1 || decPMode_ == 3 ? Separator : Other;
-        case ',': return decPMode_ == 2 || decPMode_ == 3 ? Separator : Other;
+        case '.': return decPMode_ == kDecimalPoint || decPMode_ == kPointOrComma ? Separator : Other;
+        case ',': return decPMode_ == kDecimalComma || decPMode_ == kPointOrComma ? Separator : Other;
         case '+':
         case '-': return SignChar;
         case ' ': return Blank;
@@ -134,6 +134,21 @@ int ScanDecimal(std::string_view text, int& pos) {
 
 double ScanFPNum(std::string_view text, bool allowExp, int decPMode, int& pos) {
     return Scan(RealScanner(allowExp, decPMode), text, pos);
+}
+
+int detail::DecimalAtStart(std::string_view text) {
+    int pos = 1;
+    return ScanDecimal(text, pos);
+}
+
+int detail::HexAtStart(std::string_view text) {
+    int pos = 1;
+    return ScanHex(text, pos);
+}
+
+double detail::RealAtStart(std::string_view text) {
+    int pos = 1;
+    return ScanFPNum(text, true, kPointOrComma, pos);
 }
 
 int StrToIntDefault(std::string_view text, int fallback) {

@@ -1,14 +1,20 @@
 // The number scanners, fed one character at a time, so that strings and streams share one syntax.
 //
-//     RealScanner scanner(true, 1);
+//     RealScanner scanner(true, kDecimalPoint);
 //     while (HasMore() && scanner.Take(Peek())) Advance();
 //     const double value = scanner.Value();
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace orv {
+
+/// The values of `decPMode`: which decimal separator a real number may have.
+inline constexpr int kDecimalPoint = 1;
+inline constexpr int kDecimalComma = 2;
+inline constexpr int kPointOrComma = 3;
 
 /// Reads blanks, then in base 10 an optional sign, then digits. The value wraps around in 32 bits.
 class IntegerScanner {
@@ -60,4 +66,12 @@ private:
     bool negativeExponent_ = false;
 };
 
+namespace detail {
+
+/// The number that opens `text`, or 0: for the readers that do not ask where it ends.
+int DecimalAtStart(std::string_view text);
+int HexAtStart(std::string_view text);
+double RealAtStart(std::string_view text);
+
+}  // namespace detail
 }  // namespace orv

@@ -24,8 +24,7 @@ constinit std::array<std::int64_t, kSlots> marks{};
 // Turns each $hh into its byte.
 std::string ReplaceByteCodes(std::string line) {
     for (std::size_t at = line.find('$'); at != std::string::npos; at = line.find('$', at)) {
-        int pos = 1;
-        const int byte = ScanHex(line.substr(at + 1, 2), pos);
+        const int byte = detail::HexAtStart(line.substr(at + 1, 2));
         line.replace(at, 3, 1, static_cast<char>(byte));
     }
     return line;

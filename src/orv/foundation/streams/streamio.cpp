@@ -1,6 +1,7 @@
 #include <orv/foundation/math1/scanner.h>
 #include <orv/foundation/streams/streamio.h>
 #include <orv/foundation/stringl.h>
+#include <orv/runtime/littleendian.h>
 #include <orv/runtime/text.h>
 
 #include <algorithm>
@@ -11,6 +12,9 @@
 namespace orv {
 namespace {
 
+using detail::LoadLittleEndian;
+using detail::StoreLittleEndian;
+
 // The 80-bit format is taken apart arithmetically, since long double has another layout on many machines.
 constexpr std::size_t kSignificandBytes = 8;
 constexpr std::size_t kExponentBytes = 2;
@@ -20,19 +24,6 @@ constexpr int kBias = 16383;
 constexpr int kUnitExponent = kBias + 63;  // at which the significand counts in ones
 constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
 constexpr std::uint64_t kQuietBit = kIntegerBit >> 1;
-
-void StoreLittleEndian(std::uint64_t value, std::span<char> bytes) {
-    for (char& byte : bytes) {
-        byte = static_cast<char>(value);
-        value >>= 8;
-    }
-}
-
-std::uint64_t LoadLittleEndian(std::span<const char> bytes) {
-    std::uint64_t value = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) value |= (bytes[i] & 0xFFull) << (8 * i);
-    return value;
-}
 
 template <std::size_t Count>
 std::array<char, Count> ReadOverZeros(TStream& stream, bool& error) {

@@ -126,8 +126,7 @@ int XmlIntAttribute(std::string_view attrText, std::string_view name) {
     const std::string opening = ValueOpening(name);
     const std::size_t found = attrText.find(opening);
     const std::size_t begin = found == kNone ? opening.size() - 1 : found + opening.size();
-    int pos = 1;
-    return ScanDecimal(attrText.substr(std::min(begin, attrText.size())), pos);
+    return detail::DecimalAtStart(attrText.substr(std::min(begin, attrText.size())));
 }
 
 std::string XmlRoot::Attribute(std::string_view name) const {
@@ -139,8 +138,7 @@ std::string XmlRoot::Attribute(std::string_view name) const {
 }
 
 int XmlRoot::IntAttribute(std::string_view name) const {
-    int pos = 1;
-    return ScanDecimal(Attribute(name), pos);
+    return detail::DecimalAtStart(Attribute(name));
 }
 
 std::string XmlRoot::Id() const {

@@ -1,7 +1,7 @@
 #include <orv/foundation/stringl.h>
+#include <orv/runtime/utf8.h>
 
 #include <algorithm>
-#include <bit>
 
 namespace orv {
 namespace {
@@ -33,17 +33,6 @@ constexpr Spelling kSpellings[] = {
     {"\xDF", "\xC3\x9F", "ss", "ss"}, {"\xB5", "\xC2\xB5", "u", "u"},
 };
 
-bool IsUtf8(std::string_view text) {
-    int awaited = 0;
-    for (const unsigned char byte : text) {
-        const int leadingOnes = std::countl_one(byte);
-        const bool continues = leadingOnes == 1;
-        if (continues != (awaited > 0) || leadingOnes > 4) return false;
-        awaited = continues ? awaited - 1 : std::max(leadingOnes - 1, 0);
-    }
-    return awaited == 0;
-}
-
 template <class Convert>
 std::string ConvertUpperHalf(std::string_view text, Convert convert) {
     std::string converted(text.substr(0, kMaxConverted));
@@ -56,7 +45,7 @@ std::string ConvertUpperHalf(std::string_view text, Convert convert) {
 }  // namespace
 
 std::string ExpandDiphtongs(std::string_view text) {
-    const auto letter = IsUtf8(text) ? &Spelling::utf8 : &Spelling::ansi;
+    const auto letter = detail::IsUtf8(text) ? &Spelling::utf8 : &Spelling::ansi;
     std::string expanded;
     while (!text.empty()) {
         const auto* spelling = std::ranges::find_if(

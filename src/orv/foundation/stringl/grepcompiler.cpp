@@ -13,8 +13,7 @@ std::string ResolveHexEscapes(std::string_view pattern) {
     std::string resolved;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         if (pattern.substr(i).starts_with("\\#") && (i == 0 || pattern[i - 1] != '\\')) {
-            int pos = 1;
-            resolved += static_cast<char>(ScanHex(pattern.substr(i + 2, 2), pos));
+            resolved += static_cast<char>(detail::HexAtStart(pattern.substr(i + 2, 2)));
             i += 3;
         } else {
             resolved += pattern[i];

@@ -1,6 +1,7 @@
 #include <orv/gui/canvas/emfwriter.h>
 #include <orv/gui/font.h>
 #include <orv/runtime/arithmetic.h>
+#include <orv/runtime/littleendian.h>
 
 #include <algorithm>
 
@@ -49,7 +50,7 @@ void EmfWriter::PutText(std::u16string_view text) {
 
 void EmfWriter::End() {
     const std::size_t size = bytes_.size() - recordStart_;
-    for (int i = 0; i < 4; ++i) bytes_[recordStart_ + 4 + i] = char(size >> 8 * i);
+    StoreLittleEndian(size, std::span(bytes_).subspan(recordStart_ + 4, 4));
     ++records_;
 }
 

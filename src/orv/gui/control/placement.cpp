@@ -4,7 +4,6 @@
 #include <orv/runtime/scopeguard.h>
 
 #include <QEvent>
-#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <set>
@@ -119,7 +118,7 @@ void Placement::Resized() {
 }
 
 void Placement::Impose(const QRect& bounds) {
-    const QScopedValueRollback imposing(imposed_, true);
+    const ScopedValue imposing(imposed_, true);
     control_.SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
 }
 

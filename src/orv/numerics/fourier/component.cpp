@@ -1,4 +1,5 @@
 #include <orv/numerics/fourier.h>
+#include <orv/runtime/allocation.h>
 #include <orv/runtime/arithmetic.h>
 #include <orv/runtime/registry.h>
 
@@ -43,13 +44,12 @@ void TFastFourier::SetNumData(int size) {
     if (size > kMaxSize || size < 1 || !std::has_single_bit(static_cast<unsigned>(size))) {
         throw EZemCompError("FFT data length must be power of 2");
     }
-    try {
+    const bool resized = detail::WithMemory([&] {
         std::vector<Complex> zeros(size);
         if (size != SpectrumSize()) plan_ = fourier::Plan(size);
         values_ = std::move(zeros);
-    } catch (const std::bad_alloc&) {
-        throw EZemCompError("not enough memory on heap");
-    }
+    });
+    if (!resized) throw EZemCompError("not enough memory on heap");
     extremes_.reset();
 }
 

@@ -3,7 +3,6 @@
 #include <orv/numerics/kohonen.h>
 #include <orv/runtime/scopeguard.h>
 #include <orv/runtime/text.h>
-#include <orv/runtime/textfile.h>
 
 namespace orv {
 namespace {
@@ -19,7 +18,6 @@ constexpr std::string_view kTags[] = {"sizex",      "sizey",    "comment",     "
 
 std::string RealText(double value) {
     constexpr int kWidth = 23;
-    constexpr int kExponentForm = -1;
     return strff(value, kWidth, kExponentForm);
 }
 
@@ -32,8 +30,6 @@ public:
     double Real() { return ScanFPNum(text_, true, kPointOrComma, position_); }
 
 private:
-    static constexpr int kPointOrComma = 3;
-
     std::string_view text_;
     int position_ = 1;
 };
@@ -45,18 +41,6 @@ int TakeSize(int size, int& target) {
 }
 
 }  // namespace
-
-void TKohonen::WriteToXMLStream(TStream& stream, bool withDecl, std::string_view id) const {
-    ToXml(id).WriteTo(stream, withDecl);
-}
-
-void TKohonen::WriteToOpenXMLFile(std::ostream& file, bool withDecl, std::string_view id) const {
-    ToXml(id).WriteTo(file, withDecl);
-}
-
-void TKohonen::SaveAsXMLFile(std::string_view fileName, std::string_view id) const {
-    ToXml(id).SaveToFile(fileName);
-}
 
 XmlWriter TKohonen::ToXml(std::string_view id) const {
     XmlWriter xml(kFormat, id);
@@ -82,19 +66,6 @@ XmlWriter TKohonen::ToXml(std::string_view id) const {
         }
     }
     return xml;
-}
-
-bool TKohonen::ReadFromXMLStream(TStream& stream, std::string_view id) {
-    return ReadXml(stream, id);
-}
-
-bool TKohonen::ReadFromOpenXMLFile(std::istream& file, std::string_view id) {
-    return ReadXml(file, id);
-}
-
-bool TKohonen::LoadFromXMLFile(std::string_view fileName, std::string_view id) {
-    std::ifstream file = OpenFile(fileName);
-    return file && ReadXml(file, id);
 }
 
 bool TKohonen::ReadXml(TextSource source, std::string_view id) {

@@ -1,4 +1,5 @@
 #include <orv/numerics/math2/eigen.h>
+#include <orv/runtime/allocation.h>
 #include <orv/runtime/arithmetic.h>
 
 #include <algorithm>

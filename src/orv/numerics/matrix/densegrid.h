@@ -4,6 +4,7 @@
 #include <orv/numerics/matrix/error.h>
 #include <orv/numerics/matrix/view.h>
 #include <orv/numerics/vector/cellbuffer.h>
+#include <orv/runtime/allocation.h>
 
 #include <algorithm>
 #include <span>

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <orv/numerics/vector/cellbuffer.h>
+#include <orv/runtime/allocation.h>
 #include <orv/runtime/exceptions.h>
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include <orv/numerics/matrix/intmatrix.h>
 #include <orv/numerics/vector/arithmetic.h>
+#include <orv/runtime/allocation.h>
 
 #include <algorithm>
 #include <map>

@@ -1,5 +1,6 @@
 #include <orv/numerics/matrix/mat3d.h>
 #include <orv/numerics/matrix/numbertext.h>
+#include <orv/runtime/allocation.h>
 
 #include <algorithm>
 #include <utility>

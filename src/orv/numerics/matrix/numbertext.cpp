@@ -38,7 +38,6 @@ std::optional<int> LeadingNumber(std::string_view text) {
 
 template <>
 std::optional<double> LeadingNumber(std::string_view text) {
-    constexpr int kDecimalPoint = 1;
     text = Trim(text);
     if (const auto whole = WholeNumber<double>(text)) return whole;
     int end = 1;

@@ -77,7 +77,6 @@ void TMatrix::Standardize(detail::MatrixView<double> lines, TVector* means, TVec
 }
 
 void TMatrix::SetFPrecis(int index, int value) {
-    constexpr int kExponentForm = -1;
     constexpr int kMaxDigits = 25;
     (index <= 1 ? fieldWidth_ : decimals_) = std::clamp(value, kExponentForm, kMaxDigits);
 }

@@ -13,9 +13,8 @@ namespace {
 constexpr std::string_view kSignature = "ORV_sparse_matrix";
 
 std::string Field(int value) {
-    constexpr std::size_t kWidth = 6;
-    const std::string text = FormatInteger(value);
-    return std::string(kWidth - std::min(kWidth, text.size()), ' ') + text;
+    constexpr int kWidth = 6;
+    return PadLeft(FormatInteger(value), kWidth);
 }
 
 void WriteEntries(std::ostream& file, const TIntMatrix& matrix) {

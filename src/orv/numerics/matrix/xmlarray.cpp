@@ -2,7 +2,6 @@
 #include <orv/numerics/matrix/numbertext.h>
 #include <orv/numerics/matrix/xmlarray.h>
 #include <orv/runtime/format.h>
-#include <orv/runtime/textfile.h>
 
 namespace orv {
 namespace {
@@ -15,18 +14,6 @@ constexpr std::string_view kDimension = "dim";
 constexpr std::string_view kVersion = "6.0";
 
 }  // namespace
-
-void XmlArray::WriteToXMLStream(TStream& stream, bool withDecl, std::string_view id) const {
-    ToXml(id).WriteTo(stream, withDecl);
-}
-
-void XmlArray::WriteToOpenXMLFile(std::ostream& file, bool withDecl, std::string_view id) const {
-    ToXml(id).WriteTo(file, withDecl);
-}
-
-void XmlArray::SaveAsXMLFile(std::string_view fileName, std::string_view id) const {
-    ToXml(id).SaveToFile(fileName);
-}
 
 XmlWriter XmlArray::ToXml(std::string_view id) const {
     const XmlShape shape = Shape();
@@ -45,19 +32,6 @@ void XmlArray::WriteXmlCell(XmlWriter& xml, Index position, double value) const 
     } else {
         xml.Element(kTags[xmlMatCell], FloatToStr(value), {at(0), at(1), at(2)});
     }
-}
-
-bool XmlArray::ReadFromXMLStream(TStream& stream, std::string_view id) {
-    return ReadXml(stream, id);
-}
-
-bool XmlArray::ReadFromOpenXMLFile(std::istream& file, std::string_view id) {
-    return ReadXml(file, id);
-}
-
-bool XmlArray::LoadFromXMLFile(std::string_view fileName, std::string_view id) {
-    std::ifstream file = OpenFile(fileName);
-    return file && ReadXml(file, id);
 }
 
 bool XmlArray::ReadXml(TextSource source, std::string_view id) {

@@ -1,19 +1,15 @@
 // The XML form that TMatrix, TIntMatrix and TMat3D share (see docs/formats/matrix.md).
 #pragma once
 
+#include <orv/foundation/streams/xmlobject.h>
 #include <orv/numerics/vector/observed.h>
 
 #include <array>
 #include <functional>
-#include <iosfwd>
 #include <string>
 #include <string_view>
 
 namespace orv {
-
-class TStream;
-class TextSource;
-class XmlWriter;
 
 /// The elements of a matrix file.
 enum TMatXmlTag {
@@ -27,32 +23,15 @@ enum TMatXmlTag {
 };
 
 /// An array of numbers that can be stored as XML. Real values are written with 15 significant digits, and
-/// cells that hold 0 are left out. Several objects may follow one another in one file or stream.
-class XmlArray : public ObservedData {
+/// cells that hold 0 are left out. An empty identifier is written as `ID()`.
+///
+/// A load takes the next array of the same dimension, and fails also at a number that cannot be read. Once an
+/// array is found, `OnChange` fires as for `SetVal` and once more at the end.
+class XmlArray : public ObservedData, public XmlObject {
 public:
     /// The name of the data set. A load sets it to the identifier in the file, in lower case.
     const std::string& ID() const { return id_; }
     void SetID(std::string_view id) { id_ = id; }
-
-    /// Write the object at the present position under the identifier `id`, or under ID() when that is
-    /// empty. `withDecl` puts the XML declaration in front.
-    void WriteToXMLStream(TStream& stream, bool withDecl, std::string_view id) const;
-    void WriteToOpenXMLFile(std::ostream& file, bool withDecl, std::string_view id) const;
-
-    /// Creates or overwrites a file that holds this object. A failure raises EInOutError.
-    void SaveAsXMLFile(std::string_view fileName, std::string_view id) const;
-
-    /// Read on to the next object of this dimension whose identifier is `id` in any case (any object when
-    /// `id` is empty) and take its size and its cells.
-    ///
-    /// When there is none, the result is false and nothing has changed. It is false too for a number that
-    /// cannot be read, a size that cannot be had, a foreign element and an early end; what was read up to
-    /// there stays. Once an object is found, OnChange fires as for SetVal and once more at the end.
-    bool ReadFromXMLStream(TStream& stream, std::string_view id);
-    bool ReadFromOpenXMLFile(std::istream& file, std::string_view id);
-
-    /// ReadFromOpenXMLFile on a file; false also when it cannot be opened.
-    bool LoadFromXMLFile(std::string_view fileName, std::string_view id);
 
 protected:
     /// Column, row and plane, as a position or as a size.
@@ -83,8 +62,8 @@ private:
     /// False when `text` is no number.
     virtual bool ReadXmlCell(Index position, std::string_view text) = 0;
 
-    XmlWriter ToXml(std::string_view id) const;
-    bool ReadXml(TextSource source, std::string_view id);
+    XmlWriter ToXml(std::string_view id) const override;
+    bool ReadXml(TextSource source, std::string_view id) override;
     bool ApplyPendingSize();
 
     std::string id_;

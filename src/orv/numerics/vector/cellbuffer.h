@@ -64,15 +64,4 @@ private:
     int size_ = 0;
 };
 
-/// Runs `work` and tells whether it found the memory it needed.
-template <class Work>
-bool WithMemory(Work work) {
-    try {
-        work();
-        return true;
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-}
-
 }  // namespace orv::detail

@@ -1,6 +1,7 @@
 #include <orv/foundation/math1.h>
 #include <orv/numerics/vector.h>
 #include <orv/numerics/vector/sample.h>
+#include <orv/runtime/allocation.h>
 
 #include <algorithm>
 #include <limits>

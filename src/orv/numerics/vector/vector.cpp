@@ -3,6 +3,7 @@
 #include <orv/numerics/vector/arithmetic.h>
 #include <orv/numerics/vector/range.h>
 #include <orv/numerics/vector/sample.h>
+#include <orv/runtime/allocation.h>
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 //     chart.DTXFormat().SetDateSeparator('.');  // 05.03.2001
 #pragma once
 
-#include <orv/charts/common/subobject.h>
 #include <orv/charts/zezave/axes/axissettings.h>
+#include <orv/runtime/subobject.h>
 
 namespace orv {
 
@@ -16,38 +16,32 @@ class TDTLabel : public SubObject<zezave::DateTimeFormat> {
 public:
     /// How a time of day is written.
     TimeFormatType TimeFormat() const { return Settings().timeFormat; }
-    void SetTimeFormat(TimeFormatType value) { Change(Settings().timeFormat, value); }
+    void SetTimeFormat(TimeFormatType value) { Store(Settings().timeFormat, value); }
 
     /// The character between day, month and year.
     char DateSeparator() const { return Settings().dateSeparator; }
-    void SetDateSeparator(char value) { Update(Settings().dateSeparator, value); }
+    void SetDateSeparator(char value) { Change(Settings().dateSeparator, value); }
 
     /// A separator for the host's own time texts. The axes keep to those of `TimeFormat`.
     char TimeSeparator() const { return Settings().timeSeparator; }
-    void SetTimeSeparator(char value) { Update(Settings().timeSeparator, value); }
+    void SetTimeSeparator(char value) { Change(Settings().timeSeparator, value); }
 
     /// How many digits of the year are written.
     YearLengthType YearLength() const { return Settings().yearLength; }
-    void SetYearLength(YearLengthType value) { Update(Settings().yearLength, value); }
+    void SetYearLength(YearLengthType value) { Change(Settings().yearLength, value); }
 
     /// Whether a month is written by its short name in place of its number.
     bool MonthName() const { return Settings().monthName; }
-    void SetMonthName(bool value) { Update(Settings().monthName, value); }
+    void SetMonthName(bool value) { Change(Settings().monthName, value); }
 
     /// The order of day, month and year. Both setters do the same.
     DateOrderType DateOrder() const { return Settings().dateOrder; }
-    void SetDAteOrder(DateOrderType value) { Change(Settings().dateOrder, value); }
+    void SetDAteOrder(DateOrderType value) { Store(Settings().dateOrder, value); }
     void SetDateOrder(DateOrderType value) { SetDAteOrder(value); }
 
     /// Which times of day get their date beside them.
     DateForTimeType DateForTime() const { return Settings().dateForTime; }
-    void SetDateForTime(DateForTimeType value) { Update(Settings().dateForTime, value); }
-
-private:
-    template <class Field>
-    void Update(Field& field, Field value) {
-        if (field != value) Change(field, value);
-    }
+    void SetDateForTime(DateForTimeType value) { Change(Settings().dateForTime, value); }
 };
 
 }  // namespace orv
