@@ -37,7 +37,7 @@ using TCopyTreeFeedback =
 /// Hears of each folder before it is scanned, with the number of files found so far.
 using TScanFeedback = std::function<void(const std::string& dir, int count)>;
 
-// ---- Copying ----
+// ---- Copying
 
 /// Copies a file with its modification time and, with `copyAttribs`, its permissions; the copy is never
 /// read-only. `feedBack` is called at the start, for each block of 8192 bytes, and at the end.
@@ -58,7 +58,7 @@ bool CopyFileTree(std::string_view sourceDir, std::string_view destDir, bool cop
 /// called from a feedback routine or from another thread.
 void AbortAnyFileCopying();
 
-// ---- Deleting ----
+// ---- Deleting
 
 /// Deletes a folder with all it holds. Returns an empty text, or the name at which it stopped because that
 /// could not be deleted or is a read-only file. Of a link only the link goes, also if `dir` itself is one.
@@ -70,7 +70,7 @@ int DeleteFiles(std::string_view mask);
 /// Moves the files that match, except hidden ones, to the desktop's trash and returns their number.
 int MoveToRecycleBin(std::string_view mask);
 
-// ---- Folders and drives ----
+// ---- Folders and drives
 
 /// Whether no file can be created in `dir`. It finds out by creating and erasing "$%$ZEM%$.$$$", and raises
 /// `EInOutError` if that cannot be erased.
@@ -94,7 +94,7 @@ bool DirExists(std::string_view dir);
 /// Whether `dir` holds nothing; also true if it does not exist.
 bool DirEmpty(std::string_view dir);
 
-// ---- Names ----
+// ---- Names
 
 /// Whether `dir`, apart from blanks around it, is written as a root: "/" or "c:\".
 bool IsRootDir(std::string_view dir);
@@ -111,7 +111,7 @@ std::string StripExtension(std::string_view fileName);
 /// The full name of `path` with each step spelled as it exists. What does not exist stays as written.
 std::string DOSToWinPath(std::string_view path);
 
-// ---- Searching, listing and renaming ----
+// ---- Searching, listing and renaming
 
 /// The first file that matches, in the mask's folder or else depth first below it; empty if there is none.
 /// Hidden files are not found, and hidden or read-only folders are not entered.
@@ -126,7 +126,7 @@ void ScanFilesToStrList(std::string_view mask, bool recursive, TStringList* list
 /// are neither hidden nor read-only. Raises `EInOutError` if a renaming fails or another entry has the name.
 void SetAllFilenameCase(std::string_view mask, bool toUpper);
 
-// ---- The system ----
+// ---- The system
 
 /// The folder for temporary files, with a final separator.
 std::string GetTempDir();

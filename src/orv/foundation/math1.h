@@ -26,7 +26,7 @@
 
 namespace orv {
 
-// ---- Progress of long computations ----
+// ---- Progress of long computations
 
 /// Set it, usually from `MathFeedBackProc`, to stop a covariance or eigen analysis that is under way.
 inline bool AbortMathProc = false;
@@ -40,7 +40,7 @@ inline std::function<void(int)> MathFeedBackProc;
 /// Counts one pass in `ProcStat` and reports it to `MathFeedBackProc`.
 void ReportMathPass();
 
-// ---- Reading numbers ----
+// ---- Reading numbers
 // A scanner starts at `pos`, skips blanks, and leaves `pos` on the first character that it did not take, so
 // that the next call goes on from there. Text that is no number gives 0. Integers wrap around in 32 bits.
 
@@ -63,7 +63,7 @@ double ScanFPNum(std::string_view text, bool allowExp, int decPMode, int& pos);
 /// The whole text as a decimal integer, or a hexadecimal one after `$`; `fallback` if it is neither.
 int StrToIntDefault(std::string_view text, int fallback);
 
-// ---- Writing numbers ----
+// ---- Writing numbers
 
 /// The lowest `digits` (1..8) hexadecimal digits of `value`, in upper case.
 std::string Hex(int value, std::uint8_t digits);
@@ -105,7 +105,7 @@ double CheckedCosh(double x);
 
 }  // namespace detail
 
-// ---- Elementary functions ----
+// ---- Elementary functions
 
 /// The decimal logarithm. Raises `EMathError` unless `x` is positive.
 double lg(double x);
@@ -172,7 +172,7 @@ void CalcScalePars(int nTicks, double low, double high, double& start, double& s
 void CalcScalePars(int nTicks, long double low, long double high, long double& start, long double& step,
                    std::uint16_t& nSub);
 
-// ---- Bits and integers ----
+// ---- Bits and integers
 
 /// The byte with its bits in reverse order.
 constexpr std::uint8_t BitReversal(std::uint8_t byte) {
@@ -215,7 +215,7 @@ void CancelFraction(int& numerator, int& denominator);
 /// Swaps `size` bytes between two areas that do not overlap.
 void ExChange(void* a, void* b, std::uint16_t size);
 
-// ---- Sorting ----
+// ---- Sorting
 
 /// The element type of an untyped array: `double` (`rnum`, `dnum`), `float` (`snum`) or `int` (`inum`,
 /// `lnum`). Arrays of `Bool` and `strg` are left alone.
@@ -265,7 +265,7 @@ void InsertIntoArray(void* data, int n, VarType type, const void* value, int pos
 /// `SortIntoArray` likewise; `value` points to one element of that type.
 int SortIntoArray(void* data, int n, VarType type, const void* value, bool ascending, bool allowEqual);
 
-// ---- Random numbers ----
+// ---- Random numbers
 // `BRandom`, `GRandom` and `TRandGen` draw from `Random`, which gives the same sequence in every run until
 // the program seeds it.
 

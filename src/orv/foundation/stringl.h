@@ -19,7 +19,7 @@
 
 namespace orv {
 
-// ---- Searching ----
+// ---- Searching
 
 /// The position of the `nth` occurrence of `subStr` at or after `startAt`. Occurrences do not overlap, and
 /// an empty `subStr` has none.
@@ -45,7 +45,7 @@ int CountCharInString(char c, std::string_view text, bool caseSensitive);
 /// Whether `text` consists of one or more `c` and nothing else.
 bool TestAllChar(std::string_view text, char c);
 
-// ---- Replacing and removing ----
+// ---- Replacing and removing
 
 /// `text` with every `oldChar` turned into `newChar`.
 std::string ReplaceCharInString(std::string_view text, char oldChar, char newChar);
@@ -63,7 +63,7 @@ std::string RemoveControlChars(std::string_view text);
 /// `text` with an underscore for every byte that is neither a letter nor a digit.
 std::string ReduceStringToAZ09(std::string_view text);
 
-// ---- Trimming and filling ----
+// ---- Trimming and filling
 
 /// `text` without leading and trailing blanks.
 std::string StripLTBlanks(std::string_view text);
@@ -95,7 +95,7 @@ std::string AbbrevString(std::string_view text, int maxLength);
 /// `count` (1..255) copies of `c`.
 std::string MultiChar(char c, int count);
 
-// ---- Character classes ----
+// ---- Character classes
 // `IsDigit` and `IsLetter` come with `runtime/text.h`.
 
 /// Whether `c` is a digit or a letter.
@@ -108,7 +108,7 @@ constexpr bool IsHexChar(char c) {
     return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 
-// ---- Values as text ----
+// ---- Values as text
 
 /// As `strf` of `math1.h`, in extended precision. A negative `width` fills the field with zeros.
 std::string strff(long double x, int width, int decimals);
@@ -124,7 +124,7 @@ std::string BoolToStr(bool value, int format);
 /// 3 ` 1h02'05"`, 4 `01:02`, 5 ` 1:02a` on the 12-hour clock; any other gives an empty text.
 std::string TimeString(double seconds, std::uint8_t format);
 
-// ---- Lines ----
+// ---- Lines
 
 /// Whether `c`, coming after `previous`, ends a line. By `mode`, lines end at: 0 LF, 1 CR, 2 either,
 /// 3 LF CR, 4 CR LF; with any other mode they never do.
@@ -143,7 +143,7 @@ constexpr bool EndsLine(char c, char previous, int mode) {
 /// `EndsLine`). `endOfString` tells whether the text ran out first.
 std::string ReadLnString(std::string_view text, int& pos, bool& endOfString, int mode);
 
-// ---- Encodings ----
+// ---- Encodings
 
 /// Up to 95 bytes as one printable line: a length character, then six bits a character. A longer text gives
 /// an empty result.

@@ -25,7 +25,7 @@ TRect Ordered(const TRect& rect) {
     return Ordered(rect.Left, rect.Top, rect.Right, rect.Bottom);
 }
 
-/// Where `part` of the box `from` comes to lie when `from` is stretched over `to`.
+// Where `part` of the box `from` comes to lie when `from` is stretched over `to`.
 Box MapPart(const Box& part, const Box& from, const Box& to) {
     // Unsigned, because each factor may need all of 32 bits.
     const auto scale = [](Coord offset, Coord toSize, Coord fromSize) {

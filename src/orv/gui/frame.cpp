@@ -3,7 +3,7 @@
 namespace orv {
 namespace {
 
-/// A relief is an outline with one line inside its upper left and one outside its lower right.
+// A relief is an outline with one line inside its upper left and one outside its lower right.
 struct Relief {
     TColor outline;
     TColor upperLeft;

@@ -8,10 +8,10 @@
 namespace orv {
 namespace {
 
-/// The bytes 0x80..0x9F of Windows-1252; all others are their own code points.
+// The bytes 0x80..0x9F of Windows-1252; all others are their own code points.
 constexpr std::u16string_view kCodePageExtras = u"€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F\u0090‘’“”•–—˜™š›œ\u009DžŸ";
 
-/// Decodes the UTF-8 sequence of two or more bytes that opens the text; returns its length, or 0.
+// Decodes the UTF-8 sequence of two or more bytes that opens the text; returns its length, or 0.
 int ReadSequence(std::string_view text, char32_t& code) {
     constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
     const int length = static_cast<int>(detail::FirstCharacterSize(text));

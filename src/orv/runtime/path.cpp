@@ -72,8 +72,9 @@ std::string ExtractFileExt(std::string_view path) {
 std::string ResolvePath(std::string_view path) {
     if (Exists(path)) return std::string(path);
     fs::path resolved;
-    for (const fs::path& step : fs::path(NativeSpelling(path)))
+    for (const fs::path& step : fs::path(NativeSpelling(path))) {
         resolved /= FindEntry(resolved, step.string());
+    }
     return resolved.string();
 }
 

@@ -42,7 +42,7 @@ fs::path HomeTrash() {
     return home != nullptr && home[0] == '/' ? fs::path(home) / ".local/share/Trash" : fs::path();
 }
 
-/// The trash on the file system of `folder`, made if need be; empty if there can be none.
+// The trash on the file system of `folder`, made if need be; empty if there can be none.
 fs::path TrashFor(fs::path folder) {
     const auto device = DeviceOf(folder);
     fs::path trash = HomeTrash();

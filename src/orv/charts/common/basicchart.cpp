@@ -5,10 +5,9 @@
 #include <orv/runtime/textfile.h>
 
 namespace orv {
-
 namespace {
 
-/// Creates a file, lets `write` fill it, and tells whether everything has reached it.
+// Creates a file, lets `write` fill it, and tells whether everything has reached it.
 template <class Write>
 bool WriteFile(std::string_view fileName, Write write) {
     std::ofstream file = CreateFile(fileName);
@@ -17,13 +16,13 @@ bool WriteFile(std::string_view fileName, Write write) {
     return !file.fail();
 }
 
-/// The element with the given number, counted from 1, or null.
+// The element with the given number, counted from 1, or null.
 template <class Array>
 auto* Numbered(Array& elements, int number) {
     return number >= 1 && number <= std::ssize(elements) ? &elements[number - 1] : nullptr;
 }
 
-/// Finds the number of the first candidate with the least squared distance; 1 without a candidate.
+// Finds the number of the first candidate with the least squared distance; 1 without a candidate.
 struct NearestNumber {
     void Consider(int candidate, double dx, double dy) {
         if (const double squared = dx * dx + dy * dy; squared < least) {

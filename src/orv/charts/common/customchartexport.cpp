@@ -10,12 +10,11 @@
 #include <QPointer>
 
 namespace orv {
-
 namespace {
 
 constexpr double kMetafileScale = 0.9;
 
-/// Whether a black-and-white picture of this routine has a black grid, on a chart that offers one.
+// Whether a black-and-white picture of this routine has a black grid, on a chart that offers one.
 constexpr bool kBlackGrid = true;
 constexpr bool kOwnGrid = false;
 
@@ -26,7 +25,7 @@ void Advance(int& x, int& y, TPoint by) {
 
 }  // namespace
 
-/// Gives a chart the colours of a black-and-white picture for a while, without a repaint.
+// Gives a chart the colours of a black-and-white picture for a while, without a repaint.
 class TCustomChart::ExportColors {
 public:
     ExportColors(TCustomChart& chart, bool blackWhite, bool blackGrid)

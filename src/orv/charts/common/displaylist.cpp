@@ -3,7 +3,6 @@
 #include <algorithm>
 
 namespace orv {
-
 namespace {
 
 // Blocks double in size: an empty chart stays small, and a large one needs few allocations.

@@ -5,7 +5,6 @@
 #include <numbers>
 
 namespace orv::figures {
-
 namespace {
 
 constexpr double kDegree = std::numbers::pi / 180;

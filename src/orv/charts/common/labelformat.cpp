@@ -8,9 +8,7 @@ std::string RCSpecStrf(double x, int width, int decimals) {
 }
 
 std::string ExtractUserText(std::string_view text, int number) {
-    if (number < 1) {
-        return {};
-    }
+    if (number < 1) return {};
     std::size_t bar = text.find('|');
     for (; number > 1 && bar != std::string_view::npos; --number) {
         text.remove_prefix(bar + 1);

@@ -7,10 +7,9 @@
 #include <string>
 
 namespace orv {
-
 namespace {
 
-/// In the order of `Shape`. The two query kinds have no name.
+// In the order of `Shape`. The two query kinds have no name.
 constexpr std::array<std::string_view, 17> kShapeNames{
     "tkNone",       "tkMarkAt",     "tkLine",   "tkLineTo",     "tkRect", "tkRectFrame",
     "tk3DBar",      "tkText",       "tkMoveTo", "tkEllipse",    "",       "",
@@ -18,7 +17,7 @@ constexpr std::array<std::string_view, 17> kShapeNames{
 
 constexpr std::array<std::string_view, 4> kFrameNames{"rbLowered", "rbRaised", "rbEmbossed", "rbEngraved"};
 
-/// Writes lines of the form "label: value", with the labels aligned at the colon.
+// Writes lines of the form "label: value", with the labels aligned at the colon.
 class FieldWriter {
 public:
     explicit FieldWriter(std::ostream& out) : out_(out) {}

@@ -7,20 +7,19 @@
 #include <ostream>
 
 namespace orv {
-
 namespace {
 
 using Record = std::array<char, kItemRecordSize>;
 
 constexpr std::size_t kKindOffset = 40;
 
-/// The unsigned integer that holds the bits of a field in the file.
+// The unsigned integer that holds the bits of a field in the file.
 template <class Field>
 using BitsOf = std::conditional_t<
     std::is_floating_point_v<Field>, std::uint64_t,
     std::conditional_t<std::is_integral_v<Field> && sizeof(Field) == 4, std::uint32_t, std::uint8_t>>;
 
-/// Calls `visit(offset, field)` for each field that a record of the item's kind holds.
+// Calls `visit(offset, field)` for each field that a record of the item's kind holds.
 template <class Item, class Visit>
 void ForEachField(Item& item, Visit visit) {
     visit(8, item.X);

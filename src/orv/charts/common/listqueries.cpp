@@ -1,10 +1,9 @@
 #include <orv/charts/common/listqueries.h>
 
 namespace orv {
-
 namespace {
 
-/// The values that one axis has to show.
+// The values that one axis has to show.
 class AxisExtent {
 public:
     explicit AxisExtent(bool logarithmic) : logarithmic_(logarithmic) {}
@@ -15,7 +14,7 @@ public:
         high_ = std::max<long double>(high_, value);
     }
 
-    /// The bounds with `share` of the span added at each end; never equal, and always finite.
+    // The bounds with `share` of the span added at each end; never equal, and always finite.
     std::pair<double, double> Bounds(double share) const {
         if (low_ > high_) return logarithmic_ ? std::pair(0.1, 10.0) : std::pair(-1.0, 1.0);
         auto [low, high] = Widened(std::isfinite(share) ? share : 0);

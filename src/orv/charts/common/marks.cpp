@@ -8,20 +8,19 @@
 #include <vector>
 
 namespace orv {
-
 namespace {
 
 enum class Form { Dot, Lines, Outline, Box, Oval, Polygon };
 enum Fill : bool { kHollow, kFilled };
 
-/// One drawing call; its points are offsets from the centre of the mark.
+// One drawing call; its points are offsets from the centre of the mark.
 struct Stroke {
     Form form;
     std::vector<TPoint> points;  // Lines: pairs of start and end. Box and Oval: two corners.
     Fill fill = kHollow;
 };
 
-/// Seven rows of seven pixels around the centre; bit 6 is the leftmost.
+// Seven rows of seven pixels around the centre; bit 6 is the leftmost.
 using Pattern = std::array<std::uint8_t, 7>;
 
 struct Glyph {
@@ -63,7 +62,7 @@ Stroke Checkerboard() {
     return cells;
 }
 
-/// A box or an oval that is `size` pixels across.
+// A box or an oval that is `size` pixels across.
 Stroke Sized(Form form, int size, Fill fill) {
     const int first = -size / 2;
     return {form, {{first, first}, {first + size, first + size}}, fill};
@@ -77,18 +76,18 @@ Stroke Diamond(int half, Fill fill) {
     return {fill ? Form::Polygon : Form::Outline, {{-half, 0}, {0, half}, {half, 0}, {0, -half}}, fill};
 }
 
-/// Two arms from the centre that drop by `drop` pixels, or rise.
+// Two arms from the centre that drop by `drop` pixels, or rise.
 Stroke Caret(int drop) {
     const int reach = drop < 0 ? -drop : drop;
     return {Form::Lines, {{0, 0}, {-reach, drop}, {0, 0}, {reach, drop}}};
 }
 
-/// A triangle whose base lies in the row `base` and whose tip in the row `tip`.
+// A triangle whose base lies in the row `base` and whose tip in the row `tip`.
 Stroke Upright(int halfBase, int base, int tip, Fill fill) {
     return {Form::Polygon, {{-halfBase, base}, {0, tip}, {halfBase, base}}, fill};
 }
 
-/// A triangle whose base lies in the column `base` and whose tip in the column `tip`.
+// A triangle whose base lies in the column `base` and whose tip in the column `tip`.
 Stroke Sideways(int halfBase, int base, int tip, Fill fill) {
     return {Form::Polygon, {{base, -halfBase}, {tip, 0}, {base, halfBase}}, fill};
 }
@@ -180,7 +179,7 @@ void StampPixelPattern(TCanvas& canvas, const Pattern& pattern, TPoint centre) {
     canvas.StampPixels(centre.X - 4, centre.Y - 3, pattern, canvas.Pen().Color());
 }
 
-/// The pixels that a thin solid pen sets for a mark, as offsets from its centre.
+// The pixels that a thin solid pen sets for a mark, as offsets from its centre.
 std::vector<TPoint> TraceMark(std::uint8_t markType) {
     constexpr int kReach = 8;
     TBitmap sheet(2 * kReach + 1, 2 * kReach + 1);

@@ -3,7 +3,6 @@
 #include <limits>
 
 namespace orv {
-
 namespace {
 
 using Coordinate = double PixelPos::*;
@@ -13,7 +12,7 @@ long double Finite(double value) {
     return std::clamp(value, -kLargest, kLargest);
 }
 
-/// Brings the coordinate `along` of both ends within the limit; `across` follows the line.
+// Brings the coordinate `along` of both ends within the limit; `across` follows the line.
 bool CutAlong(PixelPos& a, PixelPos& b, Coordinate along, Coordinate across) {
     constexpr double kLimit = kItemPixelLimit;
     if (std::min(a.*along, b.*along) > kLimit || std::max(a.*along, b.*along) < -kLimit) return false;

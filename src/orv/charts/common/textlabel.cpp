@@ -5,7 +5,6 @@
 #include <vector>
 
 namespace orv {
-
 namespace {
 
 constexpr TPoint kPadding{4, 2};
@@ -19,7 +18,7 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     return lines;
 }
 
-/// Draws what stands behind the text block, and leaves the brush for the text.
+// Draws what stands behind the text block, and leaves the brush for the text.
 void PaintBackdrop(TCanvas& canvas, const TextLabelSettings& label, const TRect& block) {
     const auto drawBox = [&](TColor outline, TColor fill, bool filled, TPoint offset = {}) {
         canvas.Pen().SetColor(outline);

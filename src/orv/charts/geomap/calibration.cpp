@@ -131,7 +131,7 @@ void Calibration::Refit() {
 
 // ---- Converting
 
-/// Two lines, and how far a target lies on the way from the second to the nearest.
+// Two lines, and how far a target lies on the way from the second to the nearest.
 struct Calibration::Blend {
     std::size_t nearest;
     std::size_t second;

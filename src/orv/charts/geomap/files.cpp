@@ -106,8 +106,9 @@ TGratLine ParseLine(std::string_view attributes, std::string_view points) {
     TGratLine line{.Kind = KindOf(ScanForXMLAttrib(attributes, "type")),
                    .Value = RealAtStart(ScanForXMLAttrib(attributes, "value"))};
     while (const auto pair = NextPair(points)) {
-        if (line.NPoints == TGratLine::kMaxPoints)
+        if (line.NPoints == TGratLine::kMaxPoints) {
             throw EORVGeoMapError("more than 10 points on a graticule line");
+        }
         line.Points[line.NPoints++] = {DecimalAtStart(pair->first), DecimalAtStart(pair->second)};
     }
     if (line.NPoints != DecimalAtStart(ScanForXMLAttrib(attributes, "npoints"))) {
@@ -190,8 +191,9 @@ std::optional<CalibrationFile> ReadCalibration(TextSource source, std::string_vi
         if (tag == tagCorners) ParseCorners(value, extents);
         if (tag == tagResolution) extents.resolution = RealAtStart(value);
         if (tag != tagCalLine) return;
-        if (std::ssize(lines) == Calibration::kMaxLines)
+        if (std::ssize(lines) == Calibration::kMaxLines) {
             throw EORVGeoMapError("more than 25 graticule lines");
+        }
         lines.push_back(ParseLine(attributes, value));
     };
     if (!ReadElements(source, tagGeoMapEnd, take)) return {};

@@ -35,7 +35,7 @@ std::string LabelOf(long double value, long double span, int decimals) {
     return strff(value, 1, kExponentForm);
 }
 
-/// The pixels of the low and the high end of an axis.
+// The pixels of the low and the high end of an axis.
 std::pair<TPoint, TPoint> EndsOf(TP3ScaleKind kind, const Projection& projection) {
     constexpr std::array kSides{cube::kXSide, cube::kYSide, cube::kZSide};
     const cube::Outline outline = projection.CubeOutline();
@@ -43,7 +43,7 @@ std::pair<TPoint, TPoint> EndsOf(TP3ScaleKind kind, const Projection& projection
     return {outline.corners[corner & ~kSides[kind]], outline.corners[corner | kSides[kind]]};
 }
 
-/// Where the tick and its label lie, seen from the point on the edge.
+// Where the tick and its label lie, seen from the point on the edge.
 class TickLayout {
 public:
     TickLayout(TP3ScaleKind kind, const View& view, int textHeight) : beside_(kind == p3skZ) {

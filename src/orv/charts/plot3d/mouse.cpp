@@ -9,10 +9,10 @@ using namespace plot3d;
 
 namespace {
 
-/// The squared distance in pixels within which a node is picked, at a magnification of 1.
+// The squared distance in pixels within which a node is picked, at a magnification of 1.
 constexpr double kSquaredPickReach = 300;
 
-/// A drag over the full height covers half the range of magnifications.
+// A drag over the full height covers half the range of magnifications.
 constexpr double kZoomPerHeight = (kMaxMagnification - kMinMagnification) / 2;
 
 double Turned(double start, int pixels, int pixelsPerTurn) {
@@ -28,8 +28,9 @@ void TPlot3D::DragView(TShiftState shift, TPoint back) {
 
     if (left && (turnsAndTilts || action == maRotXOnly || action == maRotZOnly)) {
         if (action != maRotXOnly) view_.turn = Turned(dragView_.turn, back.X, Width());
-        if (action != maRotZOnly)
+        if (action != maRotZOnly) {
             view_.tilt = Turned(dragView_.tilt, turnsAndTilts ? back.Y : -back.Y, Height());
+        }
         MouseActionMove(shift);
     }
     if ((left && action == maZoom) || (shift.Contains(ssRight) && action == maRotAndZoom)) {

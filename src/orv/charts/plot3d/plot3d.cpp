@@ -18,7 +18,7 @@ void SetBoundsApart(plot3d::Axis& axis, double low, double high) {
     axis.high = high + margin;
 }
 
-/// The distance between the lowest and the highest finite height; 0 if there is none.
+// The distance between the lowest and the highest finite height; 0 if there is none.
 long double SpanOf(const TMatrix& grid) {
     double lowest = std::numeric_limits<double>::infinity();
     double highest = -lowest;

@@ -8,13 +8,13 @@ namespace {
 
 constexpr double kDepthStepsPerUnit = 0.01;
 
-/// Takes heights to the z of the cube. Extended precision holds the span of any two doubles.
+// Takes heights to the z of the cube. Extended precision holds the span of any two doubles.
 class HeightScale {
 public:
     HeightScale(double floor, double ceiling)
         : floor_(floor), unitsPerHeight_(kCubeEdge / (static_cast<long double>(ceiling) - floor)) {}
 
-    /// Whether the range is finite and not empty.
+    // Whether the range is finite and not empty.
     bool IsUsable() const { return std::isnormal(unitsPerHeight_); }
 
     double CalcIntZ(double height) const {

@@ -5,7 +5,6 @@
 #include <orv/runtime/arithmetic.h>
 
 namespace orv::polchart {
-
 namespace {
 
 constexpr int kRings = 5;               // The outer circle is the fifth.
@@ -73,10 +72,10 @@ public:
     }
 
 private:
-    /// The row at which a circle crosses the vertical scale; negative rings lie below the pole.
+    // The row at which a circle crosses the vertical scale; negative rings lie below the pole.
     double RowOf(int ring) const { return pole_.Y - static_cast<double>(ring) * radius_ / kRings; }
 
-    /// The pixel in a direction from the pole, on an ellipse that is `beyond` larger than the outer circle.
+    // The pixel in a direction from the pole, on an ellipse that is `beyond` larger than the outer circle.
     TPoint Outwards(PixelPos direction, TPoint beyond = {}) const {
         return pole_ +
                TPoint{Round(direction.x * (radius_ + beyond.X)), Round(direction.y * (radius_ + beyond.Y))};
@@ -88,7 +87,7 @@ private:
         canvas_->Pen().SetStyle(style);
     }
 
-    /// Offers a label to the hook. Returns the size of its text, or nothing if none is left.
+    // Offers a label to the hook. Returns the size of its text, or nothing if none is left.
     std::optional<TPoint> Announce(TpcScaleKind scale, std::string& text, TPoint anchor) {
         canvas_->SetBrush({});
         canvas_->Brush().SetColor(look_.labelBackground);

@@ -1,16 +1,15 @@
 #include <orv/charts/polchart/polarmap.h>
 
 namespace orv::polchart {
-
 namespace {
 
-/// The direction of (u, v) in half turns, above -1/2 and up to 3/2, which is also that of (0, 0).
+// The direction of (u, v) in half turns, above -1/2 and up to 3/2, which is also that of (0, 0).
 long double HalfTurnsOf(long double u, long double v) {
     if (u == 0) return v > 0 ? 0.5L : 1.5L;
     return std::atan(v / u) / std::numbers::pi_v<long double> + (u < 0 ? 1 : 0);
 }
 
-/// `angle` within 0..turn. Exactly one turn stays as it is.
+// `angle` within 0..turn. Exactly one turn stays as it is.
 long double Folded(long double angle, long double turn) {
     if (angle >= 0 && angle <= turn) return std::abs(angle);
     return angle - turn * std::floor(angle / turn);

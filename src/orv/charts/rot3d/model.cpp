@@ -10,7 +10,7 @@
 namespace orv::rot3d {
 namespace {
 
-/// The units that the data span along an axis when they are scaled automatically.
+// The units that the data span along an axis when they are scaled automatically.
 constexpr long double kAutoExtent = 1000;
 constexpr long double kLeastExtent = 1e-30;
 
@@ -18,7 +18,7 @@ bool IsFinite(const cube::Triple& point) {
     return std::ranges::all_of(point, [](double coordinate) { return std::isfinite(coordinate); });
 }
 
-/// Calls `visit(item, point, kind)` for each point; a `tkLine` comes as a move and a line.
+// Calls `visit(item, point, kind)` for each point; a `tkLine` comes as a move and a line.
 template <class Visitor>
 void ForEachPoint(ItemList& items, Visitor visit) {
     for (TDrawCan& item : items) {
@@ -28,7 +28,7 @@ void ForEachPoint(ItemList& items, Visitor visit) {
     }
 }
 
-/// The coordinates along one axis. Extended precision holds the sum and the span of any doubles.
+// The coordinates along one axis. Extended precision holds the sum and the span of any doubles.
 struct Spread {
     long double sum = 0;
     double lowest = std::numeric_limits<double>::infinity();
@@ -46,7 +46,7 @@ struct Spread {
     }
 };
 
-/// The sixteen standard colours and the first sixteen others. The last of those stands in for all further.
+// The sixteen standard colours and the first sixteen others. The last of those stands in for all further.
 class Palette {
 public:
     TColor Admit(TColor color) {
@@ -134,8 +134,9 @@ void Model::Draw(TCanvas& canvas, const Projection& projection, std::optional<TC
                 break;
             case Action::Mark:
                 centres.assign(1, pixel);
-                for (; next != points_.end() && next->IsMarkLike(point); ++next)
+                for (; next != points_.end() && next->IsMarkLike(point); ++next) {
                     centres.push_back(pixelOf(*next));
+                }
                 DrawRunOfMarks(canvas, point.mark, color.value_or(point.color), centres);
         }
     }

@@ -8,10 +8,10 @@
 namespace orv {
 namespace {
 
-/// From the tip of an axis to the middle of its name, in units of the model.
+// From the tip of an axis to the middle of its name, in units of the model.
 constexpr int kNameDistance = 50;
 
-/// Z, Y and X: where they overlap, X lies on top.
+// Z, Y and X: where they overlap, X lies on top.
 constexpr std::array<std::size_t, 3> kAxisOrder{2, 1, 0};
 
 rot3d::Position OnAxis(std::size_t axis, int distance) {

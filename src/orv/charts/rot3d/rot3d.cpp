@@ -12,10 +12,10 @@ namespace {
 constexpr double kMinMagnification = 0.1;
 constexpr double kMaxMagnification = 5;
 
-/// The divisor of the projection at a magnification of 1.
+// The divisor of the projection at a magnification of 1.
 constexpr double kUnitDivisor = 2000;
 
-/// The limit of the box and of the axes, in units of the model.
+// The limit of the box and of the axes, in units of the model.
 constexpr int kLargestSize = 2000;
 
 }  // namespace

@@ -6,9 +6,7 @@ ScaleMap::ScaleMap(const AxisRange& range, double lowPixel, double highPixel, in
     : range_(range), lowPixel_(lowPixel), underflowPixel_(underflowPixel) {
     const long double origin = range.logarithmic ? std::log(range.low) : range.low;
     const long double span = range.logarithmic ? std::log(range.high / range.low) : range.high - range.low;
-    if (!std::isfinite(origin) || !std::isfinite(span) || span == 0) {
-        return;
-    }
+    if (!std::isfinite(origin) || !std::isfinite(span) || span == 0) return;
     origin_ = origin;
     factor_ = (highPixel - lowPixel) / span;
     halfOrigin_ = static_cast<double>(origin / 2);
@@ -29,9 +27,7 @@ ScaleMap ScaleMap::Vertical(const AxisRange& range, int top, int bottom, int hei
 }
 
 double ScaleMap::ToWorld(double pixel) const {
-    if (factor_ == 0) {
-        return static_cast<double>(range_.low);
-    }
+    if (factor_ == 0) return static_cast<double>(range_.low);
     const long double value = origin_ + (pixel - lowPixel_) / factor_;
     return static_cast<double>(range_.logarithmic ? std::exp(value) : value);
 }

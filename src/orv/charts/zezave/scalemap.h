@@ -55,9 +55,7 @@ public:
     /// The position of `value` before it is limited and rounded.
     double ToExactPixel(double value) const {
         if (range_.logarithmic) {
-            if (value <= kSmallestLogValue) {
-                return underflowPixel_;
-            }
+            if (value <= kSmallestLogValue) return underflowPixel_;
             value = std::log(value);
         }
         // Measured from the low bound, so that a narrow range far from zero keeps its digits, and in

@@ -22,8 +22,7 @@ bool CheckCASNr(int number) {
 }
 
 std::string FormatCASNr(int number) {
-    std::string text = std::to_string(number);
-    text = PadLeft(text, kLeastDigits, '0');
+    std::string text = PadLeft(std::to_string(number), kLeastDigits, '0');
     text.insert(text.size() - 3, 1, '-');
     text.insert(text.size() - 1, 1, '-');
     return text;

@@ -32,8 +32,9 @@ std::string CountText(int count) {
 
 std::string AtomLabel(const TCTab& structure, int atom) {
     std::string label = CElemSymb(structure.GetAtNum(atom));
-    if (const int hydrogens = ShownHydrogens(structure, atom); hydrogens > 0)
+    if (const int hydrogens = ShownHydrogens(structure, atom); hydrogens > 0) {
         label += 'H' + CountText(hydrogens);
+    }
     if (const int charge = structure.GetCharge(atom); charge != 0) {
         label += CountText(std::abs(charge)) + (charge > 0 ? '+' : '-');
     }

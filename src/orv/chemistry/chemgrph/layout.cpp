@@ -42,8 +42,9 @@ public:
         constexpr double kAcrossAnAngle = 1.732;
         const auto spanAngles = [&](int corner, int leg) {
             for (const Bond& bond : Bonds(structure, corner)) {
-                if (bond.partner != leg)
+                if (bond.partner != leg) {
                     springs_.push_back({{leg, bond.partner}, kAcrossAnAngle * bondLength});
+                }
             }
         };
         for (const int a : AtomNumbers(structure)) {

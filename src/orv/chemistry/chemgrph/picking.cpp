@@ -16,8 +16,9 @@ std::vector<std::pair<double, int>> Distances(const TCTab& structure, double x, 
     for (const int atom : AtomNumbers(structure)) {
         const double dx = structure.GetCoords(atom, 1) - x;
         const double dy = structure.GetCoords(atom, 2) - y;
-        if (const double square = dx * dx + dy * dy; std::isfinite(square))
+        if (const double square = dx * dx + dy * dy; std::isfinite(square)) {
             distances.emplace_back(square, atom);
+        }
     }
     return distances;
 }
@@ -70,8 +71,9 @@ AtListType ChainNextTo(const TCTab& structure, double x, double y) {
     if (bonds.size() > 0) WalkChain(structure, chain, bonds[0].partner);
     std::ranges::reverse(chain);
     if (bonds.size() > 1) WalkChain(structure, chain, bonds[1].partner);
-    if (structure.GetCoords(chain.back(), 1) < structure.GetCoords(chain.front(), 1))
+    if (structure.GetCoords(chain.back(), 1) < structure.GetCoords(chain.front(), 1)) {
         std::ranges::reverse(chain);
+    }
 
     AtListType list;
     for (const int atom : chain) list.Atoms[list.Count++] = atom;

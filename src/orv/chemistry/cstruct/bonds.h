@@ -27,8 +27,9 @@ public:
         const CTElem entries = table.GetAtomEntries(atom);
         for (int slot = 0; slot < kMaxBonds && entries.ConnTo[slot] != 0; ++slot) {
             const int partner = entries.ConnTo[slot];
-            if (partner <= table.NAtoms() && partner != atom)
+            if (partner <= table.NAtoms() && partner != atom) {
                 bonds_[size_++] = {partner, entries.TypConn[slot]};
+            }
         }
     }
 

@@ -27,8 +27,9 @@ public:
 
     int NeighboursOfElement(int atom, int element) const {
         int count = 0;
-        for (AtomSet rest = neighbours_[atom]; rest != 0;)
+        for (AtomSet rest = neighbours_[atom]; rest != 0;) {
             count += table_.GetAtNum(TakeFirst(rest)) == element;
+        }
         return count;
     }
 
@@ -124,8 +125,9 @@ private:
     bool BondTypesMatch(int queryAtom, int atom, AtomSet queryPartners) const {
         while (compareBonds_ && queryPartners != 0) {
             const int partner = TakeFirst(queryPartners);
-            if (query_.BondType(partner, queryAtom) != structure_.BondType(image_[partner], atom))
+            if (query_.BondType(partner, queryAtom) != structure_.BondType(image_[partner], atom)) {
                 return false;
+            }
         }
         return true;
     }

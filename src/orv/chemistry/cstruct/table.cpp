@@ -184,8 +184,9 @@ bool TCTab::AddAtom(const CTElem& entries) {
     added.ConnTo = place.ConnTo;
     added.TypConn = place.TypConn;
     AssignKeepingLook(place, added);
-    for (int slot = 0; slot < kMaxBonds; ++slot)
+    for (int slot = 0; slot < kMaxBonds; ++slot) {
         EnterConn(NAtoms(), entries.ConnTo[slot], entries.TypConn[slot]);
+    }
     return true;
 }
 

@@ -42,8 +42,9 @@ void DrawCheckBox(TCanvas& canvas, const TRect& cell, bool checked, TColor tickC
 
 CellColors ColorsBeforeHighlight(const Model& model, const Look& look, TPoint cell) {
     const bool rowSelected = model.Selected(Model::Lines::Rows, cell.Y);
-    if (model.Selected(Model::Lines::Columns, cell.X))
+    if (model.Selected(Model::Lines::Columns, cell.X)) {
         return rowSelected ? look.selectedBoth : look.selectedColumn;
+    }
     if (rowSelected) return look.selectedRow;
     const bool shaded = look.shadePattern >= 1 && (cell.Y - 1) / look.shadePattern % 2 == 0;
     return {shaded ? look.shaded : look.normal.background, look.normal.text};

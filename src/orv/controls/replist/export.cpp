@@ -61,8 +61,9 @@ std::string ToText(const Model& model, const TGridRect& block, bool withNames, b
         for (const int col : Through(block.Left, block.Right)) {
             const std::string field = fieldOf(col);
             text += field;
-            if (!tabSeparated)
+            if (!tabSeparated) {
                 text.append(std::max(widths[col - block.Left] - detail::CharacterCount(field), 1), ' ');
+            }
             if (tabSeparated && col < block.Right) text += '\t';
         }
         text += '\n';

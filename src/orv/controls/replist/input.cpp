@@ -105,8 +105,9 @@ void TReportListView::SelectByClick(int row, TShiftState shift) {
     if (RowSelectMode() == kSelectNone) return;
     const bool many = RowSelectMode() == kSelectMany;
     int& anchor = behaviour_.shiftAnchor;
-    if (many && shift.Contains(ssShift))
+    if (many && shift.Contains(ssShift)) {
         return SelectOnly(Lines::Rows, std::min(anchor, row), std::max(anchor, row));
+    }
     if (many) anchor = row;
     if (many && shift.Contains(ssCtrl)) return SetRowSelect(row, !GetRowSelect(row));
     SelectOnly(Lines::Rows, row, row);
@@ -141,8 +142,9 @@ void TReportListView::DblClick() {
 void TReportListView::KeyDown(int& key, TShiftState shift) {
     TCustomGrid::KeyDown(key, shift);
     // An editor that is still open has taken the key for its caret.
-    if (detail::IsNavigationKey(key) && !EditorMode())
+    if (detail::IsNavigationKey(key) && !EditorMode()) {
         SelectOnly(Lines::Rows, Selection().Top, Selection().Top);
+    }
 }
 
 void TReportListView::KeyPress(char32_t& key) {

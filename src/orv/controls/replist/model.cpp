@@ -82,8 +82,9 @@ int Model::FindColumn(std::string_view name, bool partial) const {
     const std::string wanted = LowerCase(name);
     for (int col = ColumnCount(); col >= 1; --col) {
         const std::string given = LowerCase(Name(col));
-        if (partial ? !wanted.empty() && given.find(wanted) != std::string::npos : given == wanted)
+        if (partial ? !wanted.empty() && given.find(wanted) != std::string::npos : given == wanted) {
             return col;
+        }
     }
     return -1;
 }

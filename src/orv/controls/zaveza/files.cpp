@@ -66,8 +66,9 @@ int TZAveZa::Import(TextReader reader) {
     WriteInBulk([&] {
         const zaveza::TextHeader& header = reader.Header();
         result = reader.ReadHeader();
-        if (result == zaveza::kReadOk && !table_.Renew(header.columns, header.rows))
+        if (result == zaveza::kReadOk && !table_.Renew(header.columns, header.rows)) {
             result = zaveza::kImpossibleSize;
+        }
         if (result != zaveza::kReadOk) return;
         table_.comment = header.comment;
         FitGrid();
@@ -99,8 +100,9 @@ int TZAveZa::ReadInto(TextReader reader, const zaveza::Destination& to) {
     WriteInBulk([&] {
         const zaveza::TextHeader& header = reader.Header();
         result = reader.ReadHeader();
-        if (result == zaveza::kReadOk && std::min(header.columns, header.rows) < 1)
+        if (result == zaveza::kReadOk && std::min(header.columns, header.rows) < 1) {
             result = zaveza::kImpossibleSize;
+        }
         if (result != zaveza::kReadOk) return;
 
         reader.ReadColumnNames(table_, to);

@@ -157,8 +157,9 @@ void TZAveZa::FillFromSelection(const std::function<TPoint(TPoint start)>& fill)
     if (selected == kNoSelection) return;
     TPoint size;
     WriteInBulk([&] { size = fill(TableCell({selected.Left, selected.Top})); });
-    if (size.X > 0)
+    if (size.X > 0) {
         SetSelection({selected.Left, selected.Top, selected.Left + size.X - 1, selected.Top + size.Y - 1});
+    }
 }
 
 void TZAveZa::PopupMenuClickPaste(TObject&) {

@@ -59,8 +59,9 @@ void WriteTable(TextSink sink, const Table& table, std::string comment, int deci
     sink.WriteLine("TRUE TRUE TRUE\t;row attributes, column names, row names");
 
     std::string line;
-    for (int column = 1; column <= columns.Count(); ++column)
+    for (int column = 1; column <= columns.Count(); ++column) {
         line += '\t' + WrittenName(columns.Name(column));
+    }
     sink.WriteLine(line);
     for (int row = 1; row <= rows.Count(); ++row) {
         line = std::to_string(rows.Attribute(row)) + '\t' + WrittenName(rows.Name(row));

@@ -16,13 +16,13 @@ enum CopyResult { Copied = 0, CannotOpen = -1, CannotCreate = -2, CannotWrite = 
 
 constinit std::atomic<bool> abortRequested = false;
 
-/// The size of a file that can be copied. A pipe is none: opening it would wait for a writer.
+// The size of a file that can be copied. A pipe is none: opening it would wait for a writer.
 std::optional<std::int64_t> ReadableSize(const std::string& path) {
     const auto size = RegularFileSize(path);
     return size && std::ifstream(path) ? size : std::nullopt;
 }
 
-/// The copy of one file. Its paths are the system's own.
+// The copy of one file. Its paths are the system's own.
 struct FileCopy {
     std::string source;
     std::string dest;
@@ -70,7 +70,7 @@ public:
     TreeCopy(bool copyAttribs, TCopyTreeFeedback feedBack)
         : copyAttribs_(copyAttribs), feedBack_(std::move(feedBack)) {}
 
-    /// Returns whether all of the folder was copied.
+    // Returns whether all of the folder was copied.
     bool CopyDirLevel(const std::string& sourceDir, const std::string& destDir) {
         const auto entries = ListFolder(sourceDir);
         if (!entries || !MakeFolders(destDir)) return false;

@@ -15,7 +15,7 @@ Entries EntriesOf(const std::string& folder) {
     return ListFolder(folder).value_or(Entries{});
 }
 
-/// A folder, in the system's spelling and with its separator, and a pattern for the names in it.
+// A folder, in the system's spelling and with its separator, and a pattern for the names in it.
 struct Mask {
     std::string folder;
     std::string pattern;
@@ -60,7 +60,7 @@ int RemoveVisibleFiles(std::string_view mask, Remove remove) {
     return count;
 }
 
-/// Returns the name that could not be deleted, if any.
+// Returns the name that could not be deleted, if any.
 std::string DeleteTree(const FolderEntry& entry) {
     if (!IsFolder(entry)) return DeleteEntry(entry) ? "" : entry.path;
     for (const FolderEntry& inner : EntriesOf(entry.path)) {

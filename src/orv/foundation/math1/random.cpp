@@ -9,7 +9,7 @@
 namespace orv {
 namespace {
 
-/// One of the three multiplicative congruential generators whose sum `LongRand` returns.
+// One of the three multiplicative congruential generators whose sum `LongRand` returns.
 struct Congruence {
     int factor;
     int modulus;

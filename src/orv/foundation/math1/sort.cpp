@@ -3,7 +3,7 @@
 namespace orv {
 namespace {
 
-/// Calls `action` with the block as a span of its element type, if that is a number type.
+// Calls `action` with the block as a span of its element type, if that is a number type.
 template <class Action>
 void WithElements(void* data, int n, VarType type, Action action) {
     if (n < 1) return;

@@ -11,7 +11,7 @@ bool IsControl(unsigned char c) {
     return c < ' ';
 }
 
-/// The index of the first `subStr` at or after `from`, or `npos`; an empty one is never found.
+// The index of the first `subStr` at or after `from`, or `npos`; an empty one is never found.
 std::size_t Find(std::string_view subStr, std::string_view text, std::size_t from, bool ignoreCase) {
     if (subStr.empty() || from > text.size()) return npos;
     if (!ignoreCase) return text.find(subStr, from);
@@ -20,7 +20,7 @@ std::size_t Find(std::string_view subStr, std::string_view text, std::size_t fro
     return found == text.end() ? npos : found - text.begin();
 }
 
-/// `text` in a field of `length` characters, with `halvesInFront` halves of the blanks before it.
+// `text` in a field of `length` characters, with `halvesInFront` halves of the blanks before it.
 std::string Aligned(std::string_view text, std::size_t length, int halvesInFront) {
     text = text.substr(0, length);
     std::string field(length, ' ');

@@ -22,7 +22,7 @@ struct Permutation {
     ByteTable inverse{};
 };
 
-/// `draw(n)` gives a random integer in 0..n-1.
+// `draw(n)` gives a random integer in 0..n-1.
 template <class Draw>
 constexpr Permutation DrawPermutation(Draw draw) {
     Permutation permutation;

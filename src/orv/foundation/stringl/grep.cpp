@@ -29,7 +29,7 @@ constexpr const char* kErrorTexts[] = {
 constexpr const char* kTokenLabels[] = {" taNormal: ", "taAnyByte: ", "    taEol: ", "    taBol: ",
                                         "    taSet: ", "  taMult0: ", "  taMult1: ", "   taOpti: "};
 
-/// The characters of a string, or the members of a set.
+// The characters of a string, or the members of a set.
 std::string Content(const TGrepToken& token) {
     if (token.Length != TGrepToken::kSetItem) return std::string(&token.Characters[1], token.Length);
     std::string members;
@@ -41,8 +41,9 @@ std::string Content(const TGrepToken& token) {
 
 std::string Describe(const TGrepToken& token) {
     std::string line = kTokenLabels[token.Kind];
-    if (token.IsRepetition())
+    if (token.IsRepetition()) {
         line += token.Length > 0 ? "(string) " : token.Length == 0 ? "(anychar) " : "(set) ";
+    }
     return line + Content(token);
 }
 

@@ -8,7 +8,7 @@
 namespace orv::stringl {
 namespace {
 
-/// Replaces each `\#hh` by its byte, which is then parsed like a typed character.
+// Replaces each `\#hh` by its byte, which is then parsed like a typed character.
 std::string ResolveHexEscapes(std::string_view pattern) {
     std::string resolved;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -33,21 +33,21 @@ public:
     }
 
 private:
-    /// What was parsed last, which decides what the next character means.
+    // What was parsed last, which decides what the next character means.
     enum class Place { Start, Literal, AnyByte, Set, Group, Anchor, Repetition, End };
 
     bool Done() const { return rest_.empty() || error_ != GrepError::None; }
 
     void Fail(GrepError error) { error_ = error; }
 
-    /// Consumes `c` if it comes next, unquoted.
+    // Consumes `c` if it comes next, unquoted.
     bool Accept(char c) {
         if (!rest_.starts_with(c)) return false;
         rest_.remove_prefix(1);
         return true;
     }
 
-    /// Consumes one character, with the backslash that may quote it.
+    // Consumes one character, with the backslash that may quote it.
     unsigned char TakeLiteral() {
         if (rest_.size() > 1) Accept('\\');
         const char c = rest_.front();

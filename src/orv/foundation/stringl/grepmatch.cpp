@@ -9,11 +9,11 @@ namespace {
 
 using Position = std::ptrdiff_t;
 
-/// One search by backtracking.
-///
-/// Whether the rest of a pattern matches from some position does not depend on the way there, and the
-/// first success ends the search. So a repetition that comes to a position for the second time is known to
-/// fail there, which one bit per repetition and position records.
+// One search by backtracking.
+//
+// Whether the rest of a pattern matches from some position does not depend on the way there, and the
+// first success ends the search. So a repetition that comes to a position for the second time is known to
+// fail there, which one bit per repetition and position records.
 class Search {
 public:
     Search(std::span<TGrepToken> tokens, std::string_view subject, bool ignoreCase, Position origin,
@@ -22,10 +22,10 @@ public:
         tried_.clear();
     }
 
-    /// The end of the match, once `MatchTokens` has succeeded.
+    // The end of the match, once `MatchTokens` has succeeded.
     Position End() const { return end_; }
 
-    /// Matches the tokens from `index` on at `p`.
+    // Matches the tokens from `index` on at `p`.
     bool MatchTokens(Position p, std::size_t index) {
         TGrepToken& token = tokens_[index];
         if (!CanBegin(token, p)) return false;
@@ -55,7 +55,7 @@ private:
         return std::max(token.Length, 1);
     }
 
-    /// Whether the token's string, set or any byte stands at `p`.
+    // Whether the token's string, set or any byte stands at `p`.
     bool Occurs(const TGrepToken& token, Position p) const {
         if (p + Width(token) - 1 > Length()) return false;
         if (token.Length == TGrepToken::kSetItem) {

@@ -9,7 +9,7 @@
 namespace orv {
 namespace {
 
-/// The magnitudes that `FormatData` shows in fixed form, by the number of decimals.
+// The magnitudes that `FormatData` shows in fixed form, by the number of decimals.
 constexpr struct {
     long double lowest;
     long double highest;

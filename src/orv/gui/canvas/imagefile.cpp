@@ -12,7 +12,7 @@
 namespace orv {
 namespace {
 
-/// The fields of a BMP file's header that say how long the file has to be.
+// The fields of a BMP file's header that say how long the file has to be.
 struct BmpLayout {
     static constexpr int kHeaderSize = 34;
 
@@ -31,7 +31,7 @@ struct BmpLayout {
     bool runLengths;
 };
 
-/// Whether a JPEG file goes on to its end marker. The decoder would show the missing part in grey.
+// Whether a JPEG file goes on to its end marker. The decoder would show the missing part in grey.
 bool IsCompleteJpeg(const QByteArray& bytes) {
     // The segments before the picture are skipped, because a thumbnail there has an end of its own.
     qsizetype at = 2;

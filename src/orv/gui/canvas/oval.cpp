@@ -8,7 +8,7 @@
 namespace orv::detail {
 namespace {
 
-/// How many pixels an ellipse of that size leaves free at either end of a row, counted from its top.
+// How many pixels an ellipse of that size leaves free at either end of a row, counted from its top.
 Coord ComputeInset(Coord width, Coord height, Coord row) {
     // A shade less than the box, which keeps the circles of three to seven pixels round.
     constexpr double kTrim = 0.1;
@@ -19,7 +19,7 @@ Coord ComputeInset(Coord width, Coord height, Coord row) {
     return std::clamp<Coord>(Coord(std::ceil(double(width - 1) / 2 - half)), 0, (width - 1) / 2);
 }
 
-/// Marks are drawn by the hundred thousand, so the insets of small ellipses are worked out once.
+// Marks are drawn by the hundred thousand, so the insets of small ellipses are worked out once.
 constexpr int kSmall = 16;
 using SmallInsets = std::array<std::array<std::array<std::uint8_t, kSmall>, kSmall>, kSmall>;
 
@@ -35,7 +35,7 @@ SmallInsets ComputeSmallInsets() {
     return insets;
 }
 
-/// An ellipse, row by row. Each row is centred in the box, so the shape is symmetric by construction.
+// An ellipse, row by row. Each row is centred in the box, so the shape is symmetric by construction.
 class Oval {
 public:
     explicit Oval(const Box& box) : box_(box) {
@@ -45,14 +45,14 @@ public:
         }
     }
 
-    /// The free pixels at either end of row y; for a row that misses the ellipse, half the box or more.
+    // The free pixels at either end of row y; for a row that misses the ellipse, half the box or more.
     Coord Inset(Coord y) const {
         const Coord width = box_.Width();
         if (width <= 0 || y < box_.top || y >= box_.bottom) return kMissed;
         return insets_ ? insets_[y - box_.top] : ComputeInset(width, box_.Height(), y - box_.top);
     }
 
-    /// Where a thin outline ends and the interior begins: the outline reaches up to its neighbours.
+    // Where a thin outline ends and the interior begins: the outline reaches up to its neighbours.
     Coord InnerInset(Coord y) const {
         const bool upperHalf = y - box_.top < box_.bottom - y;
         return std::max(Inset(y) + 1, Inset(upperHalf ? y - 1 : y + 1));
@@ -65,7 +65,7 @@ private:
     const std::uint8_t* insets_ = nullptr;
 };
 
-/// Visits the pixels of the thin outline that lie in `reach`, counterclockwise from the top.
+// Visits the pixels of the thin outline that lie in `reach`, counterclockwise from the top.
 template <class Visit>
 void WalkOutline(const Box& box, const Box& reach, Visit visit) {
     const Oval oval(box);
@@ -110,7 +110,7 @@ void FillSector(const Surface& surface, const Box& box, const Sector& sector, co
     }
 }
 
-/// Outline and interior in one pass, each pixel once.
+// Outline and interior in one pass, each pixel once.
 void DrawSolidEllipse(const Surface& surface, const Box& box, const TPen& pen, const Filling& filling) {
     const Ink ink(pen.Color(), pen.Mode());
     const int width = pen.Width();

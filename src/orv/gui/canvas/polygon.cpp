@@ -6,7 +6,7 @@
 namespace orv::detail {
 namespace {
 
-/// The first column at or right of the point where the edge crosses row y.
+// The first column at or right of the point where the edge crosses row y.
 Coord Crossing(TPoint a, TPoint b, Coord y) {
     // Multiplied before it is divided, so that a crossing on a pixel centre comes out exact.
     const double offset = double(y - a.Y) * (double(b.X) - a.X) / (double(b.Y) - a.Y);

@@ -24,8 +24,9 @@ QPen ToQPen(const TPen& pen, Qt::PenJoinStyle join = Qt::RoundJoin) {
     QPen result(OnPaper(pen.Color(), pen.Mode()), pen.Width(), Qt::SolidLine, Qt::RoundCap, join);
     if (IsDashed(pen)) {
         QList<qreal> pattern;
-        for (const int length : DashLengths(pen.Style()))
+        for (const int length : DashLengths(pen.Style())) {
             pattern << qreal(length * DashScale(pen)) / pen.Width();
+        }
         result.setDashPattern(pattern);
         result.setCapStyle(Qt::FlatCap);
     }
@@ -48,7 +49,7 @@ QRectF ToQRect(const Box& box) {
     return {qreal(box.left), qreal(box.top), qreal(box.Width()), qreal(box.Height())};
 }
 
-/// A pixel is the unit square right of and below its coordinates; lines run through its centre.
+// A pixel is the unit square right of and below its coordinates; lines run through its centre.
 QPolygonF ThroughCentres(std::span<const TPoint> points) {
     QPolygonF centres;
     centres.reserve(std::ssize(points));
@@ -56,7 +57,7 @@ QPolygonF ThroughCentres(std::span<const TPoint> points) {
     return centres;
 }
 
-/// The path of the pen around a box.
+// The path of the pen around a box.
 QRectF OutlineOf(const TRect& box, const TPen& pen) {
     const qreal inset = pen.Style() == psClear ? 0 : pen.Style() == psInsideFrame ? pen.Width() / 2.0 : 0.5;
     return ToQRect(Box::Of(box)).adjusted(inset, inset, -inset, -inset);
@@ -73,7 +74,7 @@ QPainterPath PathOf(const EllipseArc& arc, const TPen& pen, bool closed) {
     return path;
 }
 
-/// Qt does not notice a full disk, but the file then lacks its last line.
+// Qt does not notice a full disk, but the file then lacks its last line.
 bool IsCompletePdf(const QString& fileName) {
     constexpr int kTail = 16;
     QFile file(fileName);
@@ -106,8 +107,9 @@ void PrinterDevice::NewPage() {
 void PrinterDevice::End() {
     const bool ended = Painter().end() && printer_.printerState() != QPrinter::Error;
     const QString fileName = printer_.outputFileName();
-    if (!fileName.isEmpty() && !IsCompletePdf(fileName))
+    if (!fileName.isEmpty() && !IsCompletePdf(fileName)) {
         throw EPrinter("cannot write " + FromQString(fileName));
+    }
     if (!ended) throw EPrinter("the print job has failed");
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 
-/// Mixes two pixels; `coverage` runs from 0 (all `under`) to 255 (all `over`).
+// Mixes two pixels; `coverage` runs from 0 (all `under`) to 255 (all `over`).
 std::uint32_t Blend(std::uint32_t under, std::uint32_t over, unsigned coverage) {
     const unsigned weight = coverage + (coverage >> 7);  // 0..256
     const auto mix = [&](std::uint32_t channels) {
@@ -38,7 +38,7 @@ void CombineRow(const std::uint32_t* source, std::uint32_t* target, Coord count,
     }
 }
 
-/// The source pixel under the centre of target pixel `index`.
+// The source pixel under the centre of target pixel `index`.
 Coord Sample(Coord index, Coord targetSize, Coord sourceSize) {
     return (2 * index + 1) * sourceSize / (2 * targetSize);
 }

@@ -8,8 +8,8 @@
 namespace orv::detail {
 namespace {
 
-/// A line as `length` steps along its longer axis, `rise` of which also go one pixel sideways. Step i
-/// lies `(i * rise + bias) / length` pixels to the side, which never overflows 64 bits.
+// A line as `length` steps along its longer axis, `rise` of which also go one pixel sideways. Step i
+// lies `(i * rise + bias) / length` pixels to the side, which never overflows 64 bits.
 struct Slope {
     Slope(TPoint from, TPoint to, Tie tie) {
         const Coord dx = Coord{to.X} - from.X;
@@ -35,7 +35,7 @@ struct Slope {
     int sideways;
 };
 
-/// The part of a row between two real coordinates.
+// The part of a row between two real coordinates.
 struct Interval {
     static constexpr double kInfinity = std::numeric_limits<double>::infinity();
 

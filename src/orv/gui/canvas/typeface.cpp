@@ -20,7 +20,7 @@ constexpr int kMaxCachedPixelSize = 128;
 constexpr std::size_t kMaxCachedFaces = 128;
 constexpr std::size_t kMaxCachedGlyphs = 4096;
 
-/// Families that few machines have under that name, and their equals in width.
+// Families that few machines have under that name, and their equals in width.
 struct Substitute {
     const char* name;
     const char* shownAs;
@@ -61,7 +61,7 @@ int LineHeightOf(const QFont& font) {
     return AscentOf(font) + int(std::ceil(QFontMetricsF(font).descent()));
 }
 
-/// Sizes the font by a height that is negative for characters and positive for whole lines.
+// Sizes the font by a height that is negative for characters and positive for whole lines.
 void ApplyHeight(QFont& font, int height) {
     int size = height == 0 ? kDefaultPixelSize : int(std::min<Coord>(std::abs(Coord{height}), kMaxPixelSize));
     font.setPixelSize(size);
@@ -173,8 +173,9 @@ GlyphMask Typeface::Render(const Glyph& glyph) const {
     GlyphMask mask{inked.left() - margin, inked.top() - margin, inked.width(), inked.height(), {}};
     for (int y = inked.top(); y <= inked.bottom(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = inked.left(); x <= inked.right(); ++x)
+        for (int x = inked.left(); x <= inked.right(); ++x) {
             mask.coverage.push_back(std::uint8_t(qAlpha(row[x])));
+        }
     }
     return mask;
 }

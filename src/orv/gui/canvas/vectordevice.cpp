@@ -8,7 +8,7 @@
 namespace orv::detail {
 namespace {
 
-/// Readers of metafiles and printer drivers choke on much longer figures.
+// Readers of metafiles and printer drivers choke on much longer figures.
 constexpr std::size_t kMaxLinePoints = 8000;
 
 }  // namespace
@@ -55,8 +55,9 @@ void VectorDevice::StampPixels(TPoint corner, std::span<const std::uint8_t> rows
 
 void VectorDevice::StampShape(std::span<const TPoint> shape, std::span<const TPoint> centres, TColor color) {
     for (const TPoint centre : centres) {
-        for (const auto [dx, dy] : shape)
+        for (const auto [dx, dy] : shape) {
             SetPixel({Saturate(Coord{centre.X} + dx), Saturate(Coord{centre.Y} + dy)}, color);
+        }
     }
 }
 

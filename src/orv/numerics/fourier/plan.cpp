@@ -50,8 +50,9 @@ void PairPass(Complex* data, std::size_t half) {
 }  // namespace
 
 Plan::Plan(std::size_t size) : roots_(size / 4), work_(size) {
-    for (std::size_t k = 0; k < roots_.size(); ++k)
+    for (std::size_t k = 0; k < roots_.size(); ++k) {
         roots_[k] = std::polar(1.0, 2 * std::numbers::pi * k / size);
+    }
 }
 
 void Plan::Transform(std::vector<Complex>& data) {

@@ -15,7 +15,7 @@ namespace {
 
 using Input = std::span<const double>;
 
-/// Where the weights of a cell begin in the array's storage.
+// Where the weights of a cell begin in the array's storage.
 std::size_t OffsetOf(const TMat3D& weights, int x, int y) {
     return (static_cast<std::size_t>(y - 1) * weights.NrOfColumns() + (x - 1)) * weights.NrOfPlanes();
 }
@@ -44,8 +44,8 @@ std::optional<Winner> FindWinner(const TMat3D& weights, Input input) {
     return best.x > 0 ? std::optional(best) : std::nullopt;
 }
 
-/// The side of the square along one axis. On a cyclic map it may reach over the edges, though never so far
-/// as to meet itself.
+// The side of the square along one axis. On a cyclic map it may reach over the edges, though never so far
+// as to meet itself.
 detail::IndexRange Window(int centre, int radius, int size, bool cyclic) {
     if (cyclic) {
         const int reach = std::max(0, std::min(radius, size / 2 - 1));
@@ -59,7 +59,7 @@ int Wrapped(int position, int size) {
     return position < 1 ? position + size : position > size ? position - size : position;
 }
 
-/// A cell learns the less, the more its distance from the input exceeds the winner's.
+// A cell learns the less, the more its distance from the input exceeds the winner's.
 void Attract(TMat3D& weights, int x, int y, Input input, double winnerDistance, double alpha) {
     const double excess = std::max(0.0, SquaredDistance(weights, x, y, input) - winnerDistance);
     const double rate = alpha / (std::sqrt(excess) + 1);

@@ -21,7 +21,7 @@ std::string RealText(double value) {
     return strff(value, kWidth, kExponentForm);
 }
 
-/// The numbers in the text of an element, one after the other.
+// The numbers in the text of an element, one after the other.
 class Numbers {
 public:
     explicit Numbers(std::string_view text) : text_(text) {}

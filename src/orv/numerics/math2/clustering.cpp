@@ -17,7 +17,7 @@ struct Merge {
     double distance;
 };
 
-/// The distances and sizes of the clusters a and b, which are being merged, and of a third one, k.
+// The distances and sizes of the clusters a and b, which are being merged, and of a third one, k.
 struct Triangle {
     double ak;
     double bk;
@@ -39,7 +39,7 @@ double DistanceToUnion(TClusterMethod method, double alpha, const Triangle& t) {
     }
 }
 
-/// Merges all objects, using up the upper triangle of their distances. A union takes the later slot.
+// Merges all objects, using up the upper triangle of their distances. A union takes the later slot.
 std::vector<Merge> MergeAll(detail::MatrixView<double> distances, TClusterMethod method, double alpha) {
     const int count = distances.rows;
     const auto between = [&](int i, int j) -> double& { return distances(std::min(i, j), std::max(i, j)); };
@@ -66,7 +66,7 @@ std::vector<Merge> MergeAll(detail::MatrixView<double> distances, TClusterMethod
     return merges;
 }
 
-/// The root shows its first part first, every other cluster its second.
+// The root shows its first part first, every other cluster its second.
 void LayOutDendrogram(std::span<const Merge> merges, TVector& positions) {
     const int count = static_cast<int>(merges.size()) + 1;
     std::vector<int> pending = {1};
@@ -98,7 +98,7 @@ struct Centre {
     }
 };
 
-/// A union takes the earlier place, and the last centre moves into the gap.
+// A union takes the earlier place, and the last centre moves into the gap.
 void MergeDownTo(std::vector<Centre>& centres, int wanted) {
     detail::ClosestPair pairs(static_cast<int>(centres.size()), [&centres](int i, int j) {
         return detail::SquaredDistance(centres[i].position, centres[j].position);

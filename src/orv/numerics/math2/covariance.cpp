@@ -12,8 +12,8 @@ namespace {
 
 using View = detail::MatrixView<double>;
 
-/// So many rows of the result are formed at a time: enough for the product to be fast, and few enough for a
-/// request to stop to be heard soon.
+// So many rows of the result are formed at a time: enough for the product to be fast, and few enough for a
+// request to stop to be heard soon.
 constexpr int kBand = 16;
 
 TMatrix CopyOfBlock(const TMatrix& data, detail::Block block) {
@@ -42,7 +42,7 @@ void CentreColumns(View block) {
     }
 }
 
-/// Gives every column that is not all zeros the length 1.
+// Gives every column that is not all zeros the length 1.
 void NormaliseColumns(View block) {
     std::vector<long double> factors(block.columns);
     for (int row = 0; row < block.rows; ++row) {
@@ -56,7 +56,7 @@ void NormaliseColumns(View block) {
     }
 }
 
-/// The products of up to kBand columns from `first` on with all columns up to the last of them.
+// The products of up to kBand columns from `first` on with all columns up to the last of them.
 TMatrix BandOfProducts(View block, int first) {
     const int height = std::min(kBand, block.columns - first);
     TMatrix band(first + height, height);

@@ -16,12 +16,12 @@ using detail::Narrow;
 using detail::Polynomial;
 using Points = std::span<const FitPoint>;
 
-/// What makes a model linear in one of its variables.
+// What makes a model linear in one of its variables.
 struct Transform {
     bool (*applies)(double value);
     long double (*apply)(long double value);
 
-    /// apply(value) - apply(origin) for a value near the origin, given (value - origin) / origin.
+    // apply(value) - apply(origin) for a value near the origin, given (value - origin) / origin.
     long double (*step)(long double value, long double growth);
 };
 
@@ -37,7 +37,7 @@ constexpr Transform kLogarithm{
     .step = [](long double, long double growth) { return std::log1p(growth); },
 };
 
-/// Points with one variable transformed and then lessened by `offset`.
+// Points with one variable transformed and then lessened by `offset`.
 struct Linearised {
     std::vector<FitPoint> points;
     long double offset = 0;
@@ -62,7 +62,7 @@ Linearised Linearise(Points points, double FitPoint::*variable, Transform transf
     return result;
 }
 
-/// What has been taken off the coordinates of all points.
+// What has been taken off the coordinates of all points.
 struct Offset {
     long double x = 0;
     long double y = 0;
@@ -93,7 +93,7 @@ long double Mean(Points points, Variable variable) {
     return origin + sum / points.size();
 }
 
-/// The sample covariance; 0 for fewer than three points.
+// The sample covariance; 0 for fewer than three points.
 long double Covariance(Points points, Variable a, Variable b) {
     if (points.size() < 3) return 0;
     const long double meanA = Mean(points, a);

@@ -13,7 +13,7 @@ namespace {
 constexpr int kMaxOrder = 10000;
 constexpr int kMaxSweeps = 100;
 
-/// The first sweeps pass over small cells, and later ones drop those that no longer matter.
+// The first sweeps pass over small cells, and later ones drop those that no longer matter.
 constexpr int kThresholdSweeps = 3;
 constexpr int kFirstDroppingSweep = 5;
 
@@ -29,7 +29,7 @@ struct EigenSystem {
 std::optional<EigenSystem> heldResult;
 int heldOrder = 0;
 
-/// A plane rotation, written as a small change of its operands so that it loses least to rounding.
+// A plane rotation, written as a small change of its operands so that it loses least to rounding.
 struct Rotation {
     explicit Rotation(double tangent) {
         const double cosine = 1 / std::sqrt(1 + tangent * tangent);
@@ -48,14 +48,14 @@ struct Rotation {
     double halfTangent;
 };
 
-/// Whether a cell off the diagonal is lost in the rounding of `reference`.
+// Whether a cell off the diagonal is lost in the rounding of `reference`.
 bool Negligible(double cell, double reference) {
     constexpr long double kMargin = 200;
     const long double size = std::abs(reference);
     return size + kMargin * std::abs(cell) == size;
 }
 
-/// The cyclic Jacobi method in Rutishauser's form, on a copy of the upper triangle.
+// The cyclic Jacobi method in Rutishauser's form, on a copy of the upper triangle.
 class JacobiSolver {
 public:
     explicit JacobiSolver(const TMatrix& matrix)
@@ -110,7 +110,7 @@ private:
         for (int i = 0; i < order_; ++i) values[i] = start[i] + shifts_[i];
     }
 
-    /// The tangent of the smaller of the two angles that make cell (p, q) vanish.
+    // The tangent of the smaller of the two angles that make cell (p, q) vanish.
     double Tangent(int p, int q) {
         const double gap = system_.values[q] - system_.values[p];
         if (Negligible(Cell(p, q), gap)) return Cell(p, q) / gap;
@@ -138,7 +138,7 @@ private:
 
     int order_;
     EigenSystem system_;
-    std::vector<double> cells_;  ///< Zero on and below the diagonal.
+    std::vector<double> cells_;  // Zero on and below the diagonal.
     std::vector<double> shifts_;
 };
 

@@ -18,7 +18,7 @@ struct Neighbor {
     double distance = MaxReal;
 };
 
-/// The `count` nearest of `rows`, the nearest first.
+// The `count` nearest of `rows`, the nearest first.
 template <class DistanceTo>
 std::vector<Neighbor> Nearest(int count, detail::IndexRange rows, DistanceTo distanceTo) {
     std::vector<Neighbor> nearest;
@@ -51,7 +51,7 @@ double GaussKernel(long double squaredDistance, long double width) {
     return static_cast<double>(std::exp(-std::min(exponent, kLargestExponent)));
 }
 
-/// The mean of `targets`, weighted by exp(-(steepness * distance)²).
+// The mean of `targets`, weighted by exp(-(steepness * distance)²).
 double GaussWeightedMean(std::span<const Neighbor> neighbors, std::span<const double> targets,
                          long double steepness) {
     const auto exponent = [&](std::size_t i) { return std::pow(steepness * neighbors[i].distance, 2); };

@@ -9,8 +9,8 @@
 namespace orv::detail {
 namespace {
 
-/// A QR factorisation that takes its equations one at a time, by plane rotations free of square roots
-/// (Gentleman, 1973). Unlike normal equations it does not square the condition of the problem.
+// A QR factorisation that takes its equations one at a time, by plane rotations free of square roots
+// (Gentleman, 1973). Unlike normal equations it does not square the condition of the problem.
 class RowwiseQR {
 public:
     explicit RowwiseQR(int unknowns) : unknowns_(unknowns) {}
@@ -44,7 +44,7 @@ public:
         return solution;
     }
 
-    /// The sum of squares that the unknowns after the first account for.
+    // The sum of squares that the unknowns after the first account for.
     long double Explained() const {
         long double sum = 0;
         for (int i = 1; i < unknowns_; ++i) sum += weights_[i] * values_[i] * values_[i];
@@ -55,8 +55,8 @@ public:
 
 private:
     int unknowns_;
-    std::array<Polynomial, kMaxPolyOrder + 1> upper_{};  ///< R, whose diagonal is 1.
-    Polynomial weights_{};                               ///< The squared scale of each row of R.
+    std::array<Polynomial, kMaxPolyOrder + 1> upper_{};  // R, whose diagonal is 1.
+    Polynomial weights_{};                               // The squared scale of each row of R.
     Polynomial values_{};
     long double residual_ = 0;
 };
@@ -70,7 +70,7 @@ int CountDistinctX(std::span<const FitPoint> points, int limit) {
     return static_cast<int>(seen.size());
 }
 
-/// Fits `valueOf(point)` with the order, the centre and the scale of `fit`.
+// Fits `valueOf(point)` with the order, the centre and the scale of `fit`.
 template <class ValueOf>
 CentredFit FitValues(CentredFit fit, std::span<const FitPoint> points, ValueOf valueOf) {
     // Measured from the first value, equal values are exact zeros.
@@ -97,11 +97,12 @@ WidePolynomial Widened(const Polynomial& coefficients) {
     return wide;
 }
 
-/// Substitutes (x - centre) / scale for t.
+// Substitutes (x - centre) / scale for t.
 Polynomial Expanded(WidePolynomial terms, int order, long double centre, long double scale) {
     for (int done = 0; done < order; ++done) {
-        for (int k = order - 1; k >= done; --k)
+        for (int k = order - 1; k >= done; --k) {
             terms[k] = terms[k] + terms[k + 1] * DoubleWord{-centre / scale};
+        }
     }
     Polynomial result{};
     long double power = 1;
@@ -109,7 +110,7 @@ Polynomial Expanded(WidePolynomial terms, int order, long double centre, long do
     return result;
 }
 
-/// What the polynomial `terms`, in the variable of `fit`, leaves over of the point's y.
+// What the polynomial `terms`, in the variable of `fit`, leaves over of the point's y.
 long double Residual(const CentredFit& fit, const WidePolynomial& terms, FitPoint point) {
     const DoubleWord t = DoubleWord::ExactSum(point.x / fit.scale, -fit.centre / fit.scale);
     DoubleWord value = terms[fit.order];
@@ -117,7 +118,7 @@ long double Residual(const CentredFit& fit, const WidePolynomial& terms, FitPoin
     return -(value + DoubleWord{-point.y}).head;
 }
 
-/// The coefficients of `fit` to twice as many digits, found by fitting what they leave over.
+// The coefficients of `fit` to twice as many digits, found by fitting what they leave over.
 WidePolynomial Refined(const CentredFit& fit, std::span<const FitPoint> points) {
     constexpr int kMaxPasses = 2;
     WidePolynomial terms = Widened(fit.coefficients);
@@ -130,8 +131,8 @@ WidePolynomial Refined(const CentredFit& fit, std::span<const FitPoint> points) 
     return terms;
 }
 
-/// The size up to which a refined coefficient is only rounding. It lies far below the last digit of any y
-/// that matters to the fit.
+// The size up to which a refined coefficient is only rounding. It lies far below the last digit of any y
+// that matters to the fit.
 long double RoundingNoise(std::span<const FitPoint> points) {
     constexpr long double kEpsilon = std::numeric_limits<long double>::epsilon();
     constexpr long double kMargin = 1 << 24;

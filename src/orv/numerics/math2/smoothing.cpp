@@ -11,7 +11,7 @@ namespace {
 constexpr int kShortestWindow = 5;
 constexpr int kLongestWindow = 25;
 
-/// Integer weights for a window that reaches `m` elements to either side; `j` is the signed offset.
+// Integer weights for a window that reaches `m` elements to either side; `j` is the signed offset.
 struct Filter {
     const char* name;
     const char* purpose;

@@ -10,7 +10,7 @@ namespace {
 
 constexpr double kNarrowestInterval = 1e-100;
 
-/// One equation for the second derivatives at a knot and at its two neighbours.
+// One equation for the second derivatives at a knot and at its two neighbours.
 struct KnotEquation {
     long double before = 0;
     long double own = 1;

@@ -11,15 +11,15 @@ namespace {
 
 using Column = std::vector<double>;
 
-/// A matrix by columns, since reflections and rotations work on whole columns.
+// A matrix by columns, since reflections and rotations work on whole columns.
 using Columns = std::vector<Column>;
 
-/// A pass that is counted and not reported.
+// A pass that is counted and not reported.
 void CountMathPass() {
     ProcStat = detail::Plus(ProcStat, 1);
 }
 
-/// A plane rotation, made to turn (x, y) into (length, 0).
+// A plane rotation, made to turn (x, y) into (length, 0).
 struct Givens {
     Givens(double x, double y) : length(std::hypot(x, y)) {
         if (length == 0) return;
@@ -43,8 +43,8 @@ struct Givens {
     double sine = 0;
 };
 
-/// The Householder reflection that turns a vector into (Image(), 0, 0, ...). It acts on the last elements
-/// of longer vectors.
+// The Householder reflection that turns a vector into (Image(), 0, 0, ...). It acts on the last elements
+// of longer vectors.
 class Reflection {
 public:
     explicit Reflection(Column vector) {
@@ -68,7 +68,7 @@ public:
         AddMultiple(tail, product / divisor_, normal_);
     }
 
-    /// Reflects every row of `matrix` from `firstRow` on.
+    // Reflects every row of `matrix` from `firstRow` on.
     void ReflectRows(Columns& matrix, std::size_t firstRow) const {
         const std::span<Column> columns = std::span(matrix).last(normal_.size());
         const auto lower = [&](std::size_t j) { return std::span(columns[j]).subspan(firstRow); };
@@ -84,12 +84,12 @@ private:
         for (std::size_t i = 0; i < target.size(); ++i) target[i] += factor * source[i];
     }
 
-    Column normal_;  ///< Empty for a vector of zeros, which needs no reflection.
+    Column normal_;  // Empty for a vector of zeros, which needs no reflection.
     double divisor_ = 1;
     double image_ = 0;
 };
 
-/// The first columns of the product of `reflections`, of which number i leaves the first i rows alone.
+// The first columns of the product of `reflections`, of which number i leaves the first i rows alone.
 Columns Accumulate(const std::vector<Reflection>& reflections, std::size_t rows) {
     Columns product(reflections.size(), Column(rows));
     for (std::size_t i = reflections.size(); i-- > 0;) {
@@ -100,10 +100,10 @@ Columns Accumulate(const std::vector<Reflection>& reflections, std::size_t rows)
     return product;
 }
 
-/// U B Vᵀ with a bidiagonal B, which Diagonalise turns into the singular values.
+// U B Vᵀ with a bidiagonal B, which Diagonalise turns into the singular values.
 class Decomposition {
 public:
-    /// `a` has at least as many rows as columns.
+    // `a` has at least as many rows as columns.
     explicit Decomposition(Columns a) {
         std::vector<Reflection> left;
         std::vector<Reflection> right;
@@ -139,7 +139,7 @@ public:
 private:
     bool Negligible(double value) const { return std::abs(value) + norm_ == norm_; }
 
-    /// Iterates until diagonal element `last` stands alone.
+    // Iterates until diagonal element `last` stands alone.
     bool Isolate(int last) {
         constexpr int kMaxIterations = 30;
         for (int iteration = 0; iteration < kMaxIterations; ++iteration) {
@@ -155,7 +155,7 @@ private:
         return false;
     }
 
-    /// The start of the block that ends at `last` and is not coupled to anything before it.
+    // The start of the block that ends at `last` and is not coupled to anything before it.
     int SplitOff(int last) {
         int first = last;
         for (; first > 0 && !Negligible(above_[first]); --first) {
@@ -166,7 +166,7 @@ private:
         return first;
     }
 
-    /// Chases the only element of a row with a vanishing diagonal to the right until it is gone.
+    // Chases the only element of a row with a vanishing diagonal to the right until it is gone.
     void ClearRow(int row, int last) {
         double stray = std::exchange(above_[row + 1], 0);
         for (int i = row + 1; i <= last && !Negligible(stray); ++i) {
@@ -178,9 +178,9 @@ private:
         }
     }
 
-    /// The eigenvalue of the trailing 2 x 2 block of BᵀB that is nearer to its last cell (Wilkinson), taken
-    /// from the square of the block's first element. Between equal singular values that difference is tiny,
-    /// so no square is formed on its own.
+    // The eigenvalue of the trailing 2 x 2 block of BᵀB that is nearer to its last cell (Wilkinson), taken
+    // from the square of the block's first element. Between equal singular values that difference is tiny,
+    // so no square is formed on its own.
     double ShiftedSquare(int first, int last) const {
         const double before = diagonal[last - 1];
         const double corner = diagonal[last];
@@ -193,7 +193,7 @@ private:
                coupling * (before / (gap + root) - coupling);
     }
 
-    /// Rotations from the right and from the left take turns in chasing a bulge down the diagonal.
+    // Rotations from the right and from the left take turns in chasing a bulge down the diagonal.
     void ShiftedQRStep(int first, int last) {
         double lead = ShiftedSquare(first, last) / diagonal[first];
         double bulge = above_[first + 1];
@@ -214,11 +214,11 @@ private:
         }
     }
 
-    Column above_;  ///< Element i stands above diagonal element i; the first is 0.
+    Column above_;  // Element i stands above diagonal element i; the first is 0.
     double norm_ = 0;
 };
 
-/// The power of two that brings the cells near 1, where their squares can neither overflow nor vanish.
+// The power of two that brings the cells near 1, where their squares can neither overflow nor vanish.
 int BinaryExponent(std::span<const double> cells) {
     double largest = 0;
     for (const double cell : cells) largest = std::max(largest, std::abs(cell));

@@ -35,7 +35,7 @@ std::vector<int> ValuesIn(const detail::SparseGrid& grid, Block block) {
     return values;
 }
 
-/// Safe for overlapping blocks of the same storage.
+// Safe for overlapping blocks of the same storage.
 template <class T>
 void MoveBlock(detail::MatrixView<const T> source, detail::MatrixView<T> target, Landing columns,
                Landing rows) {

@@ -18,7 +18,7 @@ namespace {
 using detail::Block;
 using detail::IndexRange;
 
-/// The most cells that a matrix is given for a header that the rest of the input does not live up to.
+// The most cells that a matrix is given for a header that the rest of the input does not live up to.
 constexpr std::int64_t kMaxCellsOnTrust = 1 << 20;
 
 IndexRange WrittenRange(int low, int high, int size) {
@@ -35,7 +35,7 @@ void ForEachIndex(IndexRange range, Visit visit) {
     for (std::int64_t index = range.first; index <= range.last; ++index) visit(static_cast<int>(index));
 }
 
-/// The numbers of a text file, which blanks and line ends separate.
+// The numbers of a text file, which blanks and line ends separate.
 template <class T>
 class TextNumbers {
 public:
@@ -62,7 +62,7 @@ private:
     std::string word_;
 };
 
-/// The numbers of a binary stream, in which the bounds have the form of the cells.
+// The numbers of a binary stream, in which the bounds have the form of the cells.
 template <class T>
 class BinaryNumbers {
 public:
@@ -112,7 +112,7 @@ std::optional<Block> ReadBounds(Reader& reader) {
     return block;
 }
 
-/// The values of `block` row by row, for as long as the input lasts; false when it ends early.
+// The values of `block` row by row, for as long as the input lasts; false when it ends early.
 template <class Reader, class T>
 bool ReadValues(Reader& reader, Block block, std::vector<std::optional<T>>& values) {
     for (std::int64_t row = 0; block.columns.Count() > 0 && row < block.rows.Count(); ++row) {

@@ -34,7 +34,7 @@ IntGrid DenseProduct(const DenseGrid<int>& a, const DenseGrid<int>& b) {
     return product;
 }
 
-/// Each entry of `b` scales one column of `a`, so the work depends on the entries and not on the sizes.
+// Each entry of `b` scales one column of `a`, so the work depends on the entries and not on the sizes.
 IntGrid SparseProduct(const SparseGrid& a, const SparseGrid& b) {
     std::map<std::pair<int, int>, int> sums;
     for (const auto& [column, k, factor] : b.Entries({1, b.Columns()})) {

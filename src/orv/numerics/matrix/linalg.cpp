@@ -11,29 +11,31 @@ namespace {
 
 constexpr double kMinPivot = 1e-10;
 
-/// The cell less the first `terms` products of its row and its column.
+// The cell less the first `terms` products of its row and its column.
 double Reduced(const TMatrix& factors, int column, int row, int terms) {
     double sum = 0;
     for (int k = 1; k <= terms; ++k) sum += factors(k, row) * factors(column, k);
     return factors(column, row) - sum;
 }
 
-/// Doolittle's method in place; false when a divisor was 0.
+// Doolittle's method in place; false when a divisor was 0.
 bool Eliminate(TMatrix& factors) {
     const int n = factors.NrOfRows();
     bool regular = true;
     for (int k = 1; k <= n; ++k) {
         if (k > 1) {
-            for (int column = k; column <= n; ++column)
+            for (int column = k; column <= n; ++column) {
                 factors.SetVal(column, k, Reduced(factors, column, k, k - 1));
+            }
         }
         const double pivot = factors(k, k);
         if (pivot == 0) {
             regular = regular && k == n;
             continue;
         }
-        for (int row = k + 1; row <= n; ++row)
+        for (int row = k + 1; row <= n; ++row) {
             factors.SetVal(k, row, Reduced(factors, k, row, k - 1) / pivot);
+        }
     }
     return regular;
 }

@@ -17,14 +17,14 @@ void SubtractRow(MatrixView<double> m, int target, double factor, int source) {
     for (int column = 0; column < m.columns; ++column) m(target, column) -= factor * m(source, column);
 }
 
-/// x := inverse(lower) * x for a lower triangle with ones on its diagonal.
+// x := inverse(lower) * x for a lower triangle with ones on its diagonal.
 void SolveLower(MatrixView<const double> lower, MatrixView<double> x) {
     for (int row = 1; row < x.rows; ++row) {
         for (int k = 0; k < row; ++k) SubtractRow(x, row, lower(row, k), k);
     }
 }
 
-/// x := inverse(upper) * x for an upper triangle.
+// x := inverse(upper) * x for an upper triangle.
 void SolveUpper(MatrixView<const double> upper, MatrixView<double> x) {
     for (int row = x.rows - 1; row >= 0; --row) {
         for (int k = row + 1; k < x.rows; ++k) SubtractRow(x, row, upper(row, k), k);
@@ -33,7 +33,7 @@ void SolveUpper(MatrixView<const double> upper, MatrixView<double> x) {
     }
 }
 
-/// x := inverse(U) * inverse(L), x being all zeros.
+// x := inverse(U) * inverse(L), x being all zeros.
 void InvertFactors(MatrixView<const double> lu, MatrixView<double> x) {
     const int n = lu.rows;
     for (int i = 0; i < n; ++i) x(i, i) = 1;
@@ -54,11 +54,11 @@ void InvertFactors(MatrixView<const double> lu, MatrixView<double> x) {
     }
 }
 
-/// How many rounding errors' worth the determinant is uncertain by, relative to its size. Uses up `lu`.
-///
-/// The elimination's errors amount to a change of each cell (i, j) in proportion to the terms
-/// L(i, k) * U(k, j) that made it up, and the inverse tells how the determinant answers such a change. The
-/// result is the same however the rows and columns of the matrix are scaled.
+// How many rounding errors' worth the determinant is uncertain by, relative to its size. Uses up `lu`.
+//
+// The elimination's errors amount to a change of each cell (i, j) in proportion to the terms
+// L(i, k) * U(k, j) that made it up, and the inverse tells how the determinant answers such a change. The
+// result is the same however the rows and columns of the matrix are scaled.
 double Sensitivity(MatrixView<double> lu, MatrixView<const double> inverse) {
     constexpr int kBand = 64;
     const int n = lu.rows;
@@ -88,14 +88,15 @@ double Sensitivity(MatrixView<double> lu, MatrixView<const double> inverse) {
     return sum;
 }
 
-/// An upper limit of Sensitivity that costs next to nothing and settles the matter for most matrices.
+// An upper limit of Sensitivity that costs next to nothing and settles the matter for most matrices.
 double SensitivityLimit(MatrixView<const double> lu, MatrixView<const double> inverse) {
     std::vector<double> rowSumsOfL(lu.rows, 1);
     std::vector<double> columnMaximaOfU(lu.rows);
     for (int i = 0; i < lu.rows; ++i) {
         for (int j = 0; j < i; ++j) rowSumsOfL[i] += std::abs(lu(i, j));
-        for (int j = i; j < lu.rows; ++j)
+        for (int j = i; j < lu.rows; ++j) {
             columnMaximaOfU[j] = std::max(columnMaximaOfU[j], std::abs(lu(i, j)));
+        }
     }
     double sum = 0;
     for (int j = 0; j < lu.rows; ++j) {
@@ -147,8 +148,9 @@ void PivotedLu::FactorPanel(int first, int width, std::vector<double>& rowSizes)
         const double pivot = lu(column, column);
         if (pivot == 0) continue;
         const auto ahead = lu.Part(0, column + 1, size_, end - column - 1);
-        for (int row = column + 1; row < size_; ++row)
+        for (int row = column + 1; row < size_; ++row) {
             SubtractRow(ahead, row, lu(row, column) /= pivot, column);
+        }
     }
 }
 

@@ -15,7 +15,7 @@ constexpr int kBlockColumns = 1024;
 
 using Tile = std::array<std::array<double, kTile>, kTile>;
 
-/// Lays out `source` as strips of kTile columns, each strip row by row and padded with zeros.
+// Lays out `source` as strips of kTile columns, each strip row by row and padded with zeros.
 void Pack(MatrixView<const double> source, double factor, std::vector<double>& packed) {
     const std::size_t strips = (source.columns + kTile - 1) / kTile;
     packed.resize(strips * kTile * source.rows);
@@ -28,7 +28,7 @@ void Pack(MatrixView<const double> source, double factor, std::vector<double>& p
     }
 }
 
-/// Fully unrolled, which is what lets a compiler keep the sums in vector registers.
+// Fully unrolled, which is what lets a compiler keep the sums in vector registers.
 Tile Accumulate(const double* a, const double* b, int depth, const Tile& start) {
     Tile sums = start;
     for (int k = 0; k < depth; ++k, a += kTile, b += kTile) {

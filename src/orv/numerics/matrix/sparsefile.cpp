@@ -29,7 +29,7 @@ void WriteEntries(std::ostream& file, const TIntMatrix& matrix) {
     }
 }
 
-/// Reads "[column,row]=value"; any one character will do for the bracket and for the comma.
+// Reads "[column,row]=value"; any one character will do for the bracket and for the comma.
 std::optional<TSparseEntry> ParseEntry(std::string_view line) {
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos) return std::nullopt;

@@ -56,8 +56,9 @@ double nDistriQuantile(double p) {
     if (!(p > 0 && p < 1)) return 0;
     constexpr double kCentreReach = 0.425;
     const double offset = p - 0.5;
-    if (std::abs(offset) <= kCentreReach)
+    if (std::abs(offset) <= kCentreReach) {
         return offset * kCentre(kCentreReach * kCentreReach - offset * offset);
+    }
     const double depth = std::sqrt(-std::log(std::min(p, 1 - p)));
     return std::copysign(depth <= 5 ? kTail(depth - 1.6) : kFarTail(depth - 5), offset);
 }

@@ -12,7 +12,7 @@ namespace {
 constexpr int kMaxBins = 500;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-/// A sample in ascending order, with its unstored zeros in their place.
+// A sample in ascending order, with its unstored zeros in their place.
 template <class T>
 class Ranking {
 public:
@@ -21,7 +21,7 @@ public:
         if (zeros_ > 0) negatives_ = std::ranges::lower_bound(stored_, T{}) - stored_.begin();
     }
 
-    /// The point `fraction` of the way from the value of `rank` (from 1) to the next one.
+    // The point `fraction` of the way from the value of `rank` (from 1) to the next one.
     double At(std::int64_t rank, long double fraction = 0) const {
         const long double low = Value(rank - 1);
         if (fraction == 0 || low == Value(rank)) return static_cast<double>(low);

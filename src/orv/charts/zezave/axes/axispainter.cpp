@@ -10,9 +10,9 @@
 namespace orv::zezave {
 namespace {
 
-/// How ticks and labels stand off one side of the plot area, in pixels.
+// How ticks and labels stand off one side of the plot area, in pixels.
 struct SideGeometry {
-    int outward;  ///< the sign of the direction that leads away from the plot area
+    int outward;  // the sign of the direction that leads away from the plot area
     int major;
     int minor;
     int labelGap;
@@ -26,7 +26,7 @@ constexpr std::array<SideGeometry, 4> kSideGeometry{{
     {.outward = 1, .major = 6, .minor = 6, .labelGap = 8},
 }};
 
-/// What an axis says in place of ticks: one line on an X axis, a narrow column on a Y axis.
+// What an axis says in place of ticks: one line on an X axis, a narrow column on a Y axis.
 struct Message {
     std::string_view line;
     std::array<std::string_view, 4> column;
@@ -37,19 +37,17 @@ constexpr Message kBelowOneSecond{"DateTime range is below 1 second",
                                   {"DateTime", "range is", "below 1", "second"}};
 constexpr int kMessageGap = 2;
 
-/// Paints one axis. Positions are taken along the axis and across it, which makes the sides alike.
+// Paints one axis. Positions are taken along the axis and across it, which makes the sides alike.
 class SidePainter {
 public:
-    /// `line` is the row of an X axis or the column of a Y axis.
+    // `line` is the row of an X axis or the column of a Y axis.
     SidePainter(TCanvas& canvas, const PlotMap& map, TScaleType side, int line)
         : canvas_(canvas), map_(map), side_(side), geometry_(kSideGeometry[side]), line_(line) {}
 
     void PaintScale(const AxisSettings& axis, const TickListener& onTick, TickRecord* record) const {
         const AxisTicks scale = GenerateTicks(axis, side_);
         for (const Tick& tick : scale.ticks) {
-            if (record && tick.recorded) {
-                record->Add(tick.value);
-            }
+            if (record && tick.recorded) record->Add(tick.value);
             PaintTick(tick, onTick);
         }
         if (scale.problem != AxisProblem::None) {
@@ -58,7 +56,7 @@ public:
         }
     }
 
-    /// The caption of an X axis: centred, one line beyond the labels.
+    // The caption of an X axis: centred, one line beyond the labels.
     void WriteCaption(std::string_view text) const {
         const int x = (map_.area.left + map_.area.right - canvas_.TextWidth(text)) / 2;
         Write(x, RowTop(text, 1), text);
@@ -83,23 +81,15 @@ private:
             canvas_.MoveTo(base.X, base.Y);
             canvas_.LineTo(tip.X, tip.Y);
         }
-        if (!tick.reportedFirst) {
-            WriteLabel(tick.label, along, 0);
-        }
-        if (onTick) {
-            onTick(canvas_, side_, tick.value, base.X, base.Y);
-        }
-        if (tick.reportedFirst) {
-            WriteLabel(tick.label, along, 0);
-        }
+        if (!tick.reportedFirst) WriteLabel(tick.label, along, 0);
+        if (onTick) onTick(canvas_, side_, tick.value, base.X, base.Y);
+        if (tick.reportedFirst) WriteLabel(tick.label, along, 0);
         WriteLabel(tick.date, along, 1);
     }
 
     // Row 0 is the label itself; row 1 lies further out on an X axis, and above it on a Y axis.
     void WriteLabel(std::string_view text, int along, int row) const {
-        if (text.empty()) {
-            return;
-        }
+        if (text.empty()) return;
         if (IsHorizontal(side_)) {
             const int halfWidth = canvas_.TextWidth(text) / 2;
             const int centre = std::min(along, map_.area.width - map_.area.shadowWidth - halfWidth);
@@ -123,22 +113,20 @@ private:
         }
     }
 
-    /// The top of a text in a row beside an X axis.
+    // The top of a text in a row beside an X axis.
     int RowTop(std::string_view text, int row) const {
         const int height = canvas_.TextHeight(text);
         const int distance = geometry_.labelGap + row * height;
         return geometry_.outward > 0 ? line_ + distance : line_ - distance - height;
     }
 
-    /// The left edge of a text that keeps `gap` pixels from a Y axis.
+    // The left edge of a text that keeps `gap` pixels from a Y axis.
     int ColumnLeft(std::string_view text, int gap) const {
         return geometry_.outward > 0 ? line_ + gap : line_ - gap - canvas_.TextWidth(text);
     }
 
     void Write(int x, int y, std::string_view text) const {
-        if (!text.empty()) {
-            canvas_.TextOut(x, y, text);
-        }
+        if (!text.empty()) canvas_.TextOut(x, y, text);
     }
 
     TCanvas& canvas_;
@@ -159,9 +147,7 @@ int CaptionTop(const PlotGeometry& area, CaptionLayout layout, int height) {
 
 int CaptionLeft(const PlotGeometry& area, CaptionLayout layout, bool leftAxis, int width) {
     constexpr int kGap = 4;
-    if (layout.classic && layout.xAxisPos != xapBoth) {
-        return leftAxis ? area.left : area.right - width;
-    }
+    if (layout.classic && layout.xAxisPos != xapBoth) return leftAxis ? area.left : area.right - width;
     return leftAxis ? area.left - kGap - width : area.right + kGap;
 }
 
@@ -171,46 +157,32 @@ AxisPainter::AxisPainter(TCanvas& canvas, const PlotMap& map, TickListener onTic
     : canvas_(canvas), map_(map), onTick_(std::move(onTick)) {}
 
 void AxisPainter::PaintXAxes(TXaxPos position, const AxisSettings& axis, TickRecord& record) const {
-    if (axis.labelType == ftNoScales) {
-        return;
-    }
+    if (axis.labelType == ftNoScales) return;
     const auto paint = [&](TScaleType side, int row) {
         const SidePainter painter(canvas_, map_, side, row);
         painter.PaintScale(axis, onTick_, &record);
         painter.WriteCaption(axis.caption);
     };
-    if (position != xapTop) {
-        paint(sctXB, map_.area.bottom);
-    }
-    if (position != xapBottom) {
-        paint(sctXT, map_.area.top);
-    }
+    if (position != xapTop) paint(sctXB, map_.area.bottom);
+    if (position != xapBottom) paint(sctXT, map_.area.top);
 }
 
 void AxisPainter::PaintYAxes(TYaxPos position, const AxisSettings& axis, CaptionLayout layout,
                              TickRecord& record) const {
-    if (axis.labelType == ftNoScales) {
-        return;
-    }
+    if (axis.labelType == ftNoScales) return;
     const PlotGeometry& area = map_.area;
     const int captionWidth = canvas_.TextWidth(axis.caption);
     const int captionY = CaptionTop(area, layout, canvas_.TextHeight(axis.caption));
     const auto paint = [&](bool left, int column) {
         PaintYAxis({left, column, CaptionLeft(area, layout, left, captionWidth), captionY}, axis, &record);
     };
-    if (position != yapRight) {
-        paint(true, area.left);
-    }
-    if (position != yapLeft) {
-        paint(false, area.right);
-    }
+    if (position != yapRight) paint(true, area.left);
+    if (position != yapLeft) paint(false, area.right);
 }
 
 void AxisPainter::PaintYAxis(const YAxisPlace& place, const AxisSettings& axis, TickRecord* record) const {
     SidePainter(canvas_, map_, place.left ? sctYL : sctYR, place.column).PaintScale(axis, onTick_, record);
-    if (!axis.caption.empty()) {
-        canvas_.TextOut(place.captionX, place.captionY, axis.caption);
-    }
+    if (!axis.caption.empty()) canvas_.TextOut(place.captionX, place.captionY, axis.caption);
 }
 
 }  // namespace orv::zezave

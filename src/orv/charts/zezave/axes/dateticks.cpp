@@ -26,12 +26,12 @@ constexpr std::array kMonthSteps{1, 2, 3, 6, 8};
 constexpr std::array kDaySteps{1, 2, 3, 7, 14, 28};
 constexpr std::array kYearSteps{1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000};
 
-/// Seconds, minutes or hours.
+// Seconds, minutes or hours.
 struct ClockUnit {
     double longestInterval;
     int perDay;
     std::array<int, 6> steps;
-    std::array<std::string_view, 3> patterns;  ///< in the order of TimeFormatType
+    std::array<std::string_view, 3> patterns;  // in the order of TimeFormatType
 };
 
 constexpr std::array<ClockUnit, 3> kClockUnits{{
@@ -40,7 +40,7 @@ constexpr std::array<ClockUnit, 3> kClockUnits{{
     {1, 24, {1, 2, 3, 6, 8, 12}, {R"(hh":"nn)", R"(h"h")", "ham/pm"}},
 }};
 
-/// The largest of the ascending `steps` that is not above `interval`, or else the first.
+// The largest of the ascending `steps` that is not above `interval`, or else the first.
 int LargestStep(std::span<const int> steps, double interval) {
     const auto beyond = std::upper_bound(steps.begin() + 1, steps.end(), interval);
     return *(beyond - 1);
@@ -52,13 +52,13 @@ struct Date {
     int day = 0;
 };
 
-/// The first day of a month that may be counted on past December; past the calendar, the day after it.
+// The first day of a month that may be counted on past December; past the calendar, the day after it.
 double FirstOfMonth(int year, int month) {
     year += (month - 1) / 12;
     return year > kMaxYear ? kLastDay + 1 : EncodeDate(year, (month - 1) % 12 + 1, 1);
 }
 
-/// The ticks of a valid range, which begins within the calendar.
+// The ticks of a valid range, which begins within the calendar.
 class CalendarTicks {
 public:
     CalendarTicks(const AxisSettings& axis, double interval)
@@ -76,12 +76,8 @@ public:
         for (int year = (earliest + step - 1) / step * step;; year += step) {
             // The last day of the calendar stands in for the first year beyond it.
             const double day = std::min<double>(FirstOfMonth(year, 1), kLastDay);
-            if (Reaches(day)) {
-                ticks.push_back({.value = day, .label = YearLabel(format_, day)});
-            }
-            if (!Reaches(day) || year > kMaxYear) {
-                return ticks;
-            }
+            if (Reaches(day)) ticks.push_back({.value = day, .label = YearLabel(format_, day)});
+            if (!Reaches(day) || year > kMaxYear) return ticks;
         }
     }
 
@@ -122,7 +118,7 @@ public:
     }
 
 private:
-    /// Whether both the axis and the calendar go as far as `value`.
+    // Whether both the axis and the calendar go as far as `value`.
     bool Reaches(double value) const { return value < high_ + kSameInstant && DayOf(value) <= kLastDay; }
 
     bool ShowsDate(bool firstTick, bool newDay) const {
@@ -130,7 +126,7 @@ private:
         return mode == dtAllTicks || (mode == dtOnePerDay && newDay) || (mode == dtOnePezEzave && firstTick);
     }
 
-    /// The ticks among the ascending days `dayOf(0)`, `dayOf(1)`... that lie on the axis.
+    // The ticks among the ascending days `dayOf(0)`, `dayOf(1)`... that lie on the axis.
     std::vector<Tick> DateTicks(const auto& dayOf, const auto& labelOf) const {
         std::vector<Tick> ticks;
         for (int i = 0; Reaches(dayOf(i)); ++i) {
@@ -155,23 +151,15 @@ AxisTicks DateTimeTicks(const AxisSettings& axis) {
     const long double high = axis.range.high;
     const bool valid = kFirstDay <= low && low <= high && high <= kHighestBound &&
                        DayOf(static_cast<double>(low)) <= kLastDay;
-    if (!valid) {
-        return {.problem = AxisProblem::InvalidDates};
-    }
+    if (!valid) return {.problem = AxisProblem::InvalidDates};
     const auto interval = static_cast<double>((high - low) / axis.minTicks);
-    if (interval <= kTooShortForTicks) {
-        return {.problem = AxisProblem::BelowOneSecond};
-    }
+    if (interval <= kTooShortForTicks) return {.problem = AxisProblem::BelowOneSecond};
 
     const CalendarTicks calendar(axis, interval);
     for (const ClockUnit& unit : kClockUnits) {
-        if (interval <= unit.longestInterval) {
-            return {.ticks = calendar.Times(unit)};
-        }
+        if (interval <= unit.longestInterval) return {.ticks = calendar.Times(unit)};
     }
-    if (interval <= kLongestForDays) {
-        return {.ticks = calendar.Days()};
-    }
+    if (interval <= kLongestForDays) return {.ticks = calendar.Days()};
     return {.ticks = interval <= kLongestForMonths ? calendar.Months() : calendar.Years()};
 }
 

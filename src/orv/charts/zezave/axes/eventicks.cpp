@@ -18,19 +18,19 @@ constexpr long double kStepTolerance = 0.001L;
 // Far more than twenty intervals and their subdivisions come to.
 constexpr long double kMostMultiples = 1000;
 
-/// A step between ticks, signed like the range.
+// A step between ticks, signed like the range.
 struct Step {
     long double size = 0;
 
-    /// How far beyond `bound` a tick may lie: `fraction` of the bound, but never a visible distance.
+    // How far beyond `bound` a tick may lie: `fraction` of the bound, but never a visible distance.
     long double Slack(long double bound, long double fraction) const {
         return std::copysign(std::min(std::abs(bound) * fraction, std::abs(Tolerance())), size);
     }
 
     long double Tolerance() const { return kStepTolerance * size; }
 
-    /// The multiples from `from` to `to`. They are counted, not summed: far from zero, adding a step may
-    /// not change a value at all.
+    // The multiples from `from` to `to`. They are counted, not summed: far from zero, adding a step may
+    // not change a value at all.
     std::vector<double> Multiples(long double from, long double to) const {
         const long double first = std::ceil(from / size);
         const long double count = std::min(std::floor(to / size) - first + 1, kMostMultiples);
@@ -50,9 +50,7 @@ bool HasMinorTicks(const AxisSettings& axis, TScaleType side) {
 // Minor ticks stand under the major ones too, so they alone are recorded.
 std::vector<Tick> MinorTicks(const std::vector<double>& values) {
     std::vector<Tick> ticks;
-    for (const double value : values) {
-        ticks.push_back({.value = value, .mark = TickMark::Minor});
-    }
+    for (const double value : values) ticks.push_back({.value = value, .mark = TickMark::Minor});
     return ticks;
 }
 
@@ -60,9 +58,7 @@ std::string LinearNumber(const AxisSettings& axis, double value) {
     constexpr long double kWideRange = 100000;
     const auto [low, high, logarithmic] = axis.range;
     const int decimals = AutoDecPlaces(axis.decPlaces, low, high);
-    if (value == 0 && std::abs(high - low) > kWideRange) {
-        return decimals == 0 ? "0" : "0.0";
-    }
+    if (value == 0 && std::abs(high - low) > kWideRange) return decimals == 0 ? "0" : "0.0";
     return NumberLabel(value, decimals);
 }
 
@@ -92,9 +88,7 @@ std::optional<TimeStep> LargestTimeStep(double secondsPerInterval) {
     std::optional<TimeStep> largest;
     if (secondsPerInterval < kDay / kSecond) {
         for (const TimeStep& step : kTimeSteps) {
-            if (step.milliseconds / double{kSecond} <= secondsPerInterval * kRoundingSlack) {
-                largest = step;
-            }
+            if (step.milliseconds / double{kSecond} <= secondsPerInterval * kRoundingSlack) largest = step;
         }
     }
     return largest;
@@ -136,9 +130,7 @@ std::optional<std::vector<Tick>> TimeTicks(const AxisSettings& axis, TScaleType 
     const long double low = axis.range.low;
     const long double high = axis.range.high;
     const auto step = LargestTimeStep(static_cast<double>(std::abs(high - low) / axis.minTicks));
-    if (!step) {
-        return std::nullopt;
-    }
+    if (!step) return std::nullopt;
     const auto multiples = [&](int parts) {
         constexpr long double kBoundSlack = 1e-9L;
         const Step part{std::copysign(step->milliseconds / (1.0L * kSecond * parts), high - low)};
@@ -146,9 +138,7 @@ std::optional<std::vector<Tick>> TimeTicks(const AxisSettings& axis, TScaleType 
     };
 
     std::vector<Tick> ticks;
-    if (HasMinorTicks(axis, side)) {
-        ticks = MinorTicks(multiples(step->subdivisions));
-    }
+    if (HasMinorTicks(axis, side)) ticks = MinorTicks(multiples(step->subdivisions));
     const bool recorded = ticks.empty();
     const bool withMillis = step->milliseconds < kSecond;
     for (const double value : multiples(1)) {

@@ -32,32 +32,22 @@ std::string MonthText(const DateTimeFormat& format, double days) {
 }  // namespace
 
 int AutoDecPlaces(int decPlaces, long double low, long double high) {
-    if (decPlaces != kAutoDecimals && decPlaces != kDecadeExponents) {
-        return decPlaces;
-    }
+    if (decPlaces != kAutoDecimals && decPlaces != kDecadeExponents) return decPlaces;
     const long double span = std::abs(high - low);
-    if (NeedsExponentForm(span)) {
-        return kExponentForm;
-    }
+    if (NeedsExponentForm(span)) return kExponentForm;
     return span >= 100 ? 0 : 2 - Round(std::log(span) / 2.5L);
 }
 
 int AutoDecPlacesLog(int decPlaces, long double low, long double high) {
-    if (decPlaces != kAutoDecimals) {
-        return decPlaces;
-    }
+    if (decPlaces != kAutoDecimals) return decPlaces;
     const long double least = std::min(low, high);
-    if (NeedsExponentForm(std::abs(high - low)) || least <= 0) {
-        return kExponentForm;
-    }
+    if (NeedsExponentForm(std::abs(high - low)) || least <= 0) return kExponentForm;
     return least >= 1 ? 0 : 1 - Round(std::log10(least));
 }
 
 std::string NumberLabel(double value, int decimals) {
     const std::string text = RCSpecStrf(value, 1, decimals);
-    if (text.size() <= kLongestNumber) {
-        return text;
-    }
+    if (text.size() <= kLongestNumber) return text;
     const std::size_t leadingDigit = text.find_first_of("123456789");
     const bool keepsWholePart = text.find('.') <= kLongestNumber;
     const bool keepsLeadingDigit = leadingDigit < kLongestNumber || leadingDigit == std::string::npos;
@@ -74,9 +64,7 @@ std::string TickLabel(const AxisSettings& axis, std::string_view number, int ind
 }
 
 std::string AddScaleInscription(std::string_view number, std::string_view inscription) {
-    if (number.empty()) {
-        return {};
-    }
+    if (number.empty()) return {};
     std::string text(inscription);
     const std::size_t place = text.find('&');
     return place == std::string::npos ? text.append(number) : text.replace(place, 1, number);
@@ -110,9 +98,7 @@ std::string RCFormatDateTime(std::string_view pattern, double days) {
 
 std::string YearLabel(const DateTimeFormat& format, double days) {
     std::string year = YearText(format, days);
-    if (format.yearLength == ylYYYY) {
-        year.erase(0, year.find_first_not_of('0'));
-    }
+    if (format.yearLength == ylYYYY) year.erase(0, year.find_first_not_of('0'));
     return year;
 }
 
@@ -135,9 +121,7 @@ std::string DayLabel(const DateTimeFormat& format, double days) {
 
 std::string DTLabelDateStr(const DateTimeFormat& format, double days) {
     std::string text = DayLabel(format, days);
-    if (format.yearLength == ylNone) {
-        text.erase(format.dateOrder == doYYMMDD ? 0 : text.size() - 1, 1);
-    }
+    if (format.yearLength == ylNone) text.erase(format.dateOrder == doYYMMDD ? 0 : text.size() - 1, 1);
     return text;
 }
 

@@ -18,17 +18,13 @@ bool IsLabelled(int mantissa) {
 std::string WithoutTrailingZeros(std::string number) {
     if (number.find('.') != std::string::npos && number.find('E') == std::string::npos) {
         number.erase(number.find_last_not_of('0') + 1);
-        if (number.back() == '.') {
-            number.pop_back();
-        }
+        if (number.back() == '.') number.pop_back();
     }
     return number;
 }
 
 std::string LogNumber(const AxisSettings& axis, double value, int mantissa, int decade) {
-    if (axis.decPlaces == kDecadeExponents) {
-        return mantissa == 1 ? std::to_string(decade) : std::string();
-    }
+    if (axis.decPlaces == kDecadeExponents) return mantissa == 1 ? std::to_string(decade) : std::string();
     const std::string number =
         NumberLabel(value, AutoDecPlacesLog(axis.decPlaces, axis.range.low, axis.range.high));
     return axis.decPlaces == kAutoDecimals ? WithoutTrailingZeros(number) : number;
@@ -38,13 +34,9 @@ std::string LogNumber(const AxisSettings& axis, double value, int mantissa, int 
 
 std::optional<std::vector<Tick>> LogTicks(const AxisSettings& axis, TScaleType side) {
     const auto [least, most] = std::minmax(axis.range.low, axis.range.high);
-    if (static_cast<double>(least) <= 0) {
-        return std::nullopt;
-    }
+    if (static_cast<double>(least) <= 0) return std::nullopt;
     const long double decades = std::log10(most / least / kAlmostOne);
-    if (decades < 1) {
-        return std::nullopt;
-    }
+    if (decades < 1) return std::nullopt;
     const long double from = least * kAlmostOne;
     const long double to = most / kAlmostOne;
     const bool roomWithinDecades = axis.minTicks > decades + 0.5L;
@@ -56,9 +48,7 @@ std::optional<std::vector<Tick>> LogTicks(const AxisSettings& axis, TScaleType s
     for (auto decade = static_cast<int>(std::floor(std::log10(from))); decade <= lastDecade; ++decade) {
         for (int mantissa = 1; mantissa <= lastMantissa; ++mantissa) {
             const long double exact = mantissa * std::pow(10.0L, decade);
-            if (exact <= from || exact >= to) {
-                continue;
-            }
+            if (exact <= from || exact >= to) continue;
             const auto value = static_cast<double>(exact);
             if (IsLabelled(mantissa)) {
                 const std::string text = LogNumber(axis, value, mantissa, decade);

@@ -16,19 +16,11 @@ AxisTicks GenerateTicks(const AxisSettings& axis, TScaleType side) {
     AxisSettings held = axis;
     held.minTicks = std::clamp(axis.minTicks, kFewestIntervals, kMostIntervals);
 
-    if (axis.labelType == ftDateTime) {
-        return DateTimeTicks(held);
-    }
-    if (!FitsDouble(axis.range.low) || !FitsDouble(axis.range.high)) {
-        return {};
-    }
+    if (axis.labelType == ftDateTime) return DateTimeTicks(held);
+    if (!FitsDouble(axis.range.low) || !FitsDouble(axis.range.high)) return {};
     std::optional<std::vector<Tick>> ticks;
-    if (axis.labelType == ftTime) {
-        ticks = TimeTicks(held, side);
-    }
-    if (!ticks && axis.range.logarithmic) {
-        ticks = LogTicks(held, side);
-    }
+    if (axis.labelType == ftTime) ticks = TimeTicks(held, side);
+    if (!ticks && axis.range.logarithmic) ticks = LogTicks(held, side);
     return {.ticks = ticks ? std::move(*ticks) : LinearTicks(held, side)};
 }
 
