@@ -4,7 +4,6 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QSpinBox>
 
 #include <vector>
@@ -139,17 +138,15 @@ std::vector<TCTab> ReadStructures(const QString& fileName) {
 class Browser : public QWidget {
 public:
     Browser(TChemGraph& view, std::vector<TCTab> structures) : view_(view) {
-        auto* open = new QPushButton("Open a molfile or SD file…");
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins({});
-        row->addWidget(open);
-        row->addWidget(record_);
-        row->addWidget(summary_, 1);
-        connect(record_, &QSpinBox::valueChanged, this, &Browser::ShowRecord);
-        connect(open, &QPushButton::clicked, this, [this] {
+        gallery::AddButton(*row, "Open a molfile or SD file…", [this] {
             const QString name = QFileDialog::getOpenFileName(this, {}, {}, "Structures (*.mol *.sdf *.sd)");
             if (!name.isEmpty()) Take(ReadStructures(name));
         });
+        row->addWidget(record_);
+        row->addWidget(summary_, 1);
+        connect(record_, &QSpinBox::valueChanged, this, &Browser::ShowRecord);
         Take(std::move(structures));
     }
 

@@ -1,7 +1,11 @@
 #include "gallery.h"
 
+#include <orv/gui/application.h>
+
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -60,6 +64,18 @@ void Sheet::KeepProportions() {
         grid_->getItemPosition(i, &row, &unused, &unused, &unused);
         grid_->setRowStretch(row, std::max(grid_->rowStretch(row), grid_->itemAt(i)->sizeHint().height()));
     }
+}
+
+void AddButton(QHBoxLayout& row, const QString& text, std::function<void()> action) {
+    auto* button = new QPushButton(text);
+    row.addWidget(button);
+    QObject::connect(button, &QPushButton::clicked, button, [action] {
+        try {
+            action();
+        } catch (...) {
+            orv::Application.ShowException(std::current_exception());
+        }
+    });
 }
 
 Page::Page(const char* name, const char* summary, void (*build)(Sheet&))

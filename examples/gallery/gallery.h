@@ -3,14 +3,25 @@
 //     const gallery::Page page{"TGradFill", "What the page shows, in a sentence.", Build};
 #pragma once
 
+#include <orv/runtime/color.h>
+
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 
 class QGridLayout;
+class QHBoxLayout;
 
 namespace gallery {
+
+/// The colours that the pages draw their data in.
+inline constexpr orv::TColor kBlue = orv::PackRGB(31, 100, 180);
+inline constexpr orv::TColor kOrange = orv::PackRGB(225, 110, 20);
+inline constexpr orv::TColor kGreen = orv::PackRGB(30, 135, 85);
+inline constexpr orv::TColor kRed = orv::PackRGB(200, 40, 55);
+inline constexpr orv::TColor kSlate = orv::PackRGB(70, 80, 95);
 
 /// The body of a page: exhibits in rows, each above its caption.
 /// A control asks for the size last given by its `SetBounds`, `SetWidth` or `SetHeight`.
@@ -40,6 +51,9 @@ private:
     int row_ = 0;
     int column_ = 0;
 };
+
+/// Adds a button to a row of tools. What `action` raises is shown in a message.
+void AddButton(QHBoxLayout& row, const QString& text, std::function<void()> action);
 
 /// A page of the gallery. Defining one adds it.
 struct Page {

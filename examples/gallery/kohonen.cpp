@@ -4,7 +4,6 @@
 
 #include <QHBoxLayout>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QTimer>
 
 #include <cmath>
@@ -56,12 +55,12 @@ public:
 
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         row_->setContentsMargins({});
-        AddButton("Train", [this] {
+        AddButton(*row_, "Train", [this] {
             map_.Trainit();
             timer_.start(kFrameMilliseconds);
         });
-        AddButton("Abort", [this] { timer_.stop(); });
-        AddButton("Continue", [this] { timer_.start(kFrameMilliseconds); });
+        AddButton(*row_, "Abort", [this] { timer_.stop(); });
+        AddButton(*row_, "Continue", [this] { timer_.start(kFrameMilliseconds); });
         row_->addWidget(progress_);
         connect(&timer_, &QTimer::timeout, [this] { Advance(); });
 
@@ -71,12 +70,6 @@ public:
     }
 
 private:
-    void AddButton(const QString& text, std::function<void()> action) {
-        auto* button = new QPushButton(text);
-        row_->addWidget(button);
-        connect(button, &QPushButton::clicked, action);
-    }
-
     void Advance() {
         if (map_.CurrentStep() >= map_.NrOfTrnSteps()) return timer_.stop();
         map_.ContinueTraining();

@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include "gallery.h"
 
@@ -66,10 +65,8 @@ void AddSearch(gallery::Sheet& sheet) {
     constexpr double kTolerance = 0.0005;
     auto* row = new QHBoxLayout(&sheet.Add<QWidget>("An exact mass, to within 0.0005, from C, H, N and O"));
     auto* mass = new QDoubleSpinBox;
-    auto* next = new QPushButton("Next formula");
     row->setContentsMargins({});
     row->addWidget(mass, 1);
-    row->addWidget(next);
     mass->setDecimals(4);
     mass->setRange(1, 1000);
 
@@ -80,7 +77,7 @@ void AddSearch(gallery::Sheet& sheet) {
         if (!found) formula.Clear();
         result.setText(found ? QString::number(ExactMass(formula), 'f', 4) : "no further formula");
     };
-    QObject::connect(next, &QPushButton::clicked, &formula, findNext);
+    gallery::AddButton(*row, "Next formula", findNext);
     QObject::connect(mass, &QDoubleSpinBox::valueChanged, &formula, [&formula, findNext](double target) {
         formula.InitFindFormula(target, kTolerance, ReadFormula("C1"), ReadFormula("C60 H120 N10 O20"));
         findNext();

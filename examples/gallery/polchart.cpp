@@ -13,9 +13,10 @@ using namespace orv::polchart;
 
 namespace {
 
+using gallery::kBlue;
+using gallery::kOrange;
+
 constexpr double kPi = std::numbers::pi;
-constexpr TColor kBlue = PackRGB(20, 90, 180);
-constexpr TColor kOrange = PackRGB(225, 110, 20);
 constexpr TColor kGrid = PackRGB(165, 170, 180);
 
 TPolChart& AddChart(gallery::Sheet& sheet, const QString& caption, int width, int height) {

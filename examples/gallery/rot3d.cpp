@@ -10,9 +10,9 @@ using namespace orv;
 
 namespace {
 
-constexpr TColor kBlue = PackRGB(30, 95, 175);
-constexpr TColor kOrange = PackRGB(220, 105, 25);
-constexpr TColor kGreen = PackRGB(25, 140, 100);
+using gallery::kBlue;
+using gallery::kGreen;
+using gallery::kOrange;
 
 constexpr std::uint8_t kSquare = 7;
 constexpr std::uint8_t kPlus = 2;

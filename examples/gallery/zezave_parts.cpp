@@ -1,6 +1,5 @@
 #include "zezave_parts.h"
 
-#include <orv/gui/application.h>
 #include <orv/gui/printer.h>
 #include <orv/gui/qtconvert.h>
 
@@ -10,24 +9,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMetaEnum>
-#include <QPushButton>
 
 using namespace orv;
 
 namespace gallery {
 namespace {
-
-void AddButton(QHBoxLayout& row, const QString& text, std::function<void()> action) {
-    auto* button = new QPushButton(text);
-    row.addWidget(button);
-    QObject::connect(button, &QPushButton::clicked, [action] {
-        try {
-            action();
-        } catch (...) {
-            Application.ShowException(std::current_exception());
-        }
-    });
-}
 
 void AddSaveButton(QHBoxLayout& row, const QString& text, const QString& suffix,
                    std::function<void(const std::string&)> save) {

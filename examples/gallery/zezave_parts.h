@@ -9,12 +9,6 @@
 
 namespace gallery {
 
-inline constexpr orv::TColor kBlue = orv::PackRGB(31, 100, 180);
-inline constexpr orv::TColor kOrange = orv::PackRGB(225, 110, 20);
-inline constexpr orv::TColor kGreen = orv::PackRGB(30, 135, 85);
-inline constexpr orv::TColor kRed = orv::PackRGB(200, 40, 55);
-inline constexpr orv::TColor kSlate = orv::PackRGB(70, 80, 95);
-
 /// Adds a chart with a light grid and room for its captions.
 orv::TZEzave& AddChart(Sheet& sheet, int width, int height, const QString& caption = {}, int columns = 1);
 
