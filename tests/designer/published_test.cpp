@@ -48,6 +48,18 @@ TEST(Published, SystemColoursStaySoUntilAnotherColourIsPicked) {
     EXPECT_EQ(probe.Color(), clRed);
 }
 
+TEST(Published, ARealCanBeTypedKeyByKey) {
+    test::MessageBoxes messages;
+    const std::pair<QByteArray, double> cases[] = {{"-2.5e-1", -0.25}, {"+.5E+1", 5}, {"-.125", -0.125}};
+    for (const auto& [text, value] : cases) {
+        TProbe probe;
+        for (int keys = 0; keys <= text.size(); ++keys) probe.setProperty("Real", text.left(keys));
+        probe.setProperty("Real", QByteArray("-"));
+        EXPECT_EQ(probe.Real(), value) << text.data();
+        EXPECT_THAT(messages.Take(), testing::IsEmpty()) << text.data();
+    }
+}
+
 TEST(Published, BadValuesAreLimitedOrReported) {
     test::MessageBoxes messages;
     TProbe probe;

@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <optional>
 
 namespace orv::detail {
 namespace {
@@ -18,6 +19,16 @@ TColor SpecialColor(int alpha) {
     return alpha == kAlphaOfDefault ? clDefault : kSystemColor | alpha;
 }
 
+template <std::floating_point Real>
+std::optional<Real> Parsed(const QByteArray& text) {
+    QByteArray number = text.trimmed();
+    if (number.startsWith('+')) number.remove(0, 1);
+    Real value = 0;
+    const auto [end, error] = std::from_chars(number.cbegin(), number.cend(), value);
+    if (error != std::errc() || end != number.cend()) return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 template <std::floating_point Real>
@@ -28,23 +39,19 @@ QByteArray StoredReal(Real value) {
 }
 
 template <std::floating_point Real>
-Real RestoredReal(const QByteArray& text) {
-    QByteArray number = text.trimmed();
-    if (number.startsWith('+')) number.remove(0, 1);
-    Real value = 0;
-    const auto [end, error] = std::from_chars(number.cbegin(), number.cend(), value);
-    if (error != std::errc() || end != number.cend()) {
-        throw EConvertError("'" + text.toStdString() + "' is not a valid floating point value");
-    }
-    return value;
+Real RestoredReal(const QByteArray& text, Real current) {
+    if (const auto value = Parsed<Real>(text)) return *value;
+    const bool unfinished = Parsed<Real>(text.trimmed() + '0').has_value();
+    if (unfinished) return current;
+    throw EConvertError("'" + text.toStdString() + "' is not a valid floating point value");
 }
 
 template QByteArray StoredReal(float);
 template QByteArray StoredReal(double);
 template QByteArray StoredReal(long double);
-template float RestoredReal(const QByteArray&);
-template double RestoredReal(const QByteArray&);
-template long double RestoredReal(const QByteArray&);
+template float RestoredReal(const QByteArray&, float);
+template double RestoredReal(const QByteArray&, double);
+template long double RestoredReal(const QByteArray&, long double);
 
 QColor StoredColor(TColor color) {
     QColor stored = ToQColor(color);

@@ -22,9 +22,10 @@ namespace orv::detail {
 template <std::floating_point Real>
 QByteArray StoredReal(Real value);
 
-/// Raises `EConvertError` if the text is no number.
+/// Designer sets a property at every key, so a number still being typed, such as `-` or `1e`, gives
+/// `current`. Any other text that is no number raises `EConvertError`.
 template <std::floating_point Real>
-Real RestoredReal(const QByteArray& text);
+Real RestoredReal(const QByteArray& text, Real current);
 
 QColor StoredColor(TColor color);
 TColor RestoredColor(const QColor& stored);
@@ -58,7 +59,7 @@ auto FromStored(const Stored& stored, [[maybe_unused]] const Value& current) {
     } else if constexpr (std::same_as<Stored, QFont>) {
         return RestoredFont(stored, current);
     } else if constexpr (std::floating_point<Value>) {
-        return RestoredReal<Value>(stored);
+        return RestoredReal(stored, current);
     } else if constexpr (std::same_as<Stored, QByteArray> && std::same_as<Value, char>) {
         return stored.isEmpty() ? current : stored.front();
     } else if constexpr (std::same_as<Stored, QByteArray>) {
