@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <QLabel>
+#include <QVBoxLayout>
+
 #include "support/gui/forms.h"
 
 namespace orv {
@@ -43,6 +46,33 @@ TEST(Palette, HoldsSeventeenComponentsWhosePropertiesSurviveAForm) {
         test::ExpectPropertiesSurviveAForm(create, kComponents.at(entry.name()));
     }
     EXPECT_EQ(found, kComponents.size());
+}
+
+TEST(Palette, ComponentsShareALayoutAsTheirKindSuggests) {
+    const QStringList growing = {"orv::TChemGraph",      "orv::TGeoMap", "orv::TPlot3D", "orv::TPolChart",
+                                 "orv::TReportListView", "orv::TRot3D",  "orv::TZAveZa", "orv::TZEzave"};
+    const QStringList oneLine = {"orv::TColSel", "orv::TMolForm", "orv::TNumIO", "orv::TNumLab"};
+    for (designer::PaletteEntry& entry : designer::MakePalette()) {
+        SCOPED_TRACE(entry.name().toStdString());
+        QWidget window;
+        QWidget* control = entry.createWidget(&window);
+        auto* label = new QLabel("A caption");
+        auto* column = new QVBoxLayout(&window);
+        column->addWidget(label);
+        column->addWidget(control);
+        const int startHeight = control->height();
+
+        column->setGeometry({0, 0, 900, 900});
+        if (growing.contains(entry.name())) {
+            EXPECT_EQ(label->height(), label->sizeHint().height());
+        } else if (oneLine.contains(entry.name())) {
+            EXPECT_EQ(control->height(), startHeight);
+        }
+        if (entry.name() == "orv::TZAveZa" || entry.name() == "orv::TNumIO") {
+            column->setGeometry({{}, column->minimumSize()});
+            EXPECT_FALSE(control->size().isEmpty());
+        }
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ constexpr int kMargin = 8;
 
 TChemGraph::TChemGraph(TOwner owner) : TGraphicControl(owner) {
     SetBounds(0, 0, kStartWidth, kStartHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     structure_.OnChange = [this](TObject& sender) { StructureHasChanged(sender); };
 }
 

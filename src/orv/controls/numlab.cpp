@@ -132,6 +132,7 @@ private:
 
 TNumLab::TNumLab(TOwner owner) : TGraphicControl(owner) {
     SetBounds(0, 0, kStartWidth, kStartHeight);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 void TNumLab::Assign(const TNumLab& source) {

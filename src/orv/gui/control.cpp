@@ -51,6 +51,10 @@ QSize TControl::sizeHint() const {
     return placement_->Preferred();
 }
 
+QSize TControl::minimumSizeHint() const {
+    return inner_ ? inner_->minimumSizeHint().boundedTo(sizeHint()) : QWidget::minimumSizeHint();
+}
+
 TAlign TControl::Align() const {
     return placement_->Align();
 }

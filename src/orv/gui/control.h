@@ -141,6 +141,8 @@ public:
 
     /// The size last given by `SetBounds`.
     QSize sizeHint() const override;
+    /// What an embedded widget needs to stay usable, but no more than `sizeHint`.
+    QSize minimumSizeHint() const override;
 
     TNotifyEvent OnClick;         ///< The left button was pressed and released on the control.
     TNotifyEvent OnDblClick;      ///< A double click with the left button.

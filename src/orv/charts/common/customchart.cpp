@@ -7,6 +7,7 @@ namespace orv {
 TCustomChart::TCustomChart(TOwner owner, Manner manner) : TGraphicControl(owner), manner_(manner) {
     shadow_.outlined = manner.outlinedShadow;
     TGraphicControl::SetBounds(0, 0, 240, 160);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 TCustomChart::~TCustomChart() {

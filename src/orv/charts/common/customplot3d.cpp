@@ -11,6 +11,7 @@ namespace orv {
 TCustomPlot3D::TCustomPlot3D(TOwner owner, TImageSize size, int centreSlack)
     : TGraphicControl(owner), centre_{size.Width / 2, size.Height / 2}, centreSlack_(centreSlack) {
     SetBounds(0, 0, size.Width, size.Height);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 void TCustomPlot3D::SetCentX(int x) {

@@ -52,6 +52,7 @@ TGeoMap::TGeoMap(TOwner owner) : TGraphicControl(owner) {
         return allowed;
     };
     SetBounds(0, 0, kStartWidth, kStartHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 void geomap::Register() {
