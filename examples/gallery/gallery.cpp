@@ -48,6 +48,7 @@ void Sheet::Add(QWidget* exhibit, const QString& caption, int columns) {
     cell->setSpacing(4);
     cell->addWidget(exhibit, 1);
     if (!caption.isEmpty()) cell->addWidget(Label(caption, 12, kFaintInk), 0, Qt::AlignHCenter);
+    cell->addStretch();  // keeps the caption close to an exhibit that cannot grow
     grid_->addLayout(cell, row_, column_, 1, columns);
     column_ += columns;
 }

@@ -17,19 +17,37 @@ namespace {
 
 constexpr int kUsageError = 2;
 
+// The order of the list. Pages of other components come last.
+const std::pair<QString, QStringList> kTopics[] = {
+    {"Charts", {"TZEzave", "TPolChart", "TPlot3D", "TRot3D", "TGeoMap"}},
+    {"Tables and inputs",
+     {"TZAveZa", "TReportListView", "TMeter", "TNumIO", "TNumLab", "TColSel", "TGradFill"}},
+    {"Analysis", {"TCurveFit", "TMatrix", "TFastFourier", "TKohonen", "TRLEncoder"}},
+    {"Chemistry", {"TChemGraph", "TMolForm"}},
+};
+
+// These classes are not on the palette, and have no icon of their own.
+const QMap<QString, QString> kBorrowedIcons = {{"TCurveFit", "TZEzave"}, {"TMatrix", "TZAveZa"}};
+
 int Fail(const QString& message, int status = EXIT_FAILURE) {
     std::cerr << "gallery: " << message.toStdString() << '\n';
     return status;
 }
 
+QStringList PageNames() {
+    QStringList names;
+    for (const auto& [name, page] : gallery::Pages()) names.append(name);
+    return names;
+}
+
 int Save(const QDir& folder, QStringList names) {
-    if (names.isEmpty()) {
-        for (const auto& [name, page] : gallery::Pages()) names.append(name);
-    }
+    if (names.isEmpty()) names = PageNames();
     if (!folder.mkpath(".")) return Fail("cannot create " + folder.path());
     for (const QString& name : names) {
         if (!gallery::Pages().contains(name)) return Fail("there is no page " + name, kUsageError);
         const std::unique_ptr<QWidget> page(gallery::BuildPage(*gallery::Pages().at(name)));
+        // The offscreen platform warns about every window that has a least size.
+        page->layout()->setSizeConstraint(QLayout::SetNoConstraint);
         page->resize(page->sizeHint());
         page->setAttribute(Qt::WA_DontShowOnScreen);
         page->show();
@@ -41,19 +59,50 @@ int Save(const QDir& folder, QStringList names) {
     return EXIT_SUCCESS;
 }
 
+QString ComponentOf(const QString& page) {
+    return page.section('-', 0, 0);
+}
+
+void AddTopic(QListWidget& list, const QString& title, const QStringList& pages) {
+    if (pages.isEmpty()) return;
+    auto* heading = new QListWidgetItem(title, &list);
+    heading->setFlags(Qt::NoItemFlags);
+    heading->setForeground(Qt::darkGray);
+    QFont bold = list.font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    for (const QString& page : pages) {
+        const QString pictured = kBorrowedIcons.value(ComponentOf(page), ComponentOf(page));
+        list.addItem(new QListWidgetItem(orv::PaletteIcon(pictured.toStdString()), page));
+    }
+}
+
+QListWidget* MakePageList() {
+    auto* list = new QListWidget;
+    list->setFixedWidth(210);
+    list->setIconSize({20, 20});
+    list->setStyleSheet(
+        "QListWidget { border: none; outline: none; } QListWidget::item { padding: 2px 8px; }");
+
+    QStringList unlisted = PageNames();
+    for (const auto& [title, components] : kTopics) {
+        QStringList pages;
+        for (const QString& component : components) {
+            for (const QString& page : PageNames()) {
+                if (ComponentOf(page) == component && unlisted.removeOne(page)) pages.append(page);
+            }
+        }
+        AddTopic(*list, title, pages);
+    }
+    AddTopic(*list, "More", unlisted);
+    return list;
+}
+
 int Browse() {
     QWidget window;
     window.setWindowTitle("Orvelle gallery");
 
-    auto* list = new QListWidget;
-    list->setFixedWidth(210);
-    list->setIconSize({24, 24});
-    list->setStyleSheet(
-        "QListWidget { border: none; outline: none; } QListWidget::item { padding: 4px 8px; }");
-    for (const auto& [name, page] : gallery::Pages()) {
-        list->addItem(new QListWidgetItem(orv::PaletteIcon(name.section('-', 0, 0).toStdString()), name));
-    }
-
+    QListWidget* list = MakePageList();
     auto* view = new QScrollArea;
     view->setFrameShape(QFrame::NoFrame);
     view->setWidgetResizable(true);
@@ -62,7 +111,7 @@ int Browse() {
         if (QWidget* former = view->takeWidget()) former->deleteLater();
         view->setWidget(gallery::BuildPage(*gallery::Pages().at(name)));
     });
-    list->setCurrentRow(0);
+    list->setCurrentRow(1);  // the page below the first heading
 
     auto* layout = new QHBoxLayout(&window);
     layout->setContentsMargins({});
@@ -85,6 +134,7 @@ int main(int argc, char** argv) {
     // The controls have fixed light colours, so the window around them is light on every desktop.
     QApplication::setStyle("Fusion");
     QApplication::setPalette(QPalette(QColor(0xF0, 0xF0, 0xF0)));
+    QApplication::setFont(QFont("Liberation Sans", 9));
     const QStringList arguments = QApplication::arguments();
     return saving ? Save(arguments[2], arguments.mid(3)) : Browse();
 }

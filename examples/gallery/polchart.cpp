@@ -19,6 +19,11 @@ using gallery::kOrange;
 constexpr double kPi = std::numbers::pi;
 constexpr TColor kGrid = PackRGB(165, 170, 180);
 
+void KeepCentred(TPolChart& chart) {
+    chart.OnResize = [&chart](TObject&) { chart.CentezEzave(); };
+    chart.CentezEzave();
+}
+
 TPolChart& AddChart(gallery::Sheet& sheet, const QString& caption, int width, int height) {
     auto& chart = sheet.Add<TPolChart>(caption);
     chart.SetBounds(0, 0, width, height);
@@ -51,7 +56,7 @@ TPolChart& AddAntenna(gallery::Sheet& sheet) {
     chart.GetFTextLabel(chart.AddTextLabel(6, 52, clBlack, "half power\nat 41°", 0)).SetMode(tlShadow);
     chart.CrossHairSetup(1, kOrange, chPolar, psSolid, 1);
     chart.CrossHairSetPos(1, -3, 41);
-    chart.CentezEzave();
+    KeepCentred(chart);
     return chart;
 }
 
@@ -72,7 +77,7 @@ void AddSpiral(gallery::Sheet& sheet) {
     for (double phi = 0; phi <= 6 * kPi; phi += 0.02) chart.DrawTo(phi, phi);
     chart.SetDataColor(kBlue);
     for (int step = 3; step <= 72; ++step) chart.MarkAt(step * kPi / 12, step * kPi / 12, step % 6 ? 16 : 24);
-    chart.CentezEzave();
+    KeepCentred(chart);
 }
 
 void AddMouseControls(gallery::Sheet& sheet, TPolChart& chart) {

@@ -22,6 +22,7 @@ class ByteGrid : public TGraphicControl {
 public:
     ByteGrid(Bytes bytes, bool isCode) : bytes_(std::move(bytes)), isCode_(isCode) {
         SetBounds(0, 0, kSide * kCell, kSide * kCell);
+        setFixedSize(size());
     }
 
     void Paint() override {
