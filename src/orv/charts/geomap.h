@@ -51,7 +51,7 @@ using TMapImgRequestEvent = std::function<void(TObject& sender, std::string& fil
 using TLandMarkActionEvent = std::function<void(TObject& sender, bool& allowed, TLandMarkAction action,
                                                 const TLandMark& landMarkData)>;
 
-/// Starts at 500 x 400 pixels, without image, calibration or landmarks.
+/// A calibrated map. It starts at 500 x 400 pixels, without image, calibration or landmarks.
 class TGeoMap : public TGraphicControl {
     Q_OBJECT
 

@@ -26,7 +26,7 @@
 
 namespace orv {
 
-/// Starts at 650 x 500 pixels, with a grid of one node and ranges of -1..1.
+/// A surface plot. It starts at 650 x 500 pixels, with a grid of one node and ranges of -1..1.
 class TPlot3D : public TCustomPlot3D {
     Q_OBJECT
 

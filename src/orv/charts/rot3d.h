@@ -22,7 +22,7 @@
 
 namespace orv {
 
-/// Starts empty, at 450 x 300 pixels.
+/// A plot of points and lines in space. It starts empty, at 450 x 300 pixels.
 class TRot3D : public TCustomPlot3D {
     Q_OBJECT
 

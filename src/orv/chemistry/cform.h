@@ -28,7 +28,7 @@ namespace orv {
 
 ORV_USING_ENUM(cform::TIsotVisib)
 
-/// Starts 120 pixels wide, with H2O in the middle.
+/// A molecular formula. It starts 120 pixels wide, with H2O in the middle.
 class TMolForm : public TGraphicControl {
     Q_OBJECT
 

@@ -31,7 +31,7 @@ namespace orv {
 using TMoveOverStructEvent = std::function<void(TObject& sender, int closestAtom, double dist,
                                                 TShiftState shift, double rMousePosX, double rMousePosY)>;
 
-/// Starts at 300 x 200 pixels, raised and without a structure.
+/// A drawing of a chemical structure. It starts at 300 x 200 pixels, raised and without a structure.
 class TChemGraph : public TGraphicControl {
     Q_OBJECT
 

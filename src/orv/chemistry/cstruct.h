@@ -25,8 +25,8 @@
 #include <orv/chemistry/formula.h>
 #include <orv/runtime/object.h>
 #include <orv/runtime/stream.h>
+#include <orv/runtime/textfile.h>
 
-#include <iosfwd>
 #include <span>
 #include <string>
 #include <string_view>

@@ -69,7 +69,7 @@ inline constexpr std::array<TColor, 47> ColSelPalette{clBlack,
                                                       clWindowFrame,
                                                       clWindowText};
 
-/// Starts with `NumColors` 20 and slot 1 selected.
+/// A colour selector. It starts with `NumColors` 20 and slot 1 selected.
 class TColSel : public TCustomComboBox {
     Q_OBJECT
 

@@ -37,7 +37,7 @@ namespace orv {
 
 ORV_USING_ENUM(gradfl::TGradType)
 
-/// Starts at 121 x 121 pixels with 16 horizontal bands from maroon to yellow.
+/// A gradient fill. It starts at 121 x 121 pixels with 16 horizontal bands from maroon to yellow.
 class TGradFill : public TGraphicControl {
     Q_OBJECT
 

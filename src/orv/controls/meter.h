@@ -41,7 +41,7 @@ namespace orv {
 
 ORV_USING_ENUM(meter::TMeterLayout)
 
-/// Starts at 297 x 209 pixels with a scale of 90 degrees from 0 to 1.
+/// A gauge. It starts at 297 x 209 pixels with a scale of 90 degrees from 0 to 1.
 class TMeter : public TGraphicControl {
     Q_OBJECT
 

@@ -55,7 +55,7 @@ namespace orv {
 ORV_USING_ENUM(numio::TInFormat)
 ORV_USING_ENUM(numio::TDecPSep)
 
-/// Starts empty, in `itDynamic` with the decimal point.
+/// An input field for numbers. It starts empty, in `itDynamic` with the decimal point.
 class TNumIO : public TCustomEdit {
     Q_OBJECT
 

@@ -43,7 +43,7 @@ namespace orv {
 
 ORV_USING_ENUM(numlab::TDisplay)
 
-/// Starts at 160 x 28 pixels and shows "0.00" in a lowered frame.
+/// A label for a number. It starts at 160 x 28 pixels and shows "0.00" in a lowered frame.
 class TNumLab : public TGraphicControl {
     Q_OBJECT
 

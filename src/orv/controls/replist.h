@@ -47,7 +47,7 @@ public:
     using Exception::Exception;
 };
 
-/// Starts with five columns, four empty rows and a grey header.
+/// A sortable list of texts. It starts with five columns, four empty rows and a grey header.
 class TReportListView : public TCustomGrid {
     Q_OBJECT
 

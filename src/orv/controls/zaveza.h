@@ -43,7 +43,8 @@ public:
     using Exception::Exception;
 };
 
-/// Starts with three columns and four rows of zeros, and with editing switched off.
+/// An editor for a table of numbers. It starts with three columns and four rows of zeros, and with editing
+/// switched off.
 class TZAveZa : public TCustomGrid {
     Q_OBJECT
 

@@ -25,6 +25,7 @@ namespace orv {
 /// What the decoder has read last: a whole item, the lead-in byte of a run, or its count.
 enum TDecodeSt { rlData, rlLeadin, rlCnt };
 
+/// A run-length encoder and decoder.
 class TRLEncoder : public TComponent {
 public:
     explicit TRLEncoder(TComponent* owner = nullptr) : TComponent(owner) {}
