@@ -40,10 +40,18 @@ void AddSamples(gallery::Sheet& sheet) {
     sheet.NextRow();
 }
 
+// Keeps a line of text or of inputs level with the formula beside it.
+template <class Widget>
+Widget& AddLine(gallery::Sheet& sheet, const QString& caption) {
+    auto& widget = sheet.Add<Widget>(caption);
+    widget.setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return widget;
+}
+
 void AddTyping(gallery::Sheet& sheet) {
     auto& edit = sheet.Add<QLineEdit>("Type a formula; a blank or a count parts two symbols");
     TMolForm& formula = AddFormula(sheet, "MolFormula", "");
-    auto& weights = sheet.Add<QLabel>("ChemMolWgt and NominalMolWgt");
+    auto& weights = AddLine<QLabel>(sheet, "ChemMolWgt and NominalMolWgt");
     QObject::connect(&edit, &QLineEdit::textChanged, &formula, [&](const QString& text) {
         formula.SetMolFormula(text.toStdString());
         weights.setText(QString("%1 g/mol, nominal %2")
@@ -62,8 +70,9 @@ double ExactMass(const TMolForm& formula) {
 }
 
 void AddSearch(gallery::Sheet& sheet) {
-    constexpr double kTolerance = 0.0005;
-    auto* row = new QHBoxLayout(&sheet.Add<QWidget>("An exact mass, to within 0.0005, from C, H, N and O"));
+    constexpr double kTolerance = 0.005;
+    auto* row =
+        new QHBoxLayout(&AddLine<QWidget>(sheet, "An exact mass, to within 0.005, from C, H, N and O"));
     auto* mass = new QDoubleSpinBox;
     row->setContentsMargins({});
     row->addWidget(mass, 1);
@@ -71,7 +80,7 @@ void AddSearch(gallery::Sheet& sheet) {
     mass->setRange(1, 1000);
 
     TMolForm& formula = AddFormula(sheet, "FindFormulaExactMass", "");
-    auto& result = sheet.Add<QLabel>("The mass of the hit");
+    auto& result = AddLine<QLabel>(sheet, "The mass of the hit");
     const auto findNext = [&] {
         const bool found = formula.FindFormulaExactMass(true);
         if (!found) formula.Clear();
