@@ -200,6 +200,10 @@ TEST(Geometry, PrincipalAxesLayTheStructureAlongX) {
     bent.RotateWithPCA();
     EXPECT_EQ(std::abs(bent.GetCoords(1, 1)), 500);
     EXPECT_EQ(std::abs(bent.GetCoords(2, 2)), 100);
+    TCTab methane = Molecule("C", {{3, 4}});
+    methane.RotateWithPCA();
+    EXPECT_EQ(methane.GetCoords(1, 1), 3);
+    EXPECT_EQ(methane.GetCoords(1, 2), 4);
     EXPECT_THROW(TCTab().RotateWithPCA(), EORVMatrixError);
 }
 

@@ -258,7 +258,8 @@ public:
     void FindClosestAtom(double x, double y, double z, int& atom, double& dist) const;
 
     /// Turns the flat projection about the origin until its longest extent lies along x, and rounds the
-    /// coordinates. Replaces the result of the last eigen analysis. Raises `EORVMatrixError` without atoms.
+    /// coordinates. Replaces the result of the last eigen analysis. A single atom stays where it is; an
+    /// empty table raises `EORVMatrixError`.
     void RotateWithPCA();
 
     // ---- Files

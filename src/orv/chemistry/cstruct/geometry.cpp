@@ -97,6 +97,7 @@ void TCTab::FindClosestAtom(double x, double y, double z, int& atom, double& dis
 void TCTab::RotateWithPCA() {
     constexpr int kAxes = 3;
     constexpr int kFromCovariances = 1;
+    if (NAtoms() == 1) return;  // a single point has no covariances, and so no axes
     TMatrix flat(kAxes, NAtoms());
     for (const int atom : AtomNumbers(*this)) {
         for (const int axis : {1, 2}) flat.SetVal(axis, atom, GetCoords(atom, axis));
