@@ -85,8 +85,11 @@ TEST_F(ReportList, MarksStayWithTheirRows) {
     list_.SetElem(1, 1, "gone");
     list_.SelectAllRows();
     list_.SetNrRows(0);
+    list_.SetElem(1, 1, "outside");
+    list_.SetElemChecked(2, 1, true);
     list_.AddRow();
     EXPECT_EQ(Shown(list_), "");
+    EXPECT_FALSE(list_.GetElemChecked(2, 1));
 }
 
 TEST_F(ReportList, NewColumnsStartAfreshAtTheWidthOfTheLast) {

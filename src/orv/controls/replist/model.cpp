@@ -96,17 +96,18 @@ std::string Model::Text(int col, int row) const {
 }
 
 void Model::SetText(int col, int row, std::string_view text) {
+    if (!HasRow(row)) return;
     if (!ColumnAt(col).checkBoxes) return store_.SetString(col, row, text);
     const std::string stored = store_.GetString(col, row);
     store_.SetString(col, row, (stored.empty() ? ' ' : stored.front()) + std::string(text));
 }
 
 bool Model::Checked(int col, int row) const {
-    return ColumnAt(col).checkBoxes && IsChecked(store_.GetString(col, row));
+    return HasRow(row) && ColumnAt(col).checkBoxes && IsChecked(store_.GetString(col, row));
 }
 
 void Model::SetChecked(int col, int row, bool checked) {
-    if (!ColumnAt(col).checkBoxes) return;
+    if (!HasRow(row) || !ColumnAt(col).checkBoxes) return;
     store_.SetString(col, row, (checked ? 'X' : ' ') + WithoutBox(store_.GetString(col, row)));
 }
 
