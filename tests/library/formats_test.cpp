@@ -18,7 +18,7 @@
 
 // The C library loses a few bytes whenever it follows LOCPATH.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:__argz_add_sep";
+    return "leak:argz_add_sep";
 }
 
 namespace orv::test {
