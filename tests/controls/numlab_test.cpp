@@ -50,6 +50,8 @@ TEST(NumLab, WritesTheValueInItsDisplayType) {
                  {dtBin, 6, 5, "000101"},
                  {dtBin, 0, 5, ""},
                  {dtOct, 12, 8, "00000010"},
+                 {dtOct, 12, 16777216, "100000000"},
+                 {dtOct, 9, -1, "777777777"},
                  {dtDateTime, 2, 36526, "Jan-01, 2000", true},
                  {dtDateTime, 2, 3e6, kOverflow},
                  {dtFixP, 2, kNaN, kOverflow},

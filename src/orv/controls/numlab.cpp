@@ -5,10 +5,13 @@
 #include <orv/runtime/datetime.h>
 #include <orv/runtime/format.h>
 #include <orv/runtime/registry.h>
+#include <orv/runtime/text.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 
 namespace orv {
@@ -26,6 +29,19 @@ std::optional<std::string> LastDigits(std::string (*write)(int, std::uint8_t), d
     return write(static_cast<int>(Round<std::int64_t>(value)), static_cast<std::uint8_t>(count));
 }
 
+// Octal digits are padded to eight at most. More places than that show the leading digits of a large
+// value too, up to eleven, where eight would silently drop them.
+std::optional<std::string> OctalDigits(double value, int count) {
+    constexpr int kPadded = 8;
+    if (count <= kPadded) return LastDigits(Octal, value, count);
+    if (!WithinBounds(value, INT32_MIN, UINT32_MAX)) return std::nullopt;
+    char digits[11];
+    const auto bits = static_cast<std::uint32_t>(Round<std::int64_t>(value));
+    char* end = std::to_chars(digits, std::end(digits), bits, 8).ptr;
+    const std::string all = PadLeft(std::string(digits, end), kPadded, '0');
+    return all.substr(all.size() - std::min<std::size_t>(all.size(), count));
+}
+
 // Nothing if the display type has no text for the value.
 std::optional<std::string> PlainText(const TNumLab& label) {
     const double value = label.Value();
@@ -37,7 +53,7 @@ std::optional<std::string> PlainText(const TNumLab& label) {
         case dtInt: return FormatFixed(value, 0);
         case dtHex: return LastDigits(Hex, value, precision);
         case dtBin: return LastDigits(Bin, value, precision);
-        case dtOct: return LastDigits(Octal, value, precision);
+        case dtOct: return OctalDigits(value, precision);
         case dtZeroInt:
             if (!WithinBounds(value, INT32_MIN, INT32_MAX)) return std::nullopt;
             return FormatInteger(Round(value), precision);

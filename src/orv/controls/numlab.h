@@ -30,7 +30,7 @@ enum TDisplay {
     dtDateTime,  ///< A `TDateTime`, written after `DTFormat`.
     dtState,     ///< `StateText`, whatever the value; clipped if it is too wide.
     dtBin,       ///< `Precision` binary digits.
-    dtOct        ///< `Precision` octal digits, at most 8.
+    dtOct        ///< `Precision` octal digits, padded to 8 at most, and up to 11 if the value has them.
 };
 ORV_ENUM(TDisplay)
 
