@@ -102,6 +102,25 @@ TEST_F(PolarPainting, AHandlerMayRedirectTheRestOfTheDrawing) {
     EXPECT_EQ(CountPixels(elsewhere, clRed), 49);
 }
 
+TEST_F(PolarPainting, AHandlerMayChangeSettingsWithoutStartingThePictureAnew) {
+    int paints = 0;
+    chart.OnBeforeDrawScaleLabel = [&](TObject&, auto&&...) { chart.SetChartColor(clYellow); };
+    chart.OnDataRendered = [&](auto&&...) {
+        ++paints;
+        chart.SetGridColor(clLime);
+        chart.ShowGraf();
+        chart.ShowGrafNewOnly();
+    };
+    chart.SetLabelModeAngular(almDegrees);
+    EXPECT_EQ(paints, 1);
+    chart.MarkAt(0.5, 0, 9);
+    chart.ShowGrafNewOnly();
+    TBitmap copy;
+    chart.CopyToBitmap(copy, false);
+    EXPECT_EQ(paints, 3);
+    EXPECT_EQ(copy.Canvas().Pixels(5, 5), clYellow) << "the next picture shows the changes";
+}
+
 TEST_F(PolarPainting, APoleCircleHasTheRadiusOfItsValue) {
     chart.SetFillColor(clLime);
     chart.SetAngleOffset(33);

@@ -142,11 +142,12 @@ void BasicChart<Kind>::ShowGraf() {
 template <class Kind>
 void BasicChart<Kind>::ShowGrafNewOnly() {
     if (!Visible()) return Invalidate();
+    if (IsPainting()) return;
     // Before the first picture, or after a resize, there is nothing to add the items to.
     if (!DataBmpFits()) {
         Paint();
     } else {
-        ConstructDataBmp(DataBmp().Canvas(), 0, 0, false, items_->FirstUnshownItem());
+        AsPainting([&] { ConstructDataBmp(DataBmp().Canvas(), 0, 0, false, items_->FirstUnshownItem()); });
         ShowDataBmp();
     }
     items_->MarkShown();

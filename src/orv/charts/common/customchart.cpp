@@ -31,7 +31,7 @@ void TCustomChart::Loaded() {
 }
 
 void TCustomChart::Paint() {
-    if (IsLoading()) return;
+    if (IsLoading() || painting_) return;
     // The picture is out of date until the chart is shown again.
     if (!Visible() && !IsDesigning()) return Invalidate();
     PaintLayers(chartBmp_, dataBmp_, false);
@@ -39,6 +39,7 @@ void TCustomChart::Paint() {
 }
 
 void TCustomChart::RepaintPlotArea() {
+    if (painting_) return;
     PaintDataLayer(dataBmp_, false);
     ShowDataBmp();
 }
@@ -49,6 +50,8 @@ void TCustomChart::ShowDataBmp() {
 }
 
 void TCustomChart::PaintLayers(TBitmap& picture, TBitmap& dataLayer, bool blackWhite) {
+    // Event handlers run meanwhile, and a setting that one of them changes would start the picture anew.
+    const ScopedValue painting(painting_, true);
     picture.SetSize(Width(), Height());
     ConstructChartBmp(picture.Canvas());
     PaintDataLayer(dataLayer, blackWhite);
@@ -57,6 +60,7 @@ void TCustomChart::PaintLayers(TBitmap& picture, TBitmap& dataLayer, bool blackW
 }
 
 void TCustomChart::PaintDataLayer(TBitmap& bitmap, bool blackWhite) {
+    const ScopedValue painting(painting_, true);
     const TRect area = SizeDataBmp(bitmap.Canvas(), 0, 0);
     bitmap.SetSize(area.Width(), area.Height());
     InitGraf(bitmap.Canvas(), 0, 0);

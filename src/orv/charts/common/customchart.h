@@ -15,6 +15,7 @@
 #include <orv/charts/common/shadow.h>
 #include <orv/gui/bitmap.h>
 #include <orv/gui/graphiccontrol.h>
+#include <orv/runtime/scopeguard.h>
 
 #include <functional>
 #include <memory>
@@ -102,7 +103,8 @@ public:
     /// From a pixel of the control to a point of the data.
     virtual void M2R(int pixelX, int pixelY, double& x, double& y) const = 0;
 
-    /// Builds the whole picture and shows it, unless the chart is invisible or being loaded.
+    /// Builds the whole picture and shows it, unless the chart is invisible or being loaded. Within the
+    /// drawing of a picture, as in an event handler that changes a setting, it does nothing.
     void Paint() override;
     /// Repaints if `AutoRedraw` is set or the chart is being designed.
     void StyleChanged(TObject& sender);
@@ -209,6 +211,15 @@ protected:
     /// Whether the data bitmap has the size of the plot area.
     bool DataBmpFits() const;
 
+    /// Whether a picture is being drawn, on the screen or for an export. A repaint meanwhile is left out.
+    bool IsPainting() const { return painting_; }
+    /// Marks the time that `scope` runs as drawing a picture.
+    template <class Scope>
+    void AsPainting(Scope scope) {
+        const ScopedValue painting(painting_, true);
+        scope();
+    }
+
     TBitmap& DataBmp() { return dataBmp_; }
     const TextItemStyle& TextItems() const { return text_; }
     const Manner& DrawingManner() const { return manner_; }
@@ -233,6 +244,7 @@ private:
 
     Manner manner_;
     bool autoRedraw_ = true;
+    bool painting_ = false;
     Colors colors_;
     Shadow shadow_;
     TextItemStyle text_;

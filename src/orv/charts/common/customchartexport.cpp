@@ -82,6 +82,7 @@ void TCustomChart::CopyToWMF(std::string_view fileName) {
 }
 
 void TCustomChart::PaintDirectly(TCanvas& canvas) {
+    const ScopedValue painting(painting_, true);
     ConstructChartBmp(canvas);
     const TPoint origin = PlotArea().TopLeft();
 
