@@ -108,6 +108,15 @@ TEST(CurveFit, KeepsItsDigitsFarFromTheOrigin) {
     EXPECT_TRUE(Agree(PolynomialOf(Sampled(1.7e9, 1, rounded), 3),
                       {1.1445674998717e+35, -2.0198249889099e+26, 1.1881323400272e+17, -23296712.174252, 1}));
 
+    // y = 1 + 2t + 3t^2 with t = (x - start) / step, written out in powers of x.
+    for (const auto& [start, step] : {std::pair(1.7e9, 1.0), std::pair(1e-4, 4.5e-5)}) {
+        const TCurveFit fit = Sampled(start, step, [](int t) { return 1 + 2 * t + 3 * t * t; });
+        const double s = start / step;
+        const Numbers parabola{1 - 2 * s + 3 * s * s, (2 - 6 * s) / step, 3 / (step * step), 1};
+        EXPECT_TRUE(Agree(Parabola(fit), parabola)) << start;
+        EXPECT_TRUE(Agree(PolynomialOf(fit, 2), parabola)) << start;
+    }
+
     const auto bell = [](int i) { return 3 * std::exp(-(i - 8) * (i - 8) / 50.0); };
     EXPECT_TRUE(Agree(Gauss(Sampled(1.7e9, 1, bell)), {3, 1.7e9 + 8, 50, 1}));
 
