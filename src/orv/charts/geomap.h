@@ -95,8 +95,8 @@ public:
 
     // ---- The calibration
 
-    /// Adds a pixel to the meridian or parallel of `value` degrees. False if there is no room for it: a map
-    /// holds 25 lines of 10 points.
+    /// Adds a pixel to the meridian or parallel of `value` degrees. False if there is no room for it, as a
+    /// map holds 25 lines of 10 points, or if `value` is not finite.
     bool AddCalibPoint(TGratLineKind kind, double value, int x, int y);
 
     /// Removes exactly this point, or the point nearest to (x, y); false if there is none.

@@ -84,6 +84,12 @@ TEST_F(GeoMap, KeepsItsImageWhenItRefusesAnother) {
 }
 
 TEST_F(GeoMap, ShowsOnlyItsMessageInTheDesignerOrWithoutAnImage) {
+    // The font that a handler leaves behind is not the message's.
+    map_.OnDataRendered = [](TObject&, TCanvas& canvas) {
+        canvas.Font().SetColor(clSilver);
+        canvas.Font().SetSize(30);
+    };
+    map_.Paint();
     map_.SetDesigning(true);
     map_.OnDataRendered = [](TObject&, TCanvas&) { ADD_FAILURE(); };
     Place(lmSquare, 5, false);

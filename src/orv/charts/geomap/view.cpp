@@ -39,6 +39,7 @@ TPoint Shifted(TPoint point, double dx, double dy) {
 void ResetTools(TCanvas& canvas) {
     canvas.SetPen({});
     canvas.SetBrush({});
+    canvas.SetFont({});
     canvas.SetCopyMode(cmSrcCopy);
     canvas.SetClipRect({});
 }
