@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <sstream>
+#include <vector>
 
 #include "support/molecules.h"
 #include "support/tempfolder.h"
@@ -198,6 +199,73 @@ TEST(SDFiles, ARefusedRecordChangesNothingAndTheNextIsRead) {
     expectRefused(kUnstamped + "0 zero 0 C 0 0\n", true);
     expectRefused(kBlock + "> <MELTP>\nhigh\n\n", true);
     expectRefused(kBlock + "> <MELTP>\n", true);
+}
+
+// Records as drawing programs write them: all the columns of an atom line, stereo fields in the bond lines,
+// charges in codes and in property lines, and data headers with a record number.
+const std::string kDrawnRecords =
+    "sodium acetate\n"
+    "  XY  Sketch  0512241030 2D\n"
+    "\n"
+    "  5  3  0  0  0  0  0  0  0  0999 V2000\n"
+    "   -1.2990   -0.7500    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "    0.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "    0.0000    1.5000    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "    1.2990   -0.7500    0.0000 O   0  5  0  0  0  0  0  0  0  0  0  0\n"
+    "    3.0000    0.0000    0.0000 Na  0  3  0  0  0  0  0  0  0  0  0  0\n"
+    "  1  2  1  0\n"
+    "  2  3  2  0\n"
+    "  2  4  1  0\n"
+    "M  CHG  2   4  -1   5   1\n"
+    "M  END\n"
+    ">  <NAME>  (1) \n"
+    "sodium acetate\n"
+    "\n"
+    "> <CAS_RN>\n"
+    "127-09-3\n"
+    "\n"
+    "$$$$\n"
+    "nitromethane-13C\n"
+    "  XY  Sketch  0512241031 2D\n"
+    "\n"
+    "  4  3  0  0  0  0  0  0  0  0999 V2000\n"
+    "    0.0000    0.0000    0.0000 C   1  0  0  0  0  0  0  0  0  0  0  0\n"
+    "    1.5000    0.0000    0.0000 N   0  3  0  0  0  0  0  0  0  0  0  0\n"
+    "    2.2500    1.2990    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "    2.2500   -1.2990    0.0000 O   0  5  0  0  0  0  0  0  0  0  0  0\n"
+    "  1  2  1  0  0  0  0\n"
+    "  2  3  2  0  0  0  0\n"
+    "  2  4  1  6  0  0  0\n"
+    "M  CHG  2   2   1   4  -1\n"
+    "M  ISO  1   1  13\n"
+    "M  END\n"
+    ">  <AMW>  (2) \n"
+    "62.03\n"
+    "\n"
+    "$$$$\n";
+
+TEST(SDFiles, RecordsOfDrawingProgramsGiveTheirFormulasAndGroups) {
+    const struct {
+        std::string name, formula, casNr;
+        std::vector<int> charges;
+        int nitroGroups;
+    } expected[] = {{"sodium acetate", "12C2 1H3 16O2 23Na ", "127-09-3", {0, 0, 0, -1, 1}, 0},
+                    {"nitromethane-13C", "13C 1H3 14N 16O2 ", "0-00-0", {0, 1, 0, -1}, 1}};
+    std::istringstream file(kDrawnRecords);
+    for (const auto& [name, formula, casNr, charges, nitroGroups] : expected) {
+        TCTab table;
+        TPropRec props;
+        ASSERT_TRUE(table.ReadFromMDLSDFile(file, props)) << name;
+        TFormulaRec read;
+        ASSERT_TRUE(table.CalcMolecularFormula(read));
+        EXPECT_EQ(table.MolName() + ' ' + AsString(read, 1) + table.CASNr(), name + ' ' + formula + casNr);
+        std::vector<int> readCharges;
+        for (int atom = 1; atom <= table.NAtoms(); ++atom) readCharges.push_back(table.GetCharge(atom));
+        EXPECT_EQ(readCharges, charges) << name;
+        EXPECT_EQ(table.FragmentCount(NO2), nitroGroups) << name;
+        EXPECT_EQ(props[0].Name, "") << name;
+    }
+    EXPECT_EQ(file.peek(), EOF);
 }
 
 const std::string kClearText =
