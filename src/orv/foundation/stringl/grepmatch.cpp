@@ -127,8 +127,8 @@ bool TGrep::MatchString(std::string_view subject, int& pos) {
     }
 
     Search search(tokens_, subject, ignoreCase_, origin, tried_);
-    const Position lastStart =
-        tokens_.front().Kind == taBol ? origin : std::max(origin + 1, std::ssize(subject));
+    // The last start tried is the last byte, or the origin if that lies beyond it.
+    const Position lastStart = tokens_.front().Kind == taBol ? origin : std::max(origin, std::ssize(subject));
     for (Position start = origin; start <= lastStart; ++start) {
         if (!search.MatchTokens(start, 0)) continue;
         pos = matchStart_ = static_cast<int>(start);
