@@ -255,6 +255,14 @@ TEST(Smoothing, ShiftsTheStretchToTheStartAndRepeatsItsEdges) {
     EXPECT_EQ(changes, 8);
 }
 
+TEST(Smoothing, KeepsACubicWithAWindowOneShorterThanTheStretch) {
+    const TVector cubes{1, 8, 27, 64, 125, 216};
+    TVector smooth(8);
+    smooth.Fill(-1);
+    PolynomialSmooth(cubes, 1, 6, smooth, 5);
+    EXPECT_TRUE(Agree(smooth.Elements(), {27, 27, 27, 64, 64, 64, -1, -1}));
+}
+
 TEST(Smoothing, NamesWhatIsWrongWithTheWindow) {
     const std::tuple<decltype(&FirstDeriv), int, std::string> cases[] = {
         {PolynomialSmooth, 30,

@@ -94,12 +94,39 @@ TEST(TFastFourier, WeightsBothPartsWithTheWindow) {
 
 TEST(TFastFourier, KeepsItsSamplesWhenASizeIsRefused) {
     TFastFourier fft;
+    EXPECT_EQ(fft.WeightingWindow(), fwRectangle);
     fft.SetRealVal(256, 3);
     fft.SetRealVal(257, 4);
-    for (const int size : {0, -8, 100, 1 << 24}) EXPECT_THROW(fft.SetSpectrumSize(size), EZemCompError);
+    for (const int size : {0, -8, 100, 1 << 24}) {
+        try {
+            fft.SetSpectrumSize(size);
+            ADD_FAILURE() << size;
+        } catch (const EZemCompError& error) {
+            EXPECT_EQ(error.Message(), "FFT data length must be power of 2");
+        }
+    }
+    EXPECT_EQ(fft.SpectrumSize(), 256);
     EXPECT_EQ(fft.GetMaxReal(), 3);
     fft.SetSpectrumSize(256);
     EXPECT_EQ(fft.GetMaxReal(), 0);
+    fft.SetImagVal(9, -5);
+    EXPECT_EQ(fft.GetMinImag(), -5);
+}
+
+TEST(TFastFourier, GivesAPhaseOfAQuarterTurnWhereTheRealPartVanishes) {
+    TFastFourier fft;
+    fft.SetSpectrumSize(4);
+    const std::pair<double, double> cases[] = {{1, pi / 2}, {-1, -pi / 2}};
+    for (const auto& [amplitude, phase] : cases) {
+        fft.Clear();
+        fft.SetRealVal(2, amplitude);
+        fft.SetRealVal(4, -amplitude);
+        fft.Transform();
+        EXPECT_EQ(fft.GetRealVal(2), 0);
+        EXPECT_EQ(fft.GetPhase(1), phase) << amplitude;
+        EXPECT_EQ(fft.GetPhase(2), -pi / 2);  // X_2 is 0.
+        EXPECT_EQ(fft.GetPhase(0) + fft.GetPhase(3) + fft.FreqOfLine(0, 1) + fft.FreqOfLine(3, 1), 0);
+    }
 }
 
 }  // namespace

@@ -139,6 +139,23 @@ TEST(PrincipalComponents, ComeInTheOrderOfTheirShares) {
     EXPECT_THROW(CalcPrincComp(Observations(), 2, 1, 1, 6, kCovarianceMode), EORVMatrixError);
 }
 
+// Uncorrelated columns converge at once, so the order of the shares is that of the selection alone.
+TEST(PrincipalComponents, PutTheLargestFirstAndTheEmptyLast) {
+    const TMatrix data{{1, 0, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 2}};
+    ASSERT_TRUE(CalcPrincComp(data, 1, 4, 1, 3, kCrossProductMode));
+    const std::pair<double, int> expected[] = {{2.0 / 3, 4}, {1.0 / 6, 3}, {1.0 / 6, 1}, {0, 2}};
+    for (int k = 1; k <= 4; ++k) {
+        const auto [share, variable] = expected[k - 1];
+        Numbers component{GetEigenResult(k, 0)};
+        Numbers axis{share};
+        for (int i = 1; i <= 4; ++i) {
+            component.push_back(GetEigenResult(k, i));
+            axis.push_back(i == variable);
+        }
+        EXPECT_TRUE(Agree(component, axis)) << k;
+    }
+}
+
 TEST(SingularValues, RebuildMatricesOfAnyShapeRankAndScale) {
     TMatrix huge = Observations();
     huge.SMult(1e200);
