@@ -91,7 +91,7 @@ TEST(IntegerScanners, TakeTheDigitsOfTheirBase) {
 TEST(StrToIntDefault, TakesOnlyAWholeInteger) {
     EXPECT_EQ(StrToIntDefault("  -12", 7), -12);
     EXPECT_EQ(StrToIntDefault("$fF", 7), 255);
-    for (const char* text : {"", "1.5", "12 ", "12x", "2147483648"})
+    for (const char* text : {"", "   ", "1.5", "12 ", "12x", "\t12", " \n12", "2147483648"})
         EXPECT_EQ(StrToIntDefault(text, 7), 7) << text;
 }
 

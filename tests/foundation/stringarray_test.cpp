@@ -155,7 +155,10 @@ TEST(TStringArray, ReadsNumbersWithAPointOnly) {
     table.SetString(1, 1, " 3.5e1 ");
     table.SetString(2, 7, "3,5");
     EXPECT_EQ(table.GetAsNumber(1, 1), 35);
-    EXPECT_THROW(table.GetAsNumber(1, 2), EORVDStructError);
+    for (const char* text : {"", "3.5\t", "\n3.5"}) {
+        table.SetString(1, 2, text);
+        EXPECT_THROW(table.GetAsNumber(1, 2), EORVDStructError) << text;
+    }
     try {
         table.GetAsNumber(2, 7);
         ADD_FAILURE();

@@ -60,7 +60,8 @@ int ScanDecimal(std::string_view text, int& pos);
 /// `decPMode` selects the decimal separator: 1 the point, 2 the comma, 3 either.
 double ScanFPNum(std::string_view text, bool allowExp, int decPMode, int& pos);
 
-/// The whole text as a decimal integer, or a hexadecimal one after `$`; `fallback` if it is neither.
+/// The whole text as a decimal integer, or a hexadecimal one after `$`, after any blanks; `fallback` if it
+/// is neither.
 int StrToIntDefault(std::string_view text, int fallback);
 
 // ---- Writing numbers

@@ -51,8 +51,8 @@ public:
     std::string GetString(int col, int row) const { return std::string(Text(col, row)); }
     void SetString(int col, int row, std::string_view text);
 
-    /// The text of a cell as a number with a decimal point. Anything else, an empty cell too, raises
-    /// EORVDStructError.
+    /// The text of a cell as a number with a decimal point, blanks around it allowed. Anything else, an
+    /// empty cell too, raises EORVDStructError.
     double GetAsNumber(int col, int row) const;
 
     /// A byte for the caller's own use, which stays with its row when the order changes.

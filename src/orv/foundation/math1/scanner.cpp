@@ -11,6 +11,10 @@ namespace {
 constexpr unsigned kNoDigit = 36;
 constexpr int kMaxExponent = 4200;
 
+bool IsControl(char c) {
+    return static_cast<unsigned char>(c) < ' ';
+}
+
 unsigned DigitValue(char c) {
     if (IsDigit(c)) return c - '0';
     return IsLetter(c) ? LowerCase(c) - 'a' + 10 : kNoDigit;
@@ -152,8 +156,11 @@ double detail::RealAtStart(std::string_view text) {
 }
 
 int StrToIntDefault(std::string_view text, int fallback) {
-    // Blanks may lead the number, but nothing may follow it.
-    if (text.empty() || DigitValue(text.back()) == kNoDigit) return fallback;
+    // Blanks may lead the number, but no other white space, and nothing may follow it.
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos || IsControl(text[first]) || DigitValue(text.back()) == kNoDigit) {
+        return fallback;
+    }
     return ParseInt(text).value_or(fallback);
 }
 
