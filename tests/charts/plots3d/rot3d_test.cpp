@@ -166,6 +166,13 @@ TEST(Rot3D, FitsOriginAndScaleToTheFinitePoints) {
     plot.SetScaleFactors(3, 2, 1);
     plot.SetAutoScale(false);
     EXPECT_THAT(scale(), ElementsAre(3, 3, 3));
+
+    // A plane of points is not shrunk to fit its flat direction.
+    plot.Clear();
+    plot.SetAutoScale(true);
+    plot.Line(0, 0, 0, 10, 20, 0);
+    plot.MakeVisible();
+    EXPECT_THAT(scale(), ElementsAre(50, 50, 50));
 }
 
 TEST(Rot3DProjection, WorksInWholeNumbersWithoutOverflow) {
