@@ -43,6 +43,28 @@ std::vector<std::string> LabelsOf(const Axis& axis) {
     return labels;
 }
 
+TEST(Plot3D, StartsWithAOneNodeGridInTheDefaultView) {
+    TPlot3D plot;
+    EXPECT_THAT((std::array{plot.Width(), plot.Height(), plot.GridMat().NrOfColumns(),
+                            plot.GridMat().NrOfRows(), plot.MinTickX(), plot.MinTickY(), plot.MinTickZ(),
+                            plot.DecPlaceX(), plot.DecPlaceY(), plot.DecPlaceZ()}),
+                ElementsAre(650, 500, 1, 1, 3, 3, 3, 1, 1, 2));
+    EXPECT_THAT((std::array{plot.RangeXLow(), plot.RangeXHigh(), plot.RangeYLow(), plot.RangeYHigh(),
+                            plot.RangeZLow(), plot.RangeZHigh(), plot.ViewAngleX(), plot.ViewAngleZ(),
+                            plot.Magnification(), plot.ScaleFactX(), plot.ScaleFactY(), plot.ScaleFactZ(),
+                            plot.ColorScaleLow(), plot.ColorScaleHigh()}),
+                ElementsAre(-1, 1, -1, 1, -1, 1, 60, 15, 1, 1, 1, 1, 0, 100));
+    EXPECT_THAT((std::array{plot.ColorBakGnd(), plot.ColorCubeFaceHigh(), plot.ColorXCoords(),
+                            plot.ColorYCoords(), plot.ColorZCoords(), plot.ColorMesh(), plot.ColorLow(),
+                            plot.ColorMid(), plot.ColorHigh()}),
+                ElementsAre(clWhite, 0xFEEEEE, clRed, clBlue, clBlack, clBlack, clBlack, clBlue, clYellow));
+    EXPECT_THAT((std::array{plot.ColorCodeAvg(), plot.MeshVisible(), plot.VisibleXCoords(),
+                            plot.VisibleYCoords(), plot.VisibleZCoords(), plot.SuppressPaint()}),
+                ElementsAre(false, true, true, true, true, false));
+    EXPECT_EQ(plot.ColorCodingMode(), ccmTwoColors);
+    EXPECT_EQ(plot.MouseAction(), maRotate);
+}
+
 TEST(Plot3D, LimitsItsSettings) {
     TPlot3D plot;
     const std::pair<double, double> angles[] = {{405, 45}, {-30, 330},  {360, 360},
@@ -53,6 +75,10 @@ TEST(Plot3D, LimitsItsSettings) {
     }
     plot.SetMagnification(7);
     EXPECT_EQ(plot.Magnification(), 3);
+    plot.SetMagnification(0);
+    EXPECT_EQ(plot.Magnification(), 0.001);
+    plot.SetMinTickY(1);
+    EXPECT_EQ(plot.MinTickY(), 2);
     plot.SetMinTickX(50);
     plot.SetDecPlaceY(-5);
     plot.SetCentX(-5000);

@@ -50,6 +50,28 @@ std::vector<ItemType> KindsOf(TRot3D& plot) {
     return kinds;
 }
 
+TEST(Rot3D, StartsEmptyInTheDefaultView) {
+    TRot3D plot;
+    EXPECT_THAT((std::array{plot.Width(), plot.Height(), plot.CentX(), plot.CentY(), plot.BoundBoxSize(),
+                            plot.AxSize(), int{plot.TextMarkSize()}, plot.DataTag()}),
+                ElementsAre(450, 300, 225, 150, 800, 900, 8, 0));
+    EXPECT_THAT((std::array{plot.Magnification(), plot.ViewAngleX(), plot.ViewAngleY(), plot.ViewAngleZ(),
+                            plot.OriginX(), plot.OriginY(), plot.OriginZ(), plot.ScaleFactX(),
+                            plot.ScaleFactY(), plot.ScaleFactZ()}),
+                ElementsAre(DoubleEq(2.0 / 3), 60, 45, 90, 0, 0, 0, 1, 1, 1));
+    EXPECT_THAT((std::array{plot.ColozEzave(), plot.ColorCubeFaceHigh(), plot.DataColor()}),
+                ElementsAre(clWhite, 0xEEEEEE, clBlack));
+    EXPECT_THAT((std::array{plot.IsoMetric(), plot.AutoOrigin(), plot.AutoScale(), plot.ShowAxes()}),
+                ElementsAre(false, true, true, true));
+    EXPECT_THAT((std::array{plot.AxNameX(), plot.AxNameY(), plot.AxNameZ()}), ElementsAre("X", "Y", "Z"));
+    EXPECT_TRUE(plot.TextFontStyle().Empty());
+    EXPECT_EQ(plot.AxDir(), adLeftHanded);
+    EXPECT_EQ(plot.MouseAction(), maRotate);
+    EXPECT_THAT(
+        (std::array{plot.GetTypeOfFirstItem(), plot.GetTypeOfLastItem(), plot.GetFirstItemLL()->Kind}),
+        testing::Each(tkNone));
+}
+
 TEST(Rot3D, LimitsItsSettingsAndKeepsThemInAForm) {
     TRot3D plot;
     for (const auto& [given, kept] : {std::pair{801, 800}, {5000, 2000}, {-10, 0}}) {
