@@ -154,10 +154,19 @@ TEST(Plot3D, ShowsOnlyItsNameInTheDesigner) {
     TPlot3D plot;
     plot.SetDesigning(true);
     plot.SetFrameStyle(fsNone);
-    plot.SetColorBakGnd(clNavy);
-    const TRect ink = test::InkBounds(test::PictureOf(plot), clNavy);
-    EXPECT_FALSE(ink.IsEmpty());
-    EXPECT_LT(ink.Bottom, 30);
+    // The name is black on a background whose squared components add up to more than 50000.
+    const std::pair<TColor, TColor> cases[] = {
+        {clNavy, clWhite}, {0x818181, clWhite}, {0x828282, clBlack}, {clYellow, clBlack}};
+    for (const auto& [background, ink] : cases) {
+        plot.SetColorBakGnd(background);
+        const TBitmap picture = test::PictureOf(plot);
+        const TRect name = test::InkBounds(picture, background);
+        EXPECT_FALSE(name.IsEmpty());
+        EXPECT_LT(name.Bottom, 30);
+        const TColor other = ink == clBlack ? clWhite : clBlack;
+        EXPECT_GT(test::CountPixels(picture, ink), 5) << std::hex << background;
+        EXPECT_EQ(test::CountPixels(picture, other), 0) << std::hex << background;
+    }
 }
 
 TEST(Plot3D, ColorsHeightsAlongTheScale) {
@@ -347,6 +356,7 @@ TEST(Plot3DAxes, LabelsSuitTheRange) {
         {{.low = -0.3, .high = 0.1}, {"-0.3", "-0.2", "-0.1", "0.0", "0.1"}},
         {{.low = 0, .high = 1000, .minTicks = 2, .decimals = -2}, {"0", "500", "1000"}},
         {{.low = 0, .high = 10, .minTicks = 2, .decimals = -2}, {"0.0", "5.0", "10.0"}},
+        {{.low = 0, .high = 1, .minTicks = 2, .decimals = -2}, {"0.00", "0.50", "1.00"}},
         {{.low = 0, .high = 0.001, .minTicks = 2, .decimals = -2}, {"0.00000", "0.00050", "0.00100"}},
         {{.low = 0, .high = 2e6, .minTicks = 2, .decimals = -2}, {"0.0", " 1.00E+0006", " 2.00E+0006"}},
         {{.low = 10, .high = 12, .minTicks = 2, .decimals = 12},
