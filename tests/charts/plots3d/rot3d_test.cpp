@@ -249,6 +249,25 @@ TEST(Rot3D, CentresACharacterMarkOnAClearGround) {
     EXPECT_EQ(plot.Canvas().Pixels(200, 100), clYellow);
 }
 
+TEST(Rot3D, DrawsItsItemsOverTheRearEdgesAndUnderTheFrontOnes) {
+    TRot3D plot;
+    plot.SetAutoOrigin(false);
+    plot.SetAutoScale(false);
+    plot.SetShowAxes(false);
+    const cube::Outline box =
+        Projection{RotationBy({60, 45, 90}, adLeftHanded), 3000, {225, 150}}.CubeOutline(400);
+    plot.SetDataColor(clRed);
+    for (const int corner : {box.front, cube::Opposite(box.front)}) {
+        const Position at = cube::CornerAt(corner, 400);
+        plot.MarkAt(at[0], at[1], at[2], kSquare);
+    }
+    plot.MakeVisible();
+    const TPoint front = box.corners[box.front];
+    const TPoint rear = box.corners[cube::Opposite(box.front)];
+    EXPECT_EQ(plot.Canvas().Pixels(front.X, front.Y), plot.ColorCubeFrame());
+    EXPECT_EQ(plot.Canvas().Pixels(rear.X, rear.Y), clRed);
+}
+
 TEST(Rot3D, DrawsAxesThatChangeColorWhereTheyLeaveTheBox) {
     FlatPlot plot;
     plot.SetCentX(50);
