@@ -325,6 +325,10 @@ TEST(Plot3D, HandlersMayTakeCellsDivertTheDrawingAndChangeThePlot) {
 
 TEST(Plot3D, LeavesOutCellsThatAreNotFiniteAndSurvivesAnyRange) {
     TPlot3D plot;
+    for (const auto& [columns, rows] : {std::pair{1, 5}, {5, 1}}) {
+        plot.GridMat().Resize(columns, rows);
+        EXPECT_TRUE(PaintedCells(plot).empty()) << columns << " x " << rows;
+    }
     plot.GridMat() = {{kNaN, 0, 0, kInfinity}, {0, 0, 0, 0}, {kHuge, -kHuge, 1e30, -kInfinity}};
     std::vector<GridIndex> drawn;
     for (const Cell& cell : PaintedCells(plot)) drawn.push_back(cell.index);
