@@ -99,8 +99,8 @@ public:
     bool AutoScale() const { return fit_.autoScale; }
     void SetAutoScale(bool automatic) { Refit(fit_.autoScale, automatic); }
 
-    /// Whether all axes have one scale: the smallest automatic one, or `ScaleFactX`. Changing it calls
-    /// `MakeVisible`.
+    /// Whether all axes have one scale: the smallest automatic one among the axes along which the data are
+    /// not flat, or `ScaleFactX`. Changing it calls `MakeVisible`.
     bool IsoMetric() const { return fit_.isometric; }
     void SetIsoMetric(bool isometric) { Refit(fit_.isometric, isometric); }
 

@@ -3,6 +3,7 @@
 #include <orv/gui/clipboard.h>
 #include <orv/gui/qtconvert.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -32,6 +33,20 @@ template <class Plot>
 class Plots3D : public testing::Test {};
 using Plots = testing::Types<TPlot3D, TRot3D>;
 TYPED_TEST_SUITE(Plots3D, Plots);
+
+TYPED_TEST(Plots3D, StartWithAFilledBoxAndAGreyFrameUntilTheSchemeIsChanged) {
+    TypeParam plot;
+    EXPECT_EQ(plot.BoundBoxStyle(), bbFaces);
+    EXPECT_EQ(plot.FrameStyle(), fsLowered);
+    EXPECT_EQ(plot.ColorScheme(), csSystem);
+    EXPECT_THAT((std::array{plot.ColorFrame(), plot.ColorCubeFrame(), plot.ColorCubeHidLin(),
+                            plot.ColorCubeFaceLow()}),
+                testing::ElementsAre(clBlack, 0x404040, 0xB0B0B0, 0xC0C0C0));
+    EXPECT_EQ(test::PictureOf(plot).Canvas().Pixels(0, 0), clGray);
+    plot.SetColorScheme(csBWG);
+    plot.SetColorScheme(csSystem);
+    EXPECT_EQ(test::PictureOf(plot).Canvas().Pixels(0, 0), ColorToRGB(clBtnShadow));
+}
 
 TYPED_TEST(Plots3D, ExportWhatTheyShow) {
     const test::TempFolder folder;

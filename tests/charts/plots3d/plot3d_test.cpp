@@ -43,6 +43,28 @@ std::vector<std::string> LabelsOf(const Axis& axis) {
     return labels;
 }
 
+TEST(Plot3D, StartsWithAOneNodeGridInTheDefaultView) {
+    TPlot3D plot;
+    EXPECT_THAT((std::array{plot.Width(), plot.Height(), plot.GridMat().NrOfColumns(),
+                            plot.GridMat().NrOfRows(), plot.MinTickX(), plot.MinTickY(), plot.MinTickZ(),
+                            plot.DecPlaceX(), plot.DecPlaceY(), plot.DecPlaceZ()}),
+                ElementsAre(650, 500, 1, 1, 3, 3, 3, 1, 1, 2));
+    EXPECT_THAT((std::array{plot.RangeXLow(), plot.RangeXHigh(), plot.RangeYLow(), plot.RangeYHigh(),
+                            plot.RangeZLow(), plot.RangeZHigh(), plot.ViewAngleX(), plot.ViewAngleZ(),
+                            plot.Magnification(), plot.ScaleFactX(), plot.ScaleFactY(), plot.ScaleFactZ(),
+                            plot.ColorScaleLow(), plot.ColorScaleHigh()}),
+                ElementsAre(-1, 1, -1, 1, -1, 1, 60, 15, 1, 1, 1, 1, 0, 100));
+    EXPECT_THAT((std::array{plot.ColorBakGnd(), plot.ColorCubeFaceHigh(), plot.ColorXCoords(),
+                            plot.ColorYCoords(), plot.ColorZCoords(), plot.ColorMesh(), plot.ColorLow(),
+                            plot.ColorMid(), plot.ColorHigh()}),
+                ElementsAre(clWhite, 0xFEEEEE, clRed, clBlue, clBlack, clBlack, clBlack, clBlue, clYellow));
+    EXPECT_THAT((std::array{plot.ColorCodeAvg(), plot.MeshVisible(), plot.VisibleXCoords(),
+                            plot.VisibleYCoords(), plot.VisibleZCoords(), plot.SuppressPaint()}),
+                ElementsAre(false, true, true, true, true, false));
+    EXPECT_EQ(plot.ColorCodingMode(), ccmTwoColors);
+    EXPECT_EQ(plot.MouseAction(), maRotate);
+}
+
 TEST(Plot3D, LimitsItsSettings) {
     TPlot3D plot;
     const std::pair<double, double> angles[] = {{405, 45}, {-30, 330},  {360, 360},
@@ -53,6 +75,10 @@ TEST(Plot3D, LimitsItsSettings) {
     }
     plot.SetMagnification(7);
     EXPECT_EQ(plot.Magnification(), 3);
+    plot.SetMagnification(0);
+    EXPECT_EQ(plot.Magnification(), 0.001);
+    plot.SetMinTickY(1);
+    EXPECT_EQ(plot.MinTickY(), 2);
     plot.SetMinTickX(50);
     plot.SetDecPlaceY(-5);
     plot.SetCentX(-5000);
@@ -128,10 +154,19 @@ TEST(Plot3D, ShowsOnlyItsNameInTheDesigner) {
     TPlot3D plot;
     plot.SetDesigning(true);
     plot.SetFrameStyle(fsNone);
-    plot.SetColorBakGnd(clNavy);
-    const TRect ink = test::InkBounds(test::PictureOf(plot), clNavy);
-    EXPECT_FALSE(ink.IsEmpty());
-    EXPECT_LT(ink.Bottom, 30);
+    // The name is black on a background whose squared components add up to more than 50000.
+    const std::pair<TColor, TColor> cases[] = {
+        {clNavy, clWhite}, {0x818181, clWhite}, {0x828282, clBlack}, {clYellow, clBlack}};
+    for (const auto& [background, ink] : cases) {
+        plot.SetColorBakGnd(background);
+        const TBitmap picture = test::PictureOf(plot);
+        const TRect name = test::InkBounds(picture, background);
+        EXPECT_FALSE(name.IsEmpty());
+        EXPECT_LT(name.Bottom, 30);
+        const TColor other = ink == clBlack ? clWhite : clBlack;
+        EXPECT_GT(test::CountPixels(picture, ink), 5) << std::hex << background;
+        EXPECT_EQ(test::CountPixels(picture, other), 0) << std::hex << background;
+    }
 }
 
 TEST(Plot3D, ColorsHeightsAlongTheScale) {
@@ -290,6 +325,10 @@ TEST(Plot3D, HandlersMayTakeCellsDivertTheDrawingAndChangeThePlot) {
 
 TEST(Plot3D, LeavesOutCellsThatAreNotFiniteAndSurvivesAnyRange) {
     TPlot3D plot;
+    for (const auto& [columns, rows] : {std::pair{1, 5}, {5, 1}}) {
+        plot.GridMat().Resize(columns, rows);
+        EXPECT_TRUE(PaintedCells(plot).empty()) << columns << " x " << rows;
+    }
     plot.GridMat() = {{kNaN, 0, 0, kInfinity}, {0, 0, 0, 0}, {kHuge, -kHuge, 1e30, -kInfinity}};
     std::vector<GridIndex> drawn;
     for (const Cell& cell : PaintedCells(plot)) drawn.push_back(cell.index);
@@ -321,6 +360,7 @@ TEST(Plot3DAxes, LabelsSuitTheRange) {
         {{.low = -0.3, .high = 0.1}, {"-0.3", "-0.2", "-0.1", "0.0", "0.1"}},
         {{.low = 0, .high = 1000, .minTicks = 2, .decimals = -2}, {"0", "500", "1000"}},
         {{.low = 0, .high = 10, .minTicks = 2, .decimals = -2}, {"0.0", "5.0", "10.0"}},
+        {{.low = 0, .high = 1, .minTicks = 2, .decimals = -2}, {"0.00", "0.50", "1.00"}},
         {{.low = 0, .high = 0.001, .minTicks = 2, .decimals = -2}, {"0.00000", "0.00050", "0.00100"}},
         {{.low = 0, .high = 2e6, .minTicks = 2, .decimals = -2}, {"0.0", " 1.00E+0006", " 2.00E+0006"}},
         {{.low = 10, .high = 12, .minTicks = 2, .decimals = 12},

@@ -50,6 +50,28 @@ std::vector<ItemType> KindsOf(TRot3D& plot) {
     return kinds;
 }
 
+TEST(Rot3D, StartsEmptyInTheDefaultView) {
+    TRot3D plot;
+    EXPECT_THAT((std::array{plot.Width(), plot.Height(), plot.CentX(), plot.CentY(), plot.BoundBoxSize(),
+                            plot.AxSize(), int{plot.TextMarkSize()}, plot.DataTag()}),
+                ElementsAre(450, 300, 225, 150, 800, 900, 8, 0));
+    EXPECT_THAT((std::array{plot.Magnification(), plot.ViewAngleX(), plot.ViewAngleY(), plot.ViewAngleZ(),
+                            plot.OriginX(), plot.OriginY(), plot.OriginZ(), plot.ScaleFactX(),
+                            plot.ScaleFactY(), plot.ScaleFactZ()}),
+                ElementsAre(DoubleEq(2.0 / 3), 60, 45, 90, 0, 0, 0, 1, 1, 1));
+    EXPECT_THAT((std::array{plot.ColozEzave(), plot.ColorCubeFaceHigh(), plot.DataColor()}),
+                ElementsAre(clWhite, 0xEEEEEE, clBlack));
+    EXPECT_THAT((std::array{plot.IsoMetric(), plot.AutoOrigin(), plot.AutoScale(), plot.ShowAxes()}),
+                ElementsAre(false, true, true, true));
+    EXPECT_THAT((std::array{plot.AxNameX(), plot.AxNameY(), plot.AxNameZ()}), ElementsAre("X", "Y", "Z"));
+    EXPECT_TRUE(plot.TextFontStyle().Empty());
+    EXPECT_EQ(plot.AxDir(), adLeftHanded);
+    EXPECT_EQ(plot.MouseAction(), maRotate);
+    EXPECT_THAT(
+        (std::array{plot.GetTypeOfFirstItem(), plot.GetTypeOfLastItem(), plot.GetFirstItemLL()->Kind}),
+        testing::Each(tkNone));
+}
+
 TEST(Rot3D, LimitsItsSettingsAndKeepsThemInAForm) {
     TRot3D plot;
     for (const auto& [given, kept] : {std::pair{801, 800}, {5000, 2000}, {-10, 0}}) {
@@ -166,6 +188,13 @@ TEST(Rot3D, FitsOriginAndScaleToTheFinitePoints) {
     plot.SetScaleFactors(3, 2, 1);
     plot.SetAutoScale(false);
     EXPECT_THAT(scale(), ElementsAre(3, 3, 3));
+
+    // A plane of points is not shrunk to fit its flat direction.
+    plot.Clear();
+    plot.SetAutoScale(true);
+    plot.Line(0, 0, 0, 10, 20, 0);
+    plot.MakeVisible();
+    EXPECT_THAT(scale(), ElementsAre(50, 50, 50));
 }
 
 TEST(Rot3DProjection, WorksInWholeNumbersWithoutOverflow) {
@@ -218,6 +247,25 @@ TEST(Rot3D, CentresACharacterMarkOnAClearGround) {
     EXPECT_NEAR((letter.Top + letter.Bottom) / 2, 100, 3);
     EXPECT_NEAR(letter.Height(), 38, 4);
     EXPECT_EQ(plot.Canvas().Pixels(200, 100), clYellow);
+}
+
+TEST(Rot3D, DrawsItsItemsOverTheRearEdgesAndUnderTheFrontOnes) {
+    TRot3D plot;
+    plot.SetAutoOrigin(false);
+    plot.SetAutoScale(false);
+    plot.SetShowAxes(false);
+    const cube::Outline box =
+        Projection{RotationBy({60, 45, 90}, adLeftHanded), 3000, {225, 150}}.CubeOutline(400);
+    plot.SetDataColor(clRed);
+    for (const int corner : {box.front, cube::Opposite(box.front)}) {
+        const Position at = cube::CornerAt(corner, 400);
+        plot.MarkAt(at[0], at[1], at[2], kSquare);
+    }
+    plot.MakeVisible();
+    const TPoint front = box.corners[box.front];
+    const TPoint rear = box.corners[cube::Opposite(box.front)];
+    EXPECT_EQ(plot.Canvas().Pixels(front.X, front.Y), plot.ColorCubeFrame());
+    EXPECT_EQ(plot.Canvas().Pixels(rear.X, rear.Y), clRed);
 }
 
 TEST(Rot3D, DrawsAxesThatChangeColorWhereTheyLeaveTheBox) {

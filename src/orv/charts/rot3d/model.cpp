@@ -40,11 +40,22 @@ struct Spread {
         highest = std::max(highest, coordinate);
     }
 
+    bool IsFlat() const { return !(static_cast<long double>(highest) - lowest > kLeastExtent); }
+
     double Scale() const {
-        const long double extent = static_cast<long double>(highest) - lowest;
-        return extent > kLeastExtent ? static_cast<double>(kAutoExtent / extent) : 1;
+        return IsFlat() ? 1 : static_cast<double>(kAutoExtent / (static_cast<long double>(highest) - lowest));
     }
 };
+
+// The scale of the widest axis. One along which the data are flat has no scale of its own: taken as 1, it
+// would shrink a plane of points that spans less than 1000 units to a speck.
+double IsometricScale(const std::array<Spread, 3>& spreads) {
+    double least = std::numeric_limits<double>::infinity();
+    for (const Spread& spread : spreads) {
+        if (!spread.IsFlat()) least = std::min(least, spread.Scale());
+    }
+    return std::isinf(least) ? 1 : least;
+}
 
 // The sixteen standard colours and the first sixteen others. The last of those stands in for all further.
 class Palette {
@@ -88,7 +99,7 @@ void Fit::AdjustTo(ItemList& items) {
         if (autoOrigin) origin[i] = static_cast<double>(spreads[i].sum / count);
         if (autoScale) scale[i] = spreads[i].Scale();
     }
-    if (isometric) scale.fill(autoScale ? std::ranges::min(scale) : double{scale[0]});
+    if (isometric) scale.fill(autoScale ? IsometricScale(spreads) : double{scale[0]});
 }
 
 void Model::Build(ItemList& items, const Fit& fit) {
