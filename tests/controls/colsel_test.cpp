@@ -88,7 +88,9 @@ TEST_F(ColSel, SelColorSelectsAMatchOrRecoloursTheSelectedSlot) {
         const char* name;
     } cases[] = {{0xFF0000, 13, clBlue, "clBlue"},
                  {0x123456, 13, 0x123456, "$00123456"},
-                 {clWindow, 16, clWhite, "clWhite"}};
+                 {clWindow, 16, clWhite, "clWhite"},
+                 {clNone, 41, clNone, "clNone"},
+                 {clDefault, 30, clDefault, "clDefault"}};
     for (const auto& [given, slot, color, name] : cases) {
         selector_.SetSelColor(given);
         EXPECT_EQ(selector_.ItemIndex() + 1, slot) << name;
@@ -163,6 +165,8 @@ TEST_F(ColSel, ACustomColourSurvivesAForm) {
     const test::Reloaded loaded(selector_);
     EXPECT_EQ(loaded->ItemCount(), 47);
     EXPECT_EQ(loaded->GetSelColorID(), "$00123456");
+    selector_.SetSelColor(clNone);
+    EXPECT_EQ(test::Reloaded(selector_)->ItemIndex() + 1, 41);
     test::ExpectPropertiesSurviveAForm<TColSel>();
 }
 
