@@ -121,12 +121,13 @@ TEST_F(Meter, FitsEachLayoutBetweenTheRims) {
 TEST_F(Meter, WritesTheCaptionAThirdOfTheRadiusAboveThePivot) {
     gauge_.FontCaption().SetColor(clFuchsia);
     gauge_.FontCaption().SetSize(20);
+    gauge_.SetAnchorCovered(false);  // the cap would hide the foot of the letters
     for (const auto& [layout, centre] :
          {std::pair{mlCirc90, TPoint{148, 191 - 58}}, {mlCirc360, {148, 104 - 29}}}) {
         gauge_.SetMeterLayout(layout);
         const TRect ink = test::BoundsOf(test::PictureOf(gauge_), clFuchsia);
         EXPECT_NEAR((ink.Left + ink.Right) / 2.0, centre.X, 1.5) << layout;
-        EXPECT_NEAR((ink.Top + ink.Bottom) / 2.0, centre.Y, 3) << layout;
+        EXPECT_NEAR((ink.Top + ink.Bottom) / 2.0, centre.Y, 2) << layout;
     }
 }
 
