@@ -88,7 +88,9 @@ TEST_F(ColSel, SelColorSelectsAMatchOrRecoloursTheSelectedSlot) {
         const char* name;
     } cases[] = {{0xFF0000, 13, clBlue, "clBlue"},
                  {0x123456, 13, 0x123456, "$00123456"},
-                 {clWindow, 16, clWhite, "clWhite"}};
+                 {clWindow, 16, clWhite, "clWhite"},
+                 {clNone, 41, clNone, "clNone"},
+                 {clDefault, 30, clDefault, "clDefault"}};
     for (const auto& [given, slot, color, name] : cases) {
         selector_.SetSelColor(given);
         EXPECT_EQ(selector_.ItemIndex() + 1, slot) << name;
@@ -116,6 +118,31 @@ TEST_F(ColSel, ListsThePartOfTheSlotsThatIsAskedFor) {
     EXPECT_EQ(selector_.GetArrayColor(28), clBtnText);
 }
 
+TEST_F(ColSel, TheStandardPaletteIsNamedAfterItsColours) {
+    const std::string_view expected =
+        "clBlack clMaroon clGreen clOlive clNavy clPurple clTeal clGray clSilver clRed clLime clYellow "
+        "clBlue clFuchsia clAqua clWhite $00C0DCC0 $00F0CAA6 $00F0FBFF $00A4A0A0 clActiveBorder "
+        "clActiveCaption clAppWorkSpace clBackground clBtnFace clBtnHighlight clBtnShadow clBtnText "
+        "clCaptionText clDefault clGrayText clHighlight clHighlightText clInactiveBorder clInactiveCaption "
+        "clInactiveCaptionText clInfoBk clInfoText clMenu clMenuText clNone clScrollBar cl3DDkShadow "
+        "cl3DLight clWindow clWindowFrame clWindowText";
+    ASSERT_EQ(selector_.ItemCount(), 47);
+    std::string names = selector_.GetArrayColorName(1);
+    for (int slot = 2; slot <= 47; ++slot) names += ' ' + selector_.GetArrayColorName(slot);
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(selector_.GetArrayColor(17), 0xC0DCC0U);
+    EXPECT_EQ(selector_.GetArrayColor(21), 0x8000000AU);
+    EXPECT_EQ(selector_.GetArrayColor(30), 0x20000000U);
+    EXPECT_EQ(selector_.GetArrayColor(41), 0x1FFFFFFFU);
+    EXPECT_EQ(selector_.GetArrayColor(43), 0x80000015U);
+
+    TColSel fresh;
+    fresh.SetNumColors(64);
+    EXPECT_EQ(std::pair(fresh.ColorBarWidth(), fresh.GetArrayColorName(48)),
+              std::pair(30, std::string("clBlack")));
+    EXPECT_EQ(fresh.GetArrayColorName(47), "clWindowText");
+}
+
 TEST_F(ColSel, MarksAnEditableBarInAColourThatShows) {
     const struct {
         TColor bar;
@@ -138,6 +165,8 @@ TEST_F(ColSel, ACustomColourSurvivesAForm) {
     const test::Reloaded loaded(selector_);
     EXPECT_EQ(loaded->ItemCount(), 47);
     EXPECT_EQ(loaded->GetSelColorID(), "$00123456");
+    selector_.SetSelColor(clNone);
+    EXPECT_EQ(test::Reloaded(selector_)->ItemIndex() + 1, 41);
     test::ExpectPropertiesSurviveAForm<TColSel>();
 }
 

@@ -11,6 +11,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace orv {
 namespace {
@@ -117,6 +118,19 @@ TEST_F(Meter, FitsEachLayoutBetweenTheRims) {
     }
 }
 
+TEST_F(Meter, WritesTheCaptionAThirdOfTheRadiusAboveThePivot) {
+    gauge_.FontCaption().SetColor(clFuchsia);
+    gauge_.FontCaption().SetSize(20);
+    gauge_.SetAnchorCovered(false);  // the cap would hide the foot of the letters
+    for (const auto& [layout, centre] :
+         {std::pair{mlCirc90, TPoint{148, 191 - 58}}, {mlCirc360, {148, 104 - 29}}}) {
+        gauge_.SetMeterLayout(layout);
+        const TRect ink = test::BoundsOf(test::PictureOf(gauge_), clFuchsia);
+        EXPECT_NEAR((ink.Left + ink.Right) / 2.0, centre.X, 1.5) << layout;
+        EXPECT_NEAR((ink.Top + ink.Bottom) / 2.0, centre.Y, 2) << layout;
+    }
+}
+
 TEST(MeterTicks, CoverTheRangeHoweverNarrow) {
     const struct {
         double min, max;
@@ -192,6 +206,74 @@ TEST_F(Meter, AFormLimitsOnlyTheValueAndMayHoldAnEmptyRange) {
     EXPECT_EQ(gauge_.ThresholdHigh(), 50);
     EXPECT_EQ(Report(), "--");
     EXPECT_GT(Count(clNavy), 0);
+}
+
+TEST(MeterStart, StartsAsADialOfNinetyDegreesFromZeroToOne) {
+    TMeter gauge;
+    EXPECT_EQ(std::tuple(gauge.Width(), gauge.Height(), gauge.MeterLayout(), gauge.MeterNrTicks(),
+                         gauge.MeterDecPlaces(), gauge.Caption(), gauge.FrameStyle(), gauge.ColorScheme()),
+              std::tuple(297, 209, mlCirc90, 3, 1, std::string("V"), fsRaised, csBWG));
+    EXPECT_EQ(std::tuple(gauge.RimTop(), gauge.RimSide(), gauge.RimBottom(), gauge.AnchorSize(),
+                         gauge.ScaleBkWidth(), gauge.ScaleBkVisible()),
+              std::tuple(8, 10, 10, 24, 0.0, false));
+    EXPECT_TRUE(gauge.AnchorCovered() && gauge.MeterShortTicks() && gauge.MeterScaleLine() &&
+                gauge.LimWatchLowOn() && gauge.LimWatchHighOn());
+    EXPECT_THAT((std::vector{gauge.ColorBakG(), gauge.ColorCover(), gauge.ColorScale(), gauge.ColorSclBkLow(),
+                             gauge.ColorSclBkNorm(), gauge.ColorSclBkHigh(), gauge.LimWatchActColor(),
+                             gauge.LimWatchPsvColor()}),
+                testing::ElementsAre(0xFFFFFF, 0x8000000F, 0x800000, 0x00FF00, 0x0080FF, 0x0000FF, 0x0000FF,
+                                     0x808080));
+    for (const TNeedleLayout* needle : {&gauge.NeedleLayout(), &gauge.NeedleLayoutSec()}) {
+        EXPECT_EQ(std::tuple(needle->HeadSize(), needle->HeadAngle(), needle->HeadMidLeng(),
+                             needle->Thickness(), needle->ShadowDx(), needle->ShadowDy()),
+                  std::tuple(20, 30, 20, 0, 0, 0));
+        EXPECT_EQ(std::tuple(needle->ColorBody(), needle->ColorOutline(), needle->ShadowColor()),
+                  std::tuple(0xC0C0C0U, 0x000000U, 0x808080U));
+    }
+    EXPECT_TRUE(gauge.NeedleLayout().Visible());
+    EXPECT_FALSE(gauge.NeedleLayoutSec().Visible());
+}
+
+TEST_F(Meter, LimitsTicksDecimalsHeadAngleAndBandWidth) {
+    gauge_.SetMeterNrTicks(50);
+    gauge_.SetMeterDecPlaces(-1);
+    gauge_.NeedleLayout().SetHeadAngle(200);
+    gauge_.SetScaleBkWidth(150);
+    EXPECT_EQ(std::tuple(gauge_.MeterNrTicks(), gauge_.MeterDecPlaces(), gauge_.NeedleLayout().HeadAngle(),
+                         gauge_.ScaleBkWidth()),
+              std::tuple(21, 0, 180, 100.0));
+    gauge_.SetMeterNrTicks(1);
+    gauge_.SetMeterDecPlaces(9);
+    gauge_.NeedleLayout().SetHeadAngle(-5);
+    gauge_.SetScaleBkWidth(-3);
+    EXPECT_EQ(std::tuple(gauge_.MeterNrTicks(), gauge_.MeterDecPlaces(), gauge_.NeedleLayout().HeadAngle(),
+                         gauge_.ScaleBkWidth()),
+              std::tuple(2, 4, 0, 0.0));
+}
+
+TEST_F(Meter, FramesTheWholeGauge) {
+    const TColor shadow = ColorToRGB(clBtnShadow);
+    const struct {
+        TFrameStyle style;
+        TColor outer, inner, innerRight, outerRight;
+        TColorScheme scheme = csBWG;
+    } cases[] = {{fsNone, clTeal, clTeal, clTeal, clTeal},
+                 {fsSimple, clYellow, clTeal, clTeal, clYellow},
+                 {fsLowered, clGray, clTeal, clTeal, clWhite},
+                 {fsRaised, clWhite, clTeal, clTeal, clGray},
+                 {fsRaised, clWhite, clTeal, clTeal, shadow, csSystem},
+                 {fsEmbossed, clWhite, clGray, clWhite, clGray},
+                 {fsEngraved, clGray, clWhite, clGray, clWhite}};
+    gauge_.SetColorCover(clTeal);
+    gauge_.SetColorBakG(clYellow);
+    for (const auto& [style, outer, inner, innerRight, outerRight, scheme] : cases) {
+        gauge_.SetFrameStyle(style);
+        gauge_.SetColorScheme(scheme);
+        const auto at = [this](int x) { return gauge_.Canvas().Pixels(x, 100); };
+        EXPECT_EQ(std::tuple(at(0), at(1), at(295), at(296)),
+                  std::tuple(outer, inner, innerRight, outerRight))
+            << style;
+    }
 }
 
 TEST(MeterForm, PropertiesSurvive) {

@@ -13,6 +13,7 @@
 
 #include <limits>
 #include <optional>
+#include <tuple>
 
 namespace orv {
 namespace {
@@ -246,6 +247,46 @@ TEST_F(NumIO, FollowsTheColourOfItsParentIfToldSo) {
         window_.setPalette(colors);
         EXPECT_EQ(field_.grab().toImage().pixelColor(60, 10), color);
     }
+}
+
+TEST(NumIOStart, AFieldMadeInCodeTakesOnlyZeroUntilItHasARange) {
+    QWidget window;
+    TNumIO& field = *new TNumIO(&window);
+    EXPECT_EQ(std::tuple(field.InputFormat(), field.DecPlaceSep(), field.FixPointDecPlaces(), field.Beep()),
+              std::tuple(itDynamic, dsDot, 2, false));
+    EXPECT_EQ(std::pair(field.RangeLow(), field.RangeHigh()), std::pair(0.0, 0.0));
+    test::Type(field, "50");
+    EXPECT_EQ(field.Text(), "0");
+    field.SetRangeHigh(100);
+    test::Type(field, "5");
+    EXPECT_EQ(field.Text(), "05");
+    field.SetText("");
+    field.SetInputFormat(itFixPoint);
+    EXPECT_EQ(field.Text(), "0.00");
+}
+
+TEST(NumIOStart, AssignTakesAllButTheDecimalsAndTheText) {
+    QWidget window;
+    TNumIO& source = *new TNumIO(&window);
+    source.SetRangeHigh(50);
+    source.SetRangeLow(-50);
+    source.SetInputFormat(itFixPoint);
+    source.SetDecPlaceSep(dsComma);
+    source.SetBeep(true);
+    for (const auto& [given, kept] : {std::pair{0, 1}, {9, 8}, {3, 3}}) {
+        source.SetFixPointDecPlaces(given);
+        EXPECT_EQ(source.FixPointDecPlaces(), kept) << given;
+    }
+    EXPECT_EQ(source.Text(), "0,00");
+
+    TNumIO& target = *new TNumIO(&window);
+    target.SetText("");
+    source.AssignTo(target);
+    EXPECT_EQ(
+        std::tuple(target.InputFormat(), target.DecPlaceSep(), target.FixPointDecPlaces(), target.Beep()),
+        std::tuple(itFixPoint, dsComma, 2, true));
+    EXPECT_EQ(std::pair(target.RangeLow(), target.RangeHigh()), std::pair(-50.0, 50.0));
+    EXPECT_EQ(target.Text(), "");
 }
 
 TEST(NumIOForm, TheHeightFollowsTheFontOnlyWithAutoSize) {

@@ -89,18 +89,66 @@ TEST(NumLab, FramesTheField) {
     const struct {
         TFrameStyle style;
         TColor outline, upperLeft, lowerRight;
-    } cases[] = {{fsNone, clYellow, clYellow, clAqua},  {fsSimple, clGray, clYellow, clAqua},
-                 {fsLowered, clGray, clBlack, clWhite}, {fsRaised, clGray, clWhite, clBlack},
-                 {fsEmbossed, clWhite, clGray, clGray}, {fsEngraved, clGray, clWhite, clWhite}};
+        TColorScheme scheme = csBWG;
+    } cases[] = {
+        {fsNone, clYellow, clYellow, clAqua},
+        {fsSimple, clGray, clYellow, clAqua},
+        {fsLowered, clGray, clBlack, clWhite},
+        {fsRaised, clGray, clWhite, clBlack},
+        {fsEmbossed, clWhite, clGray, clGray},
+        {fsEngraved, clGray, clWhite, clWhite},
+        {fsEmbossed, ColorToRGB(clBtnHighlight), ColorToRGB(clBtnShadow), ColorToRGB(clBtnShadow), csSystem}};
     TNumLab label;
     label.SetColorLabBakG(clYellow);
     label.SetColorOutBakG(clAqua);
-    for (const auto& [style, outline, upperLeft, lowerRight] : cases) {
+    for (const auto& [style, outline, upperLeft, lowerRight, scheme] : cases) {
         label.SetFrameStyle(style);
+        label.SetColorScheme(scheme);
         const auto at = [&](int x) { return label.Canvas().Pixels(x, 10); };
         EXPECT_EQ(std::tuple(at(35), at(36), at(116), at(117)),
                   std::tuple(outline, upperLeft, outline, lowerRight))
             << style;
+    }
+}
+
+TEST(NumLab, PlacesEachTextByItsAlignment) {
+    TNumLab label;
+    label.SetBounds(0, 0, 240, 28);
+    label.SetColorOutBakG(clWhite);
+    label.SetColorLabBakG(clWhite);
+    label.SetFrameStyle(fsNone);
+    label.SetLeftText("m");
+    label.SetRightText("kg");
+    const int field = 35 + 80;
+    const auto width = [&](std::string_view text) { return label.Canvas().TextWidth(text); };
+    using Setter = void (TNumLab::*)(TAlignment);
+    const struct {
+        Setter align;
+        TRect area;
+        std::string_view text;
+        int left, right, centre;
+    } cases[] = {
+        {&TNumLab::SetLTAlignment, {0, 0, 35, 28}, "m", 7, 35 - width("m") - 5, (35 - width("m")) / 2},
+        {&TNumLab::SetAlignment,
+         {35, 0, field + 2, 28},
+         "0.00",
+         35 + 4,
+         field - 2 - width("0.00"),
+         35 + 2 + (80 - width("0.00")) / 2},
+        {&TNumLab::SetRTAlignment,
+         {field + 2, 0, 240, 28},
+         "kg",
+         field + 7,
+         240 - width("kg") - 6,
+         field + 1 + (240 - field - width("kg")) / 2}};
+    for (const auto& [align, area, text, left, right, centre] : cases) {
+        const auto inkFrom = [&](TAlignment alignment) {
+            (label.*align)(alignment);
+            return test::InkBounds(test::Crop(test::PictureOf(label), area)).Left;
+        };
+        const int leftInk = inkFrom(taLeftJustify);
+        EXPECT_EQ(inkFrom(taRightJustify) - leftInk, right - left) << text;
+        EXPECT_EQ(inkFrom(taCenter) - leftInk, centre - left) << text;
     }
 }
 

@@ -22,6 +22,12 @@ bool IsLight(TColor color) {
     return std::sqrt(squares) / 2 > kLightFrom;
 }
 
+// A system colour is compared as it is shown now, while "none" and "default" keep their own values:
+// read as plain RGB they would pass for white and black.
+TColor Compared(TColor color) {
+    return color & kSystemColor ? ColorToRGB(color) : color;
+}
+
 void DrawEditMark(TCanvas& canvas, const TRect& item, TColor bar) {
     const int left = item.Left + 5;
     const int top = item.Top + 4;
@@ -61,8 +67,8 @@ void TColSel::SetNumColors(int count) {
 
 void TColSel::SetSelColor(TColor color) {
     const auto listed = std::span(slots_).first(numColors_);
-    const auto shown = [](const Slot& slot) { return ColorToRGB(slot.color); };
-    const auto match = std::ranges::find(listed, ColorToRGB(color), shown);
+    const auto match =
+        std::ranges::find(listed, Compared(color), [](const Slot& slot) { return Compared(slot.color); });
     if (match == listed.end()) return RecolorSelected(color);
     selected_ = static_cast<int>(match - listed.begin());
     SetItemIndex(selected_);
@@ -145,7 +151,7 @@ void TColSel::Rename(int item, std::string_view name) {
 
 void TColSel::RecolorSelected(TColor color) {
     slots_[selected_].color = color;
-    Rename(selected_, ColorToString(ColorToRGB(color)));
+    Rename(selected_, ColorToString(Compared(color)));
 }
 
 void TColSel::Loaded() {

@@ -92,7 +92,8 @@ public:
     TColor GetSelColor() const { return slots_[selected_].color; }
     TColor SelColor() const { return GetSelColor(); }
     /// Selects the first listed slot that looks like `color`, or else gives the selected slot that colour.
-    /// Either way the slot is then named after its colour.
+    /// Either way the slot is then named after its colour. A system colour looks like the colour it is
+    /// shown in; `clNone` and `clDefault` look only like themselves.
     void SetSelColor(TColor color);
 
     /// The name of the selected slot; empty while nothing is listed.
