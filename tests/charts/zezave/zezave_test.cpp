@@ -162,6 +162,7 @@ TEST_F(Chart, SettersLimitOrIgnoreWhatTheyCannotUse) {
 }
 
 TEST_F(Chart, AutoRedrawDecidesWhetherAChangeRepaints) {
+    const test::TempFolder folder;
     const struct {
         std::function<void()> change;
         int withAutoRedraw, without;
@@ -175,6 +176,9 @@ TEST_F(Chart, AutoRedrawDecidesWhetherAChangeRepaints) {
         {[&] { chart.SetCHPosX(1, 2); }, 0, 0},
         {[&] { chart.SetClassicLayout(false); }, 1, 1},
         {[&] { chart.ZoomHistory(0); }, 1, 1},
+        {[&] { chart.SetClassVisib(3, !chart.GetClassVisib(3)); }, 1, 1},
+        {[&] { chart.SetClassVisib(3, chart.GetClassVisib(3)); }, 0, 0},
+        {[&] { chart.LoadLinkedList(folder.Path("missing"), true); }, 1, 1},
         {[&] { chart.ShowGraf(); }, 0, 1},
     };
     for (const auto& entry : cases) {
