@@ -159,6 +159,13 @@ TEST_F(Chart, SettersLimitOrIgnoreWhatTheyCannotUse) {
     EXPECT_EQ(chart.MinRangeX(), 1e-10);
     chart.SetYLabelType(ftTime);
     EXPECT_EQ(chart.DecPlaceY(), 4);
+
+    chart.SetCHPosX(5, 3);
+    chart.SetCHPosY(0, 3);
+    chart.SetCHPosY(4, 7);
+    EXPECT_THAT((std::array{chart.GetCHPosX(0), chart.GetCHPosX(5), chart.GetCHPosY(5), chart.GetCHPosX(4),
+                            chart.GetCHPosY(4), chart.CrossHair1().PosY()}),
+                ElementsAre(0, 0, 0, 0, 7, 0));
 }
 
 TEST_F(Chart, AutoRedrawDecidesWhetherAChangeRepaints) {
