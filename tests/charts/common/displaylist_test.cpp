@@ -157,19 +157,23 @@ TEST(ListQueries, ExtentsCoverWhatCanBeShownPlusTheMargin) {
 
 TEST(ListQueries, FindMinMaxLeavesOutTheBorderThatMarkingIncludes) {
     List list;
-    Fill(list, {{tkMarkAt, 0, 5}, {tkMoveTo, 2, 3}, {tkLine, 20, 20, 7, 8}, {tkMoveRelPix, 1, 1}});
+    Fill(list, {{tkMarkAt, 0, 5},
+                {tkMoveTo, 2, 3},
+                {tkLine, 20, 20, 7, 8},
+                {tkMoveRelPix, 1, 1},
+                {tkEllipse, 4, 4, 9, 9}});
     const Extents found = LLFindMinMax(list.FirstItem(), {0, 0, 10, 10});
     EXPECT_THAT((std::array{found.minX, found.minY, found.maxX, found.maxY}), ElementsAre(2, 3, 7, 8));
     EXPECT_EQ(LLFindMinMax(list.FirstItem(), {10, 0, 0, 10}).maxX, -RcMaxDouble);
 
     EXPECT_EQ(LLMarkItemsInWindow(list.FirstItem(), {0, 0, 10, 10}, tkEverything, kAnyClass), 0);
     EXPECT_EQ(LLMarkItemsInWindow(list.FirstItem(), {0, 0, 10, 10}, tkNone, 1), 0);
-    EXPECT_EQ(LLMarkItemsInWindow(list.FirstItem(), {10, 10, 0, 2}, tkNotMoveTo, 3), 1);
+    EXPECT_EQ(LLMarkItemsInWindow(list.FirstItem(), {10, 10, 0, 2}, tkNotMoveTo, 3), 2);
     LLMarkAllItems(list.FirstItem(), tkLine, 4);
     LLMarkAllItems(list.FirstItem(), tkEverything, kAnyClass);
     std::vector<int> classes;
     for (const TDrawCan& item : ItemsFrom(list.FirstItem())) classes.push_back(item.ClassNum);
-    EXPECT_THAT(classes, ElementsAre(3, 0, 4, 0));
+    EXPECT_THAT(classes, ElementsAre(3, 0, 4, 0, 3));
 }
 
 TEST(ListQueries, ScalingMovesPointsButOnlyStretchesHalfAxesAndSparesOffsets) {

@@ -1,6 +1,7 @@
 // Export and printing are the same code for both 2D charts; the polar chart stands in for the two.
 #include <orv/charts/common/export.h>
 #include <orv/charts/polchart.h>
+#include <orv/charts/zezave.h>
 #include <orv/gui/printer.h>
 #include <orv/gui/qtconvert.h>
 
@@ -73,6 +74,56 @@ TEST_F(ChartExport, BlackAndWhiteLeavesNoColourAndSparesTheScreen) {
 
     chart.CrossHairSetup(1, clLime, polchart::chOff, psSolid, 1);  // Shows the kept data layer.
     EXPECT_EQ(CountDifferences(PictureOf(chart), screen), 0);
+}
+
+TEST_F(ChartExport, BlackAndWhiteTurnsTheGridBlackInAllButTwoRoutines) {
+    const TColor window = chart.WindColor();
+    const TColor scale = chart.ScaleColor();
+    std::vector<std::array<TColor, 5>> seen;
+    chart.OnDataRendered = [&](auto&&...) {
+        seen.push_back({chart.WindColor(), chart.ChartColor(), chart.ScaleColor(), chart.Font().Color(),
+                        chart.GridColor()});
+    };
+    int x = 0;
+    int y = 0;
+    const struct {
+        const char* routine;
+        std::function<void()> run;
+        TColor grid;
+    } cases[] = {
+        {"CopyToClipboard", [&] { chart.CopyToClipboard(true); }, clBlack},
+        {"CopyToBMP", [&] { chart.CopyToBMP(folder.Path("chart"), true); }, clBlack},
+        {"CopyToBitmap",
+         [&] {
+             TBitmap picture;
+             chart.CopyToBitmap(picture, true);
+         },
+         clBlack},
+        {"PrintItHiRes", [&] { chart.PrintItHiRes(1, true); }, clBlack},
+        {"CopyToOpenPrinter", [&] { chart.CopyToOpenPrinter(x, y, 1, true); }, clBlack},
+        {"PrintIt", [&] { chart.PrintIt(1, true); }, clBlue},
+        {"CopyToOpenPrinterHiRes", [&] { chart.CopyToOpenPrinterHiRes(x, y, 1, true); }, clBlue},
+    };
+    for (const auto& [routine, run, grid] : cases) {
+        const bool onOpenPage = std::string_view(routine).starts_with("CopyToOpen");
+        if (onOpenPage) Printer().BeginDoc();
+        seen.clear();
+        run();
+        if (onOpenPage) Printer().EndDoc();
+        ASSERT_FALSE(seen.empty()) << routine;
+        EXPECT_EQ(seen.front(), (std::array{clWhite, clWhite, clBlack, clBlack, grid})) << routine;
+        EXPECT_EQ(std::tuple(chart.WindColor(), chart.ScaleColor()), std::tuple(window, scale)) << routine;
+    }
+
+    TZEzave cartesian;
+    cartesian.SetGridColor(clBlue);
+    cartesian.OnDataRendered = [&](auto&&...) { seen.push_back({0, 0, 0, 0, cartesian.GridColor()}); };
+    seen.clear();
+    cartesian.PrintItHiRes(1, true);
+    TBitmap picture;
+    cartesian.CopyToBitmap(picture, true);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(std::tuple(seen[0][4], seen[1][4], cartesian.GridColor()), std::tuple(clBlue, clBlue, clBlue));
 }
 
 TEST_F(ChartExport, TheMetafileShowsTheChartAtNineTenths) {

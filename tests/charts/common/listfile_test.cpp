@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstring>
 #include <regex>
 #include <sstream>
@@ -84,12 +85,16 @@ std::vector<KindCase> EveryKind(char filler) {
     };
 }
 
-/// The dump with plain line ends, and without the addresses that are not null.
+/// The dump with plain line ends, after checking that every line ends in CR LF, and without the
+/// addresses that are not null.
 template <class Kind>
 std::string Dumped(const DisplayList<Kind>& list) {
     std::ostringstream out;
     DumpItems(out, list);
-    const std::string text = std::regex_replace(out.str(), std::regex("\r\n"), "\n");
+    const std::string raw = out.str();
+    const std::string text = std::regex_replace(raw, std::regex("\r\n"), "\n");
+    EXPECT_EQ(std::ssize(raw) - std::ssize(text), std::ranges::count(raw, '\n'));
+    EXPECT_EQ(std::ranges::count(text, '\r'), 0);
     return std::regex_replace(text, std::regex("(self|prev|next): (?!0{8})[0-9A-F]{8}"), "$1");
 }
 

@@ -14,6 +14,134 @@ using Chart = ChartFixture;
 
 constexpr std::uint8_t kSquare = 8;
 
+TEST(NewChart, StartsEmptyWithTheSettingsOfATypicalPlot) {
+    TZEzave chart;
+    EXPECT_EQ(
+        std::tuple(chart.Width(), chart.Height(), chart.LRim(), chart.RRim(), chart.TRim(), chart.BRim()),
+        std::tuple(240, 160, 50, 10, 16, 32));
+    EXPECT_EQ(std::tuple(chart.RangeLoX(), chart.RangeHiX(), chart.RangeLoY(), chart.RangeHiY()),
+              std::tuple(0.0L, 1.0L, 0.0L, 1.0L));
+    EXPECT_EQ(std::tuple(chart.MinRangeX(), chart.MinRangeY(), chart.LogScaleX(), chart.LogScaleY()),
+              std::tuple(1e-10, 1e-10, false, false));
+    EXPECT_EQ(std::tuple(chart.DecPlaceX(), chart.DecPlaceY(), chart.MinTickX(), chart.MinTickY(),
+                         chart.ShortTicksX(), chart.ShortTicksY(), chart.XLabelType(), chart.YLabelType()),
+              std::tuple(1, 1, 3, 3, true, true, ftNum, ftNum));
+    EXPECT_EQ(
+        std::tuple(chart.DataColor(), chart.FillColor(), chart.ScaleColor(), chart.ChartColor(),
+                   chart.WindColor(), chart.GridColor(), chart.ShadowColor(), chart.ShadowBakColor(),
+                   chart.TextBkColor()),
+        std::tuple(clBlack, clSilver, clBlack, clWhite, clBtnFace, clBlack, clGrayText, clBtnFace, clWhite));
+    EXPECT_EQ(std::tuple(chart.PenStyle(), int{chart.LineWidth()}, int{chart.ClassDefault()}, chart.DataTag(),
+                         chart.ShadowWidth(), chart.ShadowStyle()),
+              std::tuple(psSolid, 1, 0, 0, 0, ssFlying));
+    EXPECT_EQ(std::tuple(chart.AutoRedraw(), chart.ClassicLayout(), chart.Isometric(), chart.GridStyle(),
+                         chart.GridDx(), chart.GridDy(), chart.XAxisPos(), chart.YAxisPos()),
+              std::tuple(true, true, false, gsNone, 0.0, 0.0, xapBottom, yapLeft));
+    EXPECT_EQ(std::tuple(chart.MouseAction(), chart.MouseCursorFixed(), chart.UseDataOf(),
+                         chart.TextBkStyle(), chart.TextAlignment(), chart.TextFontStyle()),
+              std::tuple(maNone, false, nullptr, tbClear, taCenter, TFontStyles{}));
+    for (const std::string& text : {chart.Caption(), chart.IdAbscissa(), chart.IdOrdinate(),
+                                    chart.ScaleInscriptX(), chart.ScaleInscriptY(), chart.UserTickTextX(),
+                                    chart.UserTickTextY(), chart.BackGroundImg().Name()}) {
+        EXPECT_EQ(text, "");
+    }
+    EXPECT_EQ(std::tuple(chart.BackGroundImg().IncludePath(), chart.BackGroundImg().FillMode()),
+              std::tuple(false, bfStretch));
+    EXPECT_EQ(std::tuple(chart.GetItemCount(tkNone), chart.GetItemCount(tkEverything),
+                         chart.GetTypeOfFirstItem(), chart.TickCountX(), chart.TickCountY()),
+              std::tuple(1, 0, tkNone, 0, 0));
+    for (const int kind : {1, 200}) EXPECT_TRUE(chart.GetClassVisib(kind));
+
+    for (TCrossHair* crossHair :
+         {&chart.CrossHair1(), &chart.CrossHair2(), &chart.CrossHair3(), &chart.CrossHair4()}) {
+        EXPECT_EQ(std::tuple(crossHair->PosX(), crossHair->PosY(), crossHair->Color(), crossHair->Mode(),
+                             crossHair->LineType(), crossHair->LineWid()),
+                  std::tuple(0.0, 0.0, clBlack, chOff, psSolid, 1));
+    }
+    for (int number = 1; number <= 20; ++number) {
+        const TTextLabel& label = chart.GetFTextLabel(number);
+        EXPECT_EQ(std::tuple(label.PosX(), label.PosY(), label.AttachToData(), label.ColorBkg(),
+                             label.ColorBorder(), label.ColorShadow(), label.ShadowDx(), label.ShadowDy(),
+                             label.Transparent(), label.Alignment(), label.Mode(), label.Caption()),
+                  std::tuple(0.0, 0.0, true, clWhite, clBlack, clGray, 3, 3, false, taCenter, tlOff, ""));
+        EXPECT_EQ(label.Font(), chart.Font());
+    }
+    for (const TDTLabel* format : {&chart.DTXFormat(), &chart.DTYFormat()}) {
+        EXPECT_EQ(
+            std::tuple(format->TimeFormat(), format->DateSeparator(), format->TimeSeparator(),
+                       format->YearLength(), format->MonthName(), format->DateOrder(), format->DateForTime()),
+            std::tuple(tfHHMMSS, '-', ':', ylYYYY, true, doDDMMYY, dtOnePerDay));
+    }
+
+    // The mapping of the plot area, columns 50 to 230 and rows 128 up to 16.
+    int column = 0;
+    int row = 0;
+    chart.R2M(0.5, 0.5, column, row);
+    EXPECT_EQ(std::tuple(column, row), std::tuple(140, 72));
+    chart.ZoomHistory(0);
+    EXPECT_EQ(chart.GetZoomStackEntry(0), (TRectDouble{0, 1, 1, 0}));
+    EXPECT_EQ(chart.GetZoomStackEntry(-1), TRectDouble{});
+}
+
+TEST(NewChart, OnAFormInTheDesignerShowsTenUnitsOnEachAxis) {
+    TComponent form;
+    form.SetDesigning(true);
+    TZEzave chart(&form);
+    EXPECT_EQ(std::tuple(chart.RangeLoX(), chart.RangeHiX(), chart.RangeLoY(), chart.RangeHiY()),
+              std::tuple(0.0L, 10.0L, 0.0L, 10.0L));
+    EXPECT_EQ(chart.GetZoomStackEntry(0), (TRectDouble{0, 10, 10, 0}));
+}
+
+TEST(ChartSettings, ABackgroundImageKeepsItsFolderOnlyWhenAskedTo) {
+    TBakGndImg image;
+    int changes = 0;
+    image.OnChange = [&](TObject&) { ++changes; };
+    const struct {
+        bool includePath;
+        const char* given;
+        const char* kept;
+    } cases[] = {{false, "/data/scans/back.bmp", "back.bmp"},
+                 {false, "C:\\scans\\back.bmp", "back.bmp"},
+                 {false, "C:back.bmp", "back.bmp"},
+                 {true, "/data/scans/back.bmp", "/data/scans/back.bmp"}};
+    for (const auto& [includePath, given, kept] : cases) {
+        image.Settings().includePath = includePath;
+        changes = 0;
+        image.SetName(given);
+        image.SetName(given);
+        EXPECT_EQ(image.Name(), kept) << given;
+        EXPECT_EQ(changes, 2) << given;
+    }
+    changes = 0;
+    image.SetIncludePath(false);
+    EXPECT_EQ(std::tuple(image.Name(), changes), std::tuple("back.bmp", 1));
+    image.SetIncludePath(true);
+    EXPECT_EQ(std::tuple(image.Name(), changes), std::tuple("back.bmp", 2));
+}
+
+TEST(ChartSettings, CrossHairsAndLabelsReportEveryCallAndLabelsKeepTheirOwnFont) {
+    TCrossHair crossHair;
+    TTextLabel label;
+    int changes = 0;
+    crossHair.OnChange = [&](TObject&) { ++changes; };
+    label.OnChange = crossHair.OnChange;
+    for (int call = 0; call < 2; ++call) {
+        crossHair.SetPosX(0);
+        crossHair.SetMode(chOff);
+        crossHair.SetLineWid(1);
+        label.SetCaption("");
+        label.SetShadowDx(3);
+    }
+    EXPECT_EQ(changes, 10);
+
+    auto font = std::make_unique<TFont>();
+    font->SetSize(31);
+    label.SetFont(*font);
+    font->SetSize(7);
+    font.reset();
+    EXPECT_EQ(label.Font().Size(), 31);
+}
+
 TEST_F(Chart, SettersLimitOrIgnoreWhatTheyCannotUse) {
     chart.SetDecPlaceX(20);
     chart.SetDecPlaceY(-7);
@@ -31,9 +159,17 @@ TEST_F(Chart, SettersLimitOrIgnoreWhatTheyCannotUse) {
     EXPECT_EQ(chart.MinRangeX(), 1e-10);
     chart.SetYLabelType(ftTime);
     EXPECT_EQ(chart.DecPlaceY(), 4);
+
+    chart.SetCHPosX(5, 3);
+    chart.SetCHPosY(0, 3);
+    chart.SetCHPosY(4, 7);
+    EXPECT_THAT((std::array{chart.GetCHPosX(0), chart.GetCHPosX(5), chart.GetCHPosY(5), chart.GetCHPosX(4),
+                            chart.GetCHPosY(4), chart.CrossHair1().PosY()}),
+                ElementsAre(0, 0, 0, 0, 7, 0));
 }
 
 TEST_F(Chart, AutoRedrawDecidesWhetherAChangeRepaints) {
+    const test::TempFolder folder;
     const struct {
         std::function<void()> change;
         int withAutoRedraw, without;
@@ -47,6 +183,9 @@ TEST_F(Chart, AutoRedrawDecidesWhetherAChangeRepaints) {
         {[&] { chart.SetCHPosX(1, 2); }, 0, 0},
         {[&] { chart.SetClassicLayout(false); }, 1, 1},
         {[&] { chart.ZoomHistory(0); }, 1, 1},
+        {[&] { chart.SetClassVisib(3, !chart.GetClassVisib(3)); }, 1, 1},
+        {[&] { chart.SetClassVisib(3, chart.GetClassVisib(3)); }, 0, 0},
+        {[&] { chart.LoadLinkedList(folder.Path("missing"), true); }, 1, 1},
         {[&] { chart.ShowGraf(); }, 0, 1},
     };
     for (const auto& entry : cases) {
