@@ -395,8 +395,8 @@ private:
     void SetRim(int& rim, int value);
     const std::string& ImageName() const { return background_.Name(); }
     void SetImageName(std::string_view value);
-    void TakeHighY(long double value);
-    void KeepIsometric();
+    void TakeHighY(long double value, bool push = true);
+    void KeepIsometric(bool push = true);
     void Rescale();
 
     void ContinueDrag(TPoint pointer);
