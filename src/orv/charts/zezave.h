@@ -173,7 +173,9 @@ public:
     bool Isometric() const { return isometric_; }
     void SetIsoMetric(bool value);
 
-    /// Keeps panning and drag zooming inside a region. Four zeros lift the limit.
+    /// Keeps panning and drag zooming inside a region. Four zeros lift the limit. A panned axis that meets
+    /// a limit slides back with its span, or on a logarithmic axis with its ratio, so that panning never
+    /// zooms; in drag zooming each bound stops by itself.
     void ConfineZoomRange(double lowX, double lowY, double highX, double highY);
 
     /// Returns to one of the last sixteen views: 0 is the latest, -1 the one before, down to -15. The
@@ -393,8 +395,8 @@ private:
     void SetRim(int& rim, int value);
     const std::string& ImageName() const { return background_.Name(); }
     void SetImageName(std::string_view value);
-    void TakeHighY(long double value);
-    void KeepIsometric();
+    void TakeHighY(long double value, bool push = true);
+    void KeepIsometric(bool push = true);
     void Rescale();
 
     void ContinueDrag(TPoint pointer);

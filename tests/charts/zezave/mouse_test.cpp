@@ -50,6 +50,10 @@ TEST_F(ChartMouse, DraggingMovesOrScalesTheView) {
         EXPECT_EQ(zooms, 2);
         chart.ZoomHistory(-1);
         ExpectView(0, 0, 100, 10);
+
+        chart.ClearZoomHistory();
+        test::Click(chart, {200, 50});
+        EXPECT_EQ(chart.GetZoomStackEntry(-1), chart.GetZoomStackEntry(0)) << "a click counts as a drag";
     }
 }
 

@@ -105,6 +105,15 @@ TEST_F(ChartRanges, AnIsometricChartKeepsItsUnitsEqualThroughEveryChange) {
     }
 }
 
+TEST_F(ChartRanges, AResizeIsNoNewViewForTheHistory) {
+    chart.SetIsometric(true);
+    chart.SetRange(0, 0, 10, 1);
+    const TRectDouble earlier = chart.GetZoomStackEntry(-1);
+    for (const int height : {250, 300, 350}) chart.SetHeight(height);
+    EXPECT_EQ(chart.GetZoomStackEntry(-1), earlier);
+    EXPECT_NEAR(chart.RangeHiY(), 10.0 * (350 - 16 - 32 + 1) / (560 - 50 - 10 + 1), 1e-12);
+}
+
 TEST_F(ChartRanges, AResizeHandlerFindsTheNewMapping) {
     TPoint corner;
     chart.OnResize = [&](TObject&) { corner = PixelOf(100, 0); };

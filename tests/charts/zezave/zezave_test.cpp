@@ -174,6 +174,8 @@ TEST_F(Chart, AutoRedrawDecidesWhetherAChangeRepaints) {
         std::function<void()> change;
         int withAutoRedraw, without;
     } cases[] = {
+        {[&] { chart.SetLogScaleX(true); }, 1, 0},  // refused: the range begins at zero
+        {[&] { chart.SetRangeLoX(NAN); }, 1, 0},
         {[&] { chart.SetCaption("a"); }, 1, 0},
         {[&] { chart.SetRange(1, 2, 3, 4); }, 1, 0},
         {[&] { chart.SetLRim(60); }, 1, 0},

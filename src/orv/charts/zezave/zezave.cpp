@@ -80,7 +80,8 @@ void TZEzave::SetBounds(int left, int top, int width, int height) {
 }
 
 void TZEzave::Resize() {
-    KeepIsometric();
+    // Dragging the edge of a window resizes the chart many times; none of them is a view to go back to.
+    KeepIsometric(false);
     AdjustScaling();
     BasicChart::Resize();
 }

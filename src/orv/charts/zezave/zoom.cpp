@@ -51,14 +51,14 @@ void TZEzave::SetBound(Axis& axis, long double AxisRange::*bound, long double va
 }
 
 // Of all bounds, only this one makes an isometric chart move `RangeLoY`.
-void TZEzave::TakeHighY(long double value) {
+void TZEzave::TakeHighY(long double value, bool push) {
     if (!y_.bounds.SetHigh(value)) return;
     if (isometric_) y_.bounds.Force(RangeHiY() - IsoSpanY(x_.bounds.Span(), Geometry()), RangeHiY());
-    ZoomStateOnStack();
+    if (push) ZoomStateOnStack();
 }
 
-void TZEzave::KeepIsometric() {
-    if (isometric_ && !IsLoading()) TakeHighY(RangeLoY() + IsoSpanY(x_.bounds.Span(), Geometry()));
+void TZEzave::KeepIsometric(bool push) {
+    if (isometric_ && !IsLoading()) TakeHighY(RangeLoY() + IsoSpanY(x_.bounds.Span(), Geometry()), push);
 }
 
 void TZEzave::SetIsoMetric(bool value) {
