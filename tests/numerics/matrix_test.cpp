@@ -96,6 +96,18 @@ TEST(Matrix, FiresOnChangeAsOftenAsItPromises) {
     }
 }
 
+TEST(Matrix, LimitsTheNumberFormatOfItsTextFiles) {
+    const struct {
+        int index, value, fieldWidth, decimals;
+    } cases[] = {{1, 40, 25, -1}, {0, -7, -1, -1}, {2, -5, 15, -1}, {9, 30, 15, 25}, {2, 3, 15, 3}};
+    for (const auto& [index, value, fieldWidth, decimals] : cases) {
+        TMatrix m(1, 1);
+        m.SetFPrecis(index, value);
+        EXPECT_EQ(std::pair(m.FieldWidth(), m.Decimals()), std::pair(fieldWidth, decimals)) << index << value;
+        EXPECT_EQ(m.GetFPrecis(index), index <= 1 ? fieldWidth : decimals);
+    }
+}
+
 TEST(Matrix, ShiftsItsOwnRowsDownWithoutSmearing) {
     TMatrix m{{1}, {2}, {3}};
     m.CopyFrom(m, 1, 1, 1, 2, 1, 2);
