@@ -210,21 +210,35 @@ TEST_F(MatrixFiles, BinaryStreamsFollowOneAnother) {
 TEST_F(MatrixFiles, BinaryStreamsReportWhatTheyCannotRead) {
     const struct {
         std::vector<long double> numbers;
+        int events;
         Table<double> result;
-    } cases[] = {{{1, 1, 1}, {{9, 9}}},
-                 {{1, 1, 1, 3, 7, 8}, {{7, 8, 0}}},
-                 {{1, 1, 1, 2, 1e400L, 8}, {{9, 8}}},
-                 {{1, NAN, 1, 2, 7, 8}, {{9, 9}}},
-                 {{1, 1, 1, 1e10, 7, 8}, {{9, 9}}}};
-    for (const auto& [numbers, result] : cases) {
+    } cases[] = {{{1, 1, 1}, 0, {{9, 9}}},
+                 {{1, 1, 1, 3, 7, 8}, 4, {{7, 8, 0}}},
+                 {{1, 1, 1, 2, 1e400L, 8}, 2, {{9, 8}}},
+                 {{1, NAN, 1, 2, 7, 8}, 0, {{9, 9}}},
+                 {{1, 1, 1, 1e10, 7, 8}, 0, {{9, 9}}}};
+    for (const auto& [numbers, events, result] : cases) {
         TMemoryStream stream;
         for (const long double number : numbers) WriteExtendedToStream(stream, number);
         stream.WriteBuffer("cut");
         stream.SetPosition(0);
         TMatrix loaded{{9, 9}};
+        int count = 0;
+        loaded.OnChange = [&](TObject&) { ++count; };
         EXPECT_FALSE(loaded.LoadFromStream(stream, true));
         EXPECT_EQ(RowsOf(loaded), result);
+        EXPECT_EQ(count, events);
     }
+
+    TMemoryStream whole;
+    TIntMatrix{{1, 2, 3}, {4, 5, 6}}.SaveToStream(whole, 1, 1, 3, 2);
+    constexpr int kBoundsAndTwoCells = 6 * 4;
+    TMemoryStream cut;
+    cut.WriteBuffer(std::string(whole.Memory().substr(0, kBoundsAndTwoCells + 2)));
+    cut.SetPosition(0);
+    TIntMatrix integersLoaded(3, 2);
+    EXPECT_FALSE(integersLoaded.LoadFromStream(cut, false));
+    EXPECT_EQ(RowsOf(integersLoaded), (Table<int>{{1, 2, 0}, {0, 0, 0}}));
 }
 
 TEST_F(MatrixFiles, SparseText) {
@@ -239,6 +253,12 @@ TEST_F(MatrixFiles, SparseText) {
     auto loaded = TIntMatrix::CreateSparse(1);
     ASSERT_TRUE(loaded.LoadSparseMat(path));
     EXPECT_TRUE(std::ranges::equal(loaded.SparseEntries(), sparse.SparseEntries()));
+
+    ASSERT_TRUE(TIntMatrix::CreateSparse(1).StoreSparseMat(path));
+    EXPECT_EQ(folder.Read("m"),
+              Lines({"ORV_sparse_matrix", "     0     // number of elements in sparse matrix",
+                     "2147483647      1   // lowest and highest column",
+                     "2147483647      1   // lowest and highest row"}));
 
     EXPECT_FALSE(integers.StoreSparseMat(path));
     EXPECT_EQ(folder.Read("m"), Lines({"this matrix is not a sparse matrix"}));
