@@ -1,4 +1,5 @@
 #include <orv/charts/polchart.h>
+#include <orv/runtime/arithmetic.h>
 
 #include <gmock/gmock.h>
 
@@ -89,6 +90,23 @@ TEST_F(PolarPainting, AHandlerSeesEveryLabelAndMayDropIt) {
     EXPECT_EQ(anchors.back(), (TPoint{186, 130}));
     EXPECT_EQ(InkBounds(Crop(PictureOf(chart), {1, 1, 239, 159})), (TRect{179, 29, 183, 130}))
         << "the scale line";
+}
+
+TEST_F(PolarPainting, TheOuterValueMovesInsideTheCircleWhereTheAnglesAreLabelled) {
+    chart.SetMagFactor(0.5);  // An outer radius of 40.
+    chart.SetLabelModeRadial(rlmVertCenter);
+    chart.OnBeforeDrawScaleLabel = [](TObject&, TCanvas*&, TpcScaleKind, std::string& text, int, int) {
+        if (text != "1.00") text.clear();
+    };
+    chart.Canvas().SetFont(chart.Font());
+    const int h = chart.Canvas().TextHeight("1.00");
+    const auto ink = [&] { return InkBounds(Crop(PictureOf(chart), {1, 1, 239, 159})); };
+    const TRect centred = ink();
+    chart.SetLabelModeAngular(almDegrees);
+    const TRect inside = ink();
+    EXPECT_EQ(inside.Top - centred.Top, 41 - Round(40 - h / 2.0)) << "the top just inside the circle";
+    EXPECT_EQ(inside.Bottom - centred.Bottom, (119 - h) - Round(120 - h / 2.0)) << "and so the bottom";
+    EXPECT_EQ(std::pair(inside.Left, inside.Right), std::pair(centred.Left, centred.Right));
 }
 
 TEST_F(PolarPainting, AHandlerMayRedirectTheRestOfTheDrawing) {

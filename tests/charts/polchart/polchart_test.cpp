@@ -32,6 +32,46 @@ PolarPoint PointAt(const TPolChart& chart, TPoint pixel) {
     return point;
 }
 
+TEST(NewPolarChart, StartsWithADottedGridInDegreesForRadiiFromZeroToOne) {
+    TPolChart chart;
+    EXPECT_EQ(std::tuple(chart.Width(), chart.Height(), chart.CenterX(), chart.CenterY(), chart.MagFactor()),
+              std::tuple(240, 160, 120, 80, 1.0));
+    EXPECT_EQ(std::tuple(chart.RangeLow(), chart.RangeHigh(), chart.UseDegrees(), chart.AngleOffset(),
+                         chart.RotationDir(), chart.AngleBtwRays()),
+              std::tuple(0.0, 1.0, true, 0.0, rdClockwise, 30));
+    EXPECT_EQ(std::tuple(chart.GridStyleAngular(), chart.GridStyleRadial(), chart.LabelModeAngular(),
+                         chart.LabelModeRadial(), chart.DecPlacePhi(), chart.DecPlaceRad()),
+              std::tuple(gsAngDots, gsRadBothDots, almDegrees, rlmVertCenter, 0, 2));
+    EXPECT_EQ(
+        std::tuple(chart.DataColor(), chart.FillColor(), chart.ScaleColor(), chart.ChartColor(),
+                   chart.WindColor(), chart.GridColor(), chart.ShadowColor(), chart.ShadowBakColor(),
+                   chart.TextBkColor()),
+        std::tuple(clBlack, clSilver, clBlack, clWhite, clBtnFace, clBlack, clGrayText, clBtnFace, clWhite));
+    EXPECT_EQ(std::tuple(chart.PenStyle(), int{chart.LineWidth()}, int{chart.ClassDefault()}, chart.DataTag(),
+                         chart.ShadowWidth(), chart.ShadowStyle(), chart.AutoRedraw(), chart.MouseAction()),
+              std::tuple(psSolid, 1, 0, 0, 0, ssFlying, true, maNone));
+    EXPECT_EQ(std::tuple(chart.TextBkStyle(), chart.TextAlignment(), chart.TextFontStyle(),
+                         chart.GetMousePosRad(), chart.GetMousePosPhi()),
+              std::tuple(tbClear, taCenter, TFontStyles{}, 0.0, 0.0));
+    EXPECT_EQ(std::tuple(chart.GetItemCount(tkNone), chart.GetItemCount(tkEverything), chart.GetLastItemLL()),
+              std::tuple(1, 0, nullptr));
+    for (const TpcCrossHair* crossHair :
+         {&chart.CrossHair1(), &chart.CrossHair2(), &chart.CrossHair3(), &chart.CrossHair4()}) {
+        EXPECT_EQ(std::tuple(crossHair->PosRad(), crossHair->PosPhi(), crossHair->Color(), crossHair->Mode(),
+                             crossHair->LineType(), crossHair->LineWid()),
+                  std::tuple(0.0, 0.0, clBlack, chOff, psSolid, 1));
+    }
+    for (int index = 1; index <= 20; ++index) {
+        const TpcTextLabel& label = chart.GetFTextLabel(index);
+        EXPECT_EQ(std::tuple(label.PosRad(), label.PosPhi(), label.AttachToData(), label.ColorBkg(),
+                             label.ColorBorder(), label.ColorShadow(), label.ShadowDx(), label.ShadowDy()),
+                  std::tuple(0.0, 0.0, true, TColor{0xFFFFFF}, TColor{0}, TColor{0x808080}, 3, 3));
+        EXPECT_EQ(std::tuple(label.Transparent(), label.Alignment(), label.Mode(), label.Caption(),
+                             label.Font().Name(), label.Font().Size()),
+                  std::tuple(false, taCenter, tlOff, "", chart.Font().Name(), chart.Font().Size()));
+    }
+}
+
 TEST(PolarMapping, AnglesRunClockwiseFromTheRightUnlessToldOtherwise) {
     TPolChart chart;
     EXPECT_EQ(PixelOf(chart, 1, 0), (TPoint{200, 80}));
