@@ -137,6 +137,59 @@ TEST_F(Table, CopiesAndClearsItsContents) {
     EXPECT_EQ(table_.GetRowName(2) + table_.Comment() + Marks(table_), "R-2... ... ...");
 }
 
+TEST(TableStart, HasThreeColumnsOfFourRowsAndTheDocumentedSettings) {
+    const TZAveZa table;
+    EXPECT_EQ(table.NrOfColumns(), 3);
+    EXPECT_EQ(table.NrOfRows(), 4);
+    EXPECT_EQ(table.GetColName(3) + table.GetRowName(4) + table.Comment(), "C-3R-4");
+    EXPECT_EQ(table.GetDecPlaces(1) + table.GetDecPlaces(3), 6);
+    EXPECT_TRUE(table.AttribRowVisible());
+    EXPECT_FALSE(table.AttribColVisible() || table.AutoAdvance() || table.SuppressPaint());
+    EXPECT_EQ(table.NumWidth(), 1);
+    EXPECT_EQ(std::vector({table.ColorNormal(), table.ColorSelected(), table.ColorMarkedA(),
+                           table.ColorMarkedB(), table.ColorMarkedBoth()}),
+              std::vector<TColor>({0x002000, 0xFFFFFF, 0x0000FF, 0xFF0000, 0xCC00BB}));
+    EXPECT_EQ(table.PopupDMask(), 0x7FFFFF7F);
+    EXPECT_EQ(table.PopupHMask(), 0x7FFFFFFF);
+    EXPECT_EQ(table.DefaultRowHeight(), 24);
+    EXPECT_EQ(std::vector({table.GetColWidths(0), table.GetColWidths(-1), table.GetColWidths(3)}),
+              std::vector({80, 32, table.DefaultColWidth()}));
+    EXPECT_EQ(table.Options(),
+              (TGridOptions{goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect}));
+}
+
+TEST_F(Table, SettersReportOnlyWhatTheyChange) {
+    const struct {
+        const char* what;
+        std::function<void()> set;
+        int changes;
+        int setups;
+    } cases[] = {
+        {"name", [&] { table_.SetColName(1, "x"); }, 1, 0},
+        {"name outside", [&] { table_.SetRowName(4, "x"); }, 0, 0},
+        {"attribute", [&] { table_.SetRowAttrib(3, 0); }, 1, 0},
+        {"comment", [&] { table_.SetComment("c"); }, 1, 0},
+        {"fill", [&] { table_.Fill(2); }, 1, 0},
+        {"decimals", [&] { table_.SetDecPlaces(2, -7); }, 0, 1},
+        {"decimals outside", [&] { table_.SetDecPlaces(4, 2); }, 0, 0},
+        {"state outside", [&] { table_.SetCellState(0, 1, 64); }, 0, 1},
+        {"mark outside", [&] { table_.SetElemMarkedB(1, 4, true); }, 0, 1},
+        {"marks", [&] { table_.MarkAllElemsA(); }, 0, 1},
+        {"colour", [&] { table_.SetColorMarkedA(clLime); }, 0, 1},
+        {"width too large", [&] { table_.SetNumWidth(21); }, 0, 1},
+        {"width", [&] { table_.SetNumWidth(20); }, 0, 1},
+    };
+    for (const auto& [what, set, changes, setups] : cases) {
+        changes_ = setups_ = 0;
+        set();
+        EXPECT_EQ(changes_, changes) << what;
+        EXPECT_EQ(setups_, setups) << what;
+    }
+    EXPECT_EQ(table_.GetDecPlaces(2), -1);
+    EXPECT_EQ(table_.NumWidth(), 20);
+    EXPECT_EQ(Marks(table_), "AAA AAA AAA");
+}
+
 TEST_F(Table, WidthsStayWithTheirColumns) {
     table_.SetColWidths(1, 50);
     table_.SetColWidths(-1, 40);
@@ -374,8 +427,9 @@ TEST_F(ShownTable, CopiesToAnotherEditorAndClears) {
     EXPECT_EQ(other.Selection(), (TGridRect{4, 3, 4, 4}));
 
     const TZAveZa emptiesTheBuffer;
+    other.Fill(0);
     other.PopupMenuClickPaste(other);
-    EXPECT_EQ(other.GetElem(3, 3), 11);
+    EXPECT_EQ(other.GetElem(3, 3), 0);
 }
 
 TEST_F(ShownTable, ExtractsNumbersFromTheClipboard) {

@@ -168,6 +168,25 @@ TEST_F(TableText, ReadsAHeaderAlone) {
               std::tuple("note", 12, 34, std::array{true, false, true}));
 }
 
+TEST_F(TableText, ParsesNamesACharacterAtATime) {
+    std::vector<std::string> names;
+    std::string name;
+    for (const char c : std::string_view("  \"a \"\"b\"\" c\"\tx\"\"y \"\tz")) {
+        if (table_.ParseVarName(c, name)) names.push_back(name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"a \"b\" c", "x\"y", ""}));
+    EXPECT_EQ(name, "z");
+}
+
+TEST_F(TableText, GivesTheRowNamesTheWidthOfTheWidest) {
+    const std::string wide(30, 'W');
+    EXPECT_EQ(Import("c\n1\n2\nFALSE FALSE TRUE\nr 1\n" + wide + " 2\n"), 0);
+    EXPECT_EQ(table_.GetColWidths(0), table_.Canvas().TextWidth(wide));
+    EXPECT_EQ(Import("c\n1\n1\nFALSE FALSE FALSE\n1\n"), 0);
+    EXPECT_EQ(table_.GetColWidths(0), 80);
+    EXPECT_EQ(table_.GetRowName(1), "R-1");
+}
+
 TEST_F(TableText, FileErrorsAreRaised) {
     EXPECT_THROW(table_.ImportASCFile(folder_.Path("missing")), EInOutError);
     EXPECT_THROW(table_.ExportASCFile(folder_.Path("no/folder"), 1), EInOutError);
