@@ -1,5 +1,6 @@
 #include <orv/foundation/dstruct.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,7 +29,8 @@ Bytes Runs(int count) {
 }
 
 TEST(TBitFld, HasOneBitMoreThanItCounts) {
-    EXPECT_THROW(TBitFld(0), EORVDStructError);
+    EXPECT_THAT([] { TBitFld(0); }, testing::ThrowsMessage<EORVDStructError>(
+                                        testing::StrEq("DSTRUCT: bit field size is negative or zero")));
     for (const int size : {10, 16}) {
         TBitFld bits(size);
         for (const int index : {-1, size, size + 1}) bits.SetBit(index, true);

@@ -234,6 +234,12 @@ TEST(SortArray, SortsByTheElementTypeAndReportsEachPass) {
     SortArray(singles, 3, snum, false);
     EXPECT_THAT(singles, ElementsAre(1, -2, -3));
 
+    heard.clear();
+    std::vector<int> equal(1000, 7);
+    SortArray(equal.data(), 1000, inum, false);
+    // The 21 gaps 769, 591, ..., 2 and a single pass with gap 1.
+    EXPECT_EQ(heard.size(), 22u);
+
     std::vector<double> many(5000);
     for (double& x : many) x = Random();
     std::vector<double> expected = many;
@@ -297,6 +303,30 @@ TEST(RandomNumbers, FollowTheirDistributions) {
     EXPECT_THAT(Moments(draw), AreNear(uc_sqrtpi, 4 - uc_pi));
 }
 
+TEST(RandomNumbers, HandOutTheSecondNormalOfAPairNextAndDrawNoCertainty) {
+    // Leave no normal value waiting from before.
+    SetRandSeed(5);
+    GRandom();
+    if (Random() != UniformGenerator(5).Next()) GRandom();
+
+    SetRandSeed(5);
+    EXPECT_TRUE(BRandom(1));
+    EXPECT_TRUE(BRandom(2.5));
+    UniformGenerator reference(5);
+    double x = 0;
+    double y = 0;
+    double square = 0;
+    do {
+        x = 2 * reference.Next() - 1;
+        y = 2 * reference.Next() - 1;
+        square = x * x + y * y;
+    } while (square >= 1);
+    const double factor = std::sqrt(-2 * std::log(square) / square);
+    EXPECT_EQ(GRandom(), y * factor);
+    EXPECT_EQ(GRandom(), x * factor);
+    EXPECT_EQ(Random(), reference.Next());
+}
+
 TEST(LongRand, RestartsFromASeedAndContinuesFromZero) {
     // The seed 5 gives the states 5, 1285 and 327685.
     const double first = 5935.0 / 1001003 + 272232.0 / 990923 + 292955.0 / 1400423;
@@ -322,6 +352,33 @@ TEST(TRandGen, MapsValuesToBins) {
     generator.SetProbability(4, 1.7);
     generator.SetProbability(11, 1);
     for (const auto& [bin, p] : {std::pair{3, 0}, {4, 1}, {11, 0}}) EXPECT_EQ(generator.Probability(bin), p);
+}
+
+TEST(TRandGen, StartsUniformAndNormalizesToZeroAndOne) {
+    TRandGen generator;
+    EXPECT_EQ(std::tuple(generator.Resolution(), generator.Probability(500), generator.Probability(501)),
+              std::tuple(500, 1.0, 0.0));
+    generator.SetLowerLimit(-2);
+    generator.SetUpperLimit(3);
+    double lowest = 3;
+    double highest = -2;
+    for (int i = 0; i < 1000; ++i) {
+        const double x = generator.GetRandNum();
+        lowest = std::min(lowest, x);
+        highest = std::max(highest, x);
+    }
+    EXPECT_GE(lowest, -2);
+    EXPECT_LT(highest, 3);
+
+    generator.SetResolution(9999);
+    ASSERT_EQ(generator.Resolution(), 4000);
+    for (int bin = 1; bin <= 4000; ++bin) generator.SetProbability(bin, 0.5);
+    generator.SetProbability(1, 0.25);
+    generator.SetProbability(4000, 0.75);
+    generator.Normalize();
+    EXPECT_THAT(
+        (std::vector{generator.Probability(1), generator.Probability(2), generator.Probability(4000)}),
+        ElementsAre(0, 0.5, 1));
 }
 
 TEST(TRandGen, NeverLoopsOnAnEmptyOrFaintTable) {

@@ -35,6 +35,28 @@ std::pair<int, int> CellOf(const TKohonen& map, const TVector& input) {
     return cell;
 }
 
+TEST(TKohonen, StartsAsOneRandomCellAndTrainsAllButTheLastStep) {
+    TKohonen map;
+    EXPECT_EQ(std::tuple(map.SizeX(), map.SizeY(), map.NrOfInSens(), map.InitialNeighbors(),
+                         map.NrOfTrnSteps(), map.InitialAlpha(), map.Cyclic(), map.Comment()),
+              std::tuple(1, 1, 1, 2, 200, 1.0, false, ""));
+    EXPECT_GE(map.GetWeight(1, 1, 1), -0.1);
+    EXPECT_LT(map.GetWeight(1, 1, 1), 0.1);
+
+    Numbers percents;
+    map.OnFeedback = [&](TObject&, double percent) { percents.push_back(percent); };
+    map.Trainit();
+    ASSERT_EQ(percents.size(), 199u);
+    EXPECT_EQ(std::tuple(percents.front(), percents[1], percents.back()), std::tuple(0.5, 1.0, 99.5));
+    EXPECT_EQ(map.CurrentStep(), 200);
+
+    // Beyond the end the schedule runs on with the square of a negative remainder.
+    ASSERT_TRUE(Read(map, "<currentstep>250</currentstep></kohonen>"));
+    map.ContinueTraining();
+    EXPECT_EQ(std::tuple(percents.back(), map.CurrentAlpha(), map.CurrentNeighbors(), map.CurrentStep()),
+              std::tuple(125.0, 0.0625, 1, 251));
+}
+
 TEST(TKohonen, DrawsItsWeightsInOrderAndClearsThemWithANewSize) {
     TKohonen map;
     SetUpMap(map, 2, 2, TMatrix(2, 1));
@@ -163,6 +185,27 @@ TEST(KohonenFile, IsWrittenAsItIsRead) {
     EXPECT_FALSE(copy.LoadFromXMLFile(folder.Path("map.xml"), "other"));
     EXPECT_TRUE(copy.LoadFromXMLFile(folder.Path("map.xml"), ""));
     EXPECT_EQ(TextOf(copy), TextOf(map));
+}
+
+TEST(KohonenFile, TakesOnlyTrueForCyclicAndOnlyCellsInsideTheMap) {
+    const std::pair<std::string_view, bool> words[] = {
+        {"True", true}, {"TRUE", true}, {" TRUE", false}, {"yes", false}, {"", false}};
+    for (const auto& [word, cyclic] : words) {
+        TKohonen map;
+        map.SetCyclic(!cyclic);
+        ASSERT_TRUE(Read(map, "<cyclic>" + std::string(word) + "</cyclic></kohonen>"));
+        EXPECT_EQ(map.Cyclic(), cyclic) << word;
+    }
+
+    TKohonen map;
+    ASSERT_TRUE(Read(map, R"(<sizex>3</sizex><sizey>3</sizey><nrinsens>4</nrinsens>
+        <cell ix="3" iy="3" is="4">7</cell><cell ix="3" iy="3" is="5">9</cell>
+        <cell ix="4" iy="1" is="1">9</cell></kohonen>)"));
+    EXPECT_EQ(map.GetWeight(3, 3, 4), 7);
+    EXPECT_EQ(TextOf(map).find("9.00000000000000E+0000"), std::string::npos);
+    ASSERT_TRUE(Read(map, R"(<sizex>1</sizex><sizey>2</sizey><nrinsens>2</nrinsens></kohonen>)"));
+    EXPECT_EQ(std::tuple(map.SizeX(), map.SizeY(), map.NrOfInSens()), std::tuple(1, 2, 2));
+    EXPECT_EQ(map.GetWeight(3, 3, 4), 0);
 }
 
 TEST(KohonenFile, LetsAStoppedTrainingGoOn) {
