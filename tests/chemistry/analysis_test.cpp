@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <random>
 
 #include "support/molecules.h"
 
@@ -116,6 +117,60 @@ TEST(Rings, DenseStructuresAreNoTrap) {
     necklace.MakeSymmetricConnections();
     RingListType rings;
     EXPECT_EQ(necklace.FindShortestRings(62, rings), kMaxRings);
+}
+
+// The rings of least size through `start`, in the order in which a walk along the bond slots meets them,
+// found by following every path; a ring that is met again from its other end is listed once.
+std::vector<std::vector<int>> ShortestRingsOfEveryPath(const TCTab& table, int start) {
+    std::vector<std::vector<int>> rings;
+    std::vector<int> path{start};
+    const auto walk = [&](const auto& self, int atom) -> void {
+        for (int slot = 1; slot <= table.GetNBonds(atom); ++slot) {
+            const int next = table.GetConnTo(atom, slot);
+            if (next == start && path.size() > 2) {
+                if (!rings.empty() && path.size() > rings[0].size()) continue;
+                if (!rings.empty() && path.size() < rings[0].size()) rings.clear();
+                const auto sameAtoms = [&](const std::vector<int>& ring) {
+                    return std::ranges::is_permutation(ring, path);
+                };
+                if (std::ranges::none_of(rings, sameAtoms)) rings.push_back(path);
+            } else if (std::ranges::find(path, next) == path.end()) {
+                path.push_back(next);
+                self(self, next);
+                path.pop_back();
+            }
+        }
+    };
+    walk(walk, start);
+    return rings;
+}
+
+TEST(Rings, AreThoseThatEveryPathWouldGive) {
+    constexpr int kAtoms = 13;
+    constexpr int kMostBonds = 4;
+    std::mt19937 random(7);
+    for (int sample = 0; sample < 150; ++sample) {
+        TCTab table;
+        for (int atom = 1; atom <= kAtoms; ++atom) {
+            table.AddAtom({.AtNum = 6});
+            if (atom > 1) table.MakeConnection(atom, 1 + static_cast<int>(random() % (atom - 1)), 1);
+        }
+        for (int extra = 0; extra < 2 + sample % 6; ++extra) {
+            const int a = 1 + static_cast<int>(random() % kAtoms);
+            const int b = 1 + static_cast<int>(random() % kAtoms);
+            if (a != b && table.GetNBonds(a) < kMostBonds && table.GetNBonds(b) < kMostBonds)
+                table.MakeConnection(a, b, 1);
+        }
+        for (int start = 1; start <= kAtoms; ++start) {
+            RingListType rings;
+            table.FindShortestRings(start, rings);
+            std::vector<std::vector<int>> found;
+            for (const RingType& ring : rings.Members())
+                found.emplace_back(ring.Members().begin(), ring.Members().end());
+            ASSERT_EQ(found, ShortestRingsOfEveryPath(table, start))
+                << "sample " << sample << ", atom " << start;
+        }
+    }
 }
 
 TEST(Rings, GiveTheAtomsTheirAttributes) {
