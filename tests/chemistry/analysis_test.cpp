@@ -272,6 +272,66 @@ TEST(Substructures, NeedAnAtomAndABondForEachOfTheirs) {
     }
 }
 
+// Whether some one-to-one pairing of the query's atoms takes each of its bonds to a bond of the structure,
+// trying every pairing.
+bool OccursByEveryPairing(const TCTab& structure, const TCTab& query, bool compareBonds) {
+    std::vector<int> image;
+    const auto extend = [&](const auto& self) -> bool {
+        const int queryAtom = static_cast<int>(image.size()) + 1;
+        if (queryAtom > query.NAtoms()) return true;
+        for (int atom = 1; atom <= structure.NAtoms(); ++atom) {
+            if (std::ranges::count(image, atom) > 0 || structure.GetAtNum(atom) != query.GetAtNum(queryAtom))
+                continue;
+            bool bondsHold = true;
+            for (int earlier = 1; earlier < queryAtom; ++earlier) {
+                const int wanted = query.CheckConnect(queryAtom, earlier);
+                const int found = structure.CheckConnect(atom, image[earlier - 1]);
+                bondsHold = bondsHold && (wanted == 0 || (found != 0 && (!compareBonds || found == wanted)));
+            }
+            image.push_back(atom);
+            if (bondsHold && self(self)) return true;
+            image.pop_back();
+        }
+        return false;
+    };
+    return query.NAtoms() > 0 && extend(extend);
+}
+
+TCTab RandomMolecule(std::mt19937& random, int atoms, int extraBonds) {
+    constexpr std::array<std::uint8_t, 3> kElements{6, 6, 7};
+    TCTab table;
+    const auto type = [&] { return static_cast<std::uint8_t>(1 + random() % 2); };
+    for (int atom = 1; atom <= atoms; ++atom) {
+        table.AddAtom({.AtNum = kElements[random() % kElements.size()]});
+        if (atom > 1 && random() % 8 != 0)
+            table.MakeConnection(atom, 1 + static_cast<int>(random() % (atom - 1)), type());
+    }
+    for (int extra = 0; extra < extraBonds; ++extra) {
+        const int a = 1 + static_cast<int>(random() % atoms);
+        const int b = 1 + static_cast<int>(random() % atoms);
+        if (a != b && table.CheckConnect(a, b) == 0) table.MakeConnection(a, b, type());
+    }
+    return table;
+}
+
+TEST(Substructures, AreFoundWhereSomePairingOfAllTheirAtomsAndBondsExists) {
+    std::mt19937 random(11);
+    int found = 0;
+    for (int sample = 0; sample < 3000; ++sample) {
+        const TCTab structure = RandomMolecule(random, 7 + sample % 3, sample % 4);
+        const TCTab query = RandomMolecule(random, 2 + sample % 4, sample % 3);
+        const bool compareBonds = sample % 2 == 0;
+        AtomMap map;
+        const bool occurs = OccursByEveryPairing(structure, query, compareBonds);
+        ASSERT_EQ(structure.SearchSubStruc(query, map, compareBonds), occurs) << "sample " << sample;
+        ASSERT_EQ(std::ranges::count(map, 1), occurs ? query.NAtoms() : 0) << "sample " << sample;
+        found += occurs;
+    }
+    // Both answers are common, so that neither side goes untested.
+    EXPECT_GT(found, 500);
+    EXPECT_LT(found, 2500);
+}
+
 TEST(Substructures, ExplicitHydrogenIsNoTrap) {
     const std::string methyl = "C(H)(H)H";
     const std::string quaternary = "C(" + methyl + ")(" + methyl + ")";
