@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <random>
 
 #include "support/molecules.h"
 
@@ -118,6 +119,60 @@ TEST(Rings, DenseStructuresAreNoTrap) {
     EXPECT_EQ(necklace.FindShortestRings(62, rings), kMaxRings);
 }
 
+// The rings of least size through `start`, in the order in which a walk along the bond slots meets them,
+// found by following every path; a ring that is met again from its other end is listed once.
+std::vector<std::vector<int>> ShortestRingsOfEveryPath(const TCTab& table, int start) {
+    std::vector<std::vector<int>> rings;
+    std::vector<int> path{start};
+    const auto walk = [&](const auto& self, int atom) -> void {
+        for (int slot = 1; slot <= table.GetNBonds(atom); ++slot) {
+            const int next = table.GetConnTo(atom, slot);
+            if (next == start && path.size() > 2) {
+                if (!rings.empty() && path.size() > rings[0].size()) continue;
+                if (!rings.empty() && path.size() < rings[0].size()) rings.clear();
+                const auto sameAtoms = [&](const std::vector<int>& ring) {
+                    return std::ranges::is_permutation(ring, path);
+                };
+                if (std::ranges::none_of(rings, sameAtoms)) rings.push_back(path);
+            } else if (std::ranges::find(path, next) == path.end()) {
+                path.push_back(next);
+                self(self, next);
+                path.pop_back();
+            }
+        }
+    };
+    walk(walk, start);
+    return rings;
+}
+
+TEST(Rings, AreThoseThatEveryPathWouldGive) {
+    constexpr int kAtoms = 13;
+    constexpr int kMostBonds = 4;
+    std::mt19937 random(7);
+    for (int sample = 0; sample < 150; ++sample) {
+        TCTab table;
+        for (int atom = 1; atom <= kAtoms; ++atom) {
+            table.AddAtom({.AtNum = 6});
+            if (atom > 1) table.MakeConnection(atom, 1 + static_cast<int>(random() % (atom - 1)), 1);
+        }
+        for (int extra = 0; extra < 2 + sample % 6; ++extra) {
+            const int a = 1 + static_cast<int>(random() % kAtoms);
+            const int b = 1 + static_cast<int>(random() % kAtoms);
+            if (a != b && table.GetNBonds(a) < kMostBonds && table.GetNBonds(b) < kMostBonds)
+                table.MakeConnection(a, b, 1);
+        }
+        for (int start = 1; start <= kAtoms; ++start) {
+            RingListType rings;
+            table.FindShortestRings(start, rings);
+            std::vector<std::vector<int>> found;
+            for (const RingType& ring : rings.Members())
+                found.emplace_back(ring.Members().begin(), ring.Members().end());
+            ASSERT_EQ(found, ShortestRingsOfEveryPath(table, start))
+                << "sample " << sample << ", atom " << start;
+        }
+    }
+}
+
 TEST(Rings, GiveTheAtomsTheirAttributes) {
     TCTab table = Molecule("CC(C)CC1CCC2CCCC2C1.C1CC1");
     EXPECT_EQ(table.CalcAttributes(), 3);
@@ -215,6 +270,66 @@ TEST(Substructures, NeedAnAtomAndABondForEachOfTheirs) {
         EXPECT_EQ(Molecule(structure).SearchSubStruc(Molecule(query), map, compareBonds), !marks.empty());
         EXPECT_EQ(map, expected) << query << " in " << structure;
     }
+}
+
+// Whether some one-to-one pairing of the query's atoms takes each of its bonds to a bond of the structure,
+// trying every pairing.
+bool OccursByEveryPairing(const TCTab& structure, const TCTab& query, bool compareBonds) {
+    std::vector<int> image;
+    const auto extend = [&](const auto& self) -> bool {
+        const int queryAtom = static_cast<int>(image.size()) + 1;
+        if (queryAtom > query.NAtoms()) return true;
+        for (int atom = 1; atom <= structure.NAtoms(); ++atom) {
+            if (std::ranges::count(image, atom) > 0 || structure.GetAtNum(atom) != query.GetAtNum(queryAtom))
+                continue;
+            bool bondsHold = true;
+            for (int earlier = 1; earlier < queryAtom; ++earlier) {
+                const int wanted = query.CheckConnect(queryAtom, earlier);
+                const int found = structure.CheckConnect(atom, image[earlier - 1]);
+                bondsHold = bondsHold && (wanted == 0 || (found != 0 && (!compareBonds || found == wanted)));
+            }
+            image.push_back(atom);
+            if (bondsHold && self(self)) return true;
+            image.pop_back();
+        }
+        return false;
+    };
+    return query.NAtoms() > 0 && extend(extend);
+}
+
+TCTab RandomMolecule(std::mt19937& random, int atoms, int extraBonds) {
+    constexpr std::array<std::uint8_t, 3> kElements{6, 6, 7};
+    TCTab table;
+    const auto type = [&] { return static_cast<std::uint8_t>(1 + random() % 2); };
+    for (int atom = 1; atom <= atoms; ++atom) {
+        table.AddAtom({.AtNum = kElements[random() % kElements.size()]});
+        if (atom > 1 && random() % 8 != 0)
+            table.MakeConnection(atom, 1 + static_cast<int>(random() % (atom - 1)), type());
+    }
+    for (int extra = 0; extra < extraBonds; ++extra) {
+        const int a = 1 + static_cast<int>(random() % atoms);
+        const int b = 1 + static_cast<int>(random() % atoms);
+        if (a != b && table.CheckConnect(a, b) == 0) table.MakeConnection(a, b, type());
+    }
+    return table;
+}
+
+TEST(Substructures, AreFoundWhereSomePairingOfAllTheirAtomsAndBondsExists) {
+    std::mt19937 random(11);
+    int found = 0;
+    for (int sample = 0; sample < 3000; ++sample) {
+        const TCTab structure = RandomMolecule(random, 7 + sample % 3, sample % 4);
+        const TCTab query = RandomMolecule(random, 2 + sample % 4, sample % 3);
+        const bool compareBonds = sample % 2 == 0;
+        AtomMap map;
+        const bool occurs = OccursByEveryPairing(structure, query, compareBonds);
+        ASSERT_EQ(structure.SearchSubStruc(query, map, compareBonds), occurs) << "sample " << sample;
+        ASSERT_EQ(std::ranges::count(map, 1), occurs ? query.NAtoms() : 0) << "sample " << sample;
+        found += occurs;
+    }
+    // Both answers are common, so that neither side goes untested.
+    EXPECT_GT(found, 500);
+    EXPECT_LT(found, 2500);
 }
 
 TEST(Substructures, ExplicitHydrogenIsNoTrap) {

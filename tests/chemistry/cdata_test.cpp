@@ -64,8 +64,16 @@ TEST(CASNumbers, AreCheckedAndWrittenInThreeGroups) {
         EXPECT_EQ(ConvertStrToCASNr(text, number), valid) << text;
         EXPECT_EQ(number, expected) << text;
     }
-    EXPECT_EQ(FormatCASNr(7732185), "7732-18-5");
-    EXPECT_EQ(FormatCASNr(58), "0-05-8");
+    const struct {
+        int number;
+        const char* text;
+        bool valid;
+    } numbers[] = {{7732185, "7732-18-5", true}, {50000, "50-00-0", true}, {58, "0-05-8", false},
+                   {0, "0-00-0", true},          {5, "0-00-5", false},     {7732186, "7732-18-6", false}};
+    for (const auto& [number, text, valid] : numbers) {
+        EXPECT_EQ(FormatCASNr(number), text);
+        EXPECT_EQ(CheckCASNr(number), valid) << number;
+    }
 }
 
 }  // namespace

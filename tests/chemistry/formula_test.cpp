@@ -1,3 +1,4 @@
+#include <orv/chemistry/cdata.h>
 #include <orv/chemistry/formula.h>
 
 #include <gmock/gmock.h>
@@ -93,15 +94,22 @@ TEST(FormulaSearch, PlausibilitySumsOverIsotopes) {
 }
 
 TEST(FormulaSearch, PassesOverNoHit) {
+    constexpr double kTolerance = 0.3;
     for (int mass = 0; mass < 230; mass += 7) {
-        std::size_t expected = 0;
+        std::size_t nominal = 0;
+        std::size_t exact = 0;
         for (int c = 1; c <= 8; ++c) {
             for (int h = 2; h <= 20; ++h) {
-                for (int o = 0; o <= 6; ++o) expected += 12 * c + h + 16 * o == mass;
+                for (int o = 0; o <= 6; ++o) {
+                    nominal += 12 * c + h + 16 * o == mass;
+                    const double weight = c * ExactAtWeight(6) + h * ExactAtWeight(1) + o * ExactAtWeight(8);
+                    exact += std::abs(weight - mass) < kTolerance;
+                }
             }
         }
-        TFormulaSearch search(mass, 0, ReadFormula("C H2"), ReadFormula("C8 H20 O6"));
-        EXPECT_EQ(Hits(search, true, false).size(), expected) << mass;
+        TFormulaSearch search(mass, kTolerance, ReadFormula("C H2"), ReadFormula("C8 H20 O6"));
+        EXPECT_EQ(Hits(search, true, false).size(), nominal) << mass;
+        EXPECT_EQ(Hits(search, false, false).size(), exact) << mass;
     }
 }
 

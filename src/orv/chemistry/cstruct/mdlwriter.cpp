@@ -97,7 +97,7 @@ void WriteMolfile(TextSink sink, const TCTab& table, std::string_view initials, 
     const std::string name = OnOneLine(table.MolName());
     sink.WriteLine(name.size() > kLineLength ? LeftString(".!/" + name, kLineLength) : name);
     sink.WriteLine(OnOneLine(LeftString(initials, 2) + LeftString(progName, 8)) +
-                   FormatDateTime("mmddyyhhnn", Now()) + "2D 1   1.00000     0.00000" +
+                   FormatDateTime("mmddyyhhmm", Now()) + "2D 1   1.00000     0.00000" +
                    IntegerField(regNo, 6));
     sink.WriteLine(OnOneLine(LeftString(comment, kLineLength)));
     WriteBlock(sink, table, Dialect::V2000);
