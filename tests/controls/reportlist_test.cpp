@@ -92,6 +92,20 @@ TEST_F(ReportList, MarksStayWithTheirRows) {
     EXPECT_FALSE(list_.GetElemChecked(2, 1));
 }
 
+TEST_F(ReportList, ARowAddedToAnEmptyListStartsEmpty) {
+    const std::function<void()> emptyings[] = {[&] { list_.RemoveRow(1); }, [&] { list_.SetNrRows(0); }};
+    for (const auto& empty : emptyings) {
+        list_.SetNrRows(1);
+        list_.SetElem(1, 1, "old");
+        list_.SetRowSelect(1, true);
+        empty();
+        list_.Fill("Xfilled");
+        EXPECT_EQ(list_.AddRow(), 1);
+        EXPECT_EQ(Shown(list_), "");
+        EXPECT_FALSE(list_.GetElemChecked(2, 1));
+    }
+}
+
 TEST_F(ReportList, NewColumnsStartAfreshAtTheWidthOfTheLast) {
     list_.SetColName(2, "dropped");
     list_.SetColWidths(1, 90);
