@@ -106,6 +106,23 @@ TEST_F(ReportList, ARowAddedToAnEmptyListStartsEmpty) {
     }
 }
 
+TEST_F(ReportList, FillsEveryCellAndAnEmptyTextClearsAll) {
+    list_.Sort(1, false);
+    list_.SetRowSelect(2, true);
+    list_.SetColSelect(1, true);
+    list_.Fill("Xab");
+    EXPECT_EQ(list_.GetElem(0, 5) + list_.GetElem(1, 5) + list_.GetElem(2, 5), "XabXabab");
+    EXPECT_TRUE(list_.GetElemChecked(2, 1));
+    EXPECT_EQ(list_.NumSelectedRows() + list_.NumSelectedColumns(), 2);
+
+    list_.Fill("");
+    EXPECT_EQ(Shown(list_), "");
+    EXPECT_EQ(list_.NumSelectedColumns(), 0);
+    for (int row = 1; row <= 5; ++row) list_.SetElem(1, row, std::string(1, 'a' + row - 1));
+    list_.UnSort();
+    EXPECT_EQ(Shown(list_), "abcde") << "the order is back to the stored one";
+}
+
 TEST_F(ReportList, NewColumnsStartAfreshAtTheWidthOfTheLast) {
     list_.SetColName(2, "dropped");
     list_.SetColWidths(1, 90);
