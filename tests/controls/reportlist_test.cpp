@@ -123,6 +123,65 @@ TEST_F(ReportList, FillsEveryCellAndAnEmptyTextClearsAll) {
     EXPECT_EQ(Shown(list_), "abcde") << "the order is back to the stored one";
 }
 
+TEST_F(ReportList, EachKindOfChangeFiresItsOwnEvents) {
+    std::array<int, 3> fired{};
+    list_.OnChange = [&](TObject&) { ++fired[0]; };
+    list_.OnChangeSetup = [&](TObject&) { ++fired[1]; };
+    list_.OnSelectedChange = [&](TObject&) { ++fired[2]; };
+    list_.SetComment("kept");
+    list_.SetID("id");
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool contents;
+        int setup;
+        int selection;
+    } cases[] = {
+        {"a name", [&] { list_.SetColName(1, "n"); }, true, 0, 0},
+        {"check boxes", [&] { list_.SetCheckedCol(3, true); }, true, 0, 0},
+        {"the same check boxes", [&] { list_.SetCheckedCol(3, true); }, false, 0, 0},
+        {"editable and password",
+         [&] {
+             list_.SetColumnEditable(1, true);
+             list_.SetColumnIsPwd(1, true);
+         },
+         false, 0, 0},
+        {"a colour", [&] { list_.SetColorHi(clRed); }, false, 1, 0},
+        {"the same colour", [&] { list_.SetColorHi(clRed); }, false, 1, 0},
+        {"the highlighted row", [&] { list_.SetHighLightRow(2); }, false, 1, 0},
+        {"the indicator's row", [&] { list_.SetInterRowIndi(2); }, false, 0, 0},
+        {"the indicator's width", [&] { list_.SetInterRowWidth(2); }, false, 1, 0},
+        {"the width of no column", [&] { list_.SetColWidths(9, 10); }, false, 1, 0},
+        {"expanding no column", [&] { list_.ExpandColWidth(0); }, false, 1, 0},
+        {"the default width", [&] { list_.SetDefColWidth(70); }, false, 1, 0},
+        {"inserting a row", [&] { list_.InsertRow(2); }, true, 1, 0},
+        {"inserting nothing", [&] { list_.InsertRow(0); }, false, 0, 0},
+        {"removing a row", [&] { list_.RemoveRow(2); }, true, 1, 0},
+        {"removing nothing", [&] { list_.RemoveRow(6); }, false, 0, 0},
+        {"selecting all rows", [&] { list_.SelectAllRows(); }, true, 0, 1},
+        {"selecting no row", [&] { list_.SetRowSelect(6, true); }, false, 0, 0},
+        {"a mode below 0", [&] { list_.SetRowSelectMode(-1); }, true, 0, 1},
+        {"clearing", [&] { list_.Clear(); }, false, 0, 0},
+    };
+    for (const auto& [what, change, contents, setup, selection] : cases) {
+        fired = {};
+        change();
+        EXPECT_EQ(fired[0] > 0, contents) << what;
+        EXPECT_EQ(fired[1], setup) << what;
+        EXPECT_EQ(fired[2], selection) << what;
+    }
+    EXPECT_EQ(list_.RowSelectMode(), 0);
+    EXPECT_EQ(list_.Comment() + list_.ID() + list_.GetColName(1), "keptidC-1");
+    EXPECT_EQ(list_.NrOfColumns() * 10 + list_.NrOfRows(), 35);
+    EXPECT_FALSE(list_.GetCheckedCol(2) || list_.GetColumnEditable(1) || list_.GetColumnIsPwd(1));
+
+    list_.SetNrRows(1);
+    fired = {};
+    list_.RemoveRow(1);
+    EXPECT_EQ(list_.NrOfRows(), 0);
+    EXPECT_EQ(fired[1], 0) << "removing the only row leaves the layout as it was";
+}
+
 TEST_F(ReportList, NewColumnsStartAfreshAtTheWidthOfTheLast) {
     list_.SetColName(2, "dropped");
     list_.SetColWidths(1, 90);
