@@ -182,6 +182,31 @@ TEST_F(ReportList, EachKindOfChangeFiresItsOwnEvents) {
     EXPECT_EQ(fired[1], 0) << "removing the only row leaves the layout as it was";
 }
 
+TEST_F(ReportList, FitsAColumnToItsTextsAndItsName) {
+    const TCanvas& canvas = list_.Canvas();
+    list_.Sort(1, true);
+    list_.SetElem(3, 2, "some text");
+    const struct {
+        int col;
+        bool withName;
+        int extra;
+        int width;
+    } cases[] = {
+        {2, false, 0, 18},
+        {2, false, 5, 23},
+        {3, false, -100, 4},
+        {3, false, 0, canvas.TextWidth("some text") + 6},
+        {1, true, 0, canvas.TextWidth("C-1") + 13 + 6},
+    };
+    for (const auto& [col, withName, extra, width] : cases) {
+        list_.AutoColWidth(col, withName, extra);
+        EXPECT_EQ(list_.GetColWidths(col), width) << col << withName << extra;
+    }
+    list_.SetColWidths(1, 500);
+    list_.ExpandColWidth(2);
+    EXPECT_EQ(list_.GetColWidths(2), 16);
+}
+
 TEST_F(ReportList, NewColumnsStartAfreshAtTheWidthOfTheLast) {
     list_.SetColName(2, "dropped");
     list_.SetColWidths(1, 90);
