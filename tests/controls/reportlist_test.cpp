@@ -352,6 +352,30 @@ TEST_F(ReportList, EditsOnlyEditableColumnsAndAdvances) {
     EXPECT_EQ(list_.GetElem(3, 2), "three") << "an open edit stays with its row";
 }
 
+TEST_F(ReportList, TheEditorOpensOnTheStoredTextAndReportsGridColumns) {
+    std::vector<std::string> events;
+    list_.OnGetEditText = [&](TObject&, int col, int row, std::string& value) {
+        events.push_back("get " + std::to_string(col) + std::to_string(row) + value);
+        value = " milk";
+    };
+    list_.OnSetEditText = [&](TObject&, int col, int row, const std::string& value) {
+        events.push_back("set " + std::to_string(col) + std::to_string(row) + value);
+    };
+    list_.SetColumnEditable(2, true);
+    list_.SetElem(2, 3, "tea");
+    list_.SetElemChecked(2, 3, true);
+    ClickCell(list_, 1, 3);
+    PressKey(list_, Qt::Key_F2);
+    ASSERT_TRUE(list_.EditorMode());
+    EXPECT_EQ(list_.findChild<QLineEdit*>()->text(), " milk");
+    PressKey(list_, Qt::Key_End);
+    Type(list_, "s");
+    PressKey(list_, Qt::Key_Return);
+    EXPECT_THAT(events, ElementsAre("get 13Xtea", "set 13 milks"));
+    EXPECT_EQ(list_.GetElem(2, 3), "milks");
+    EXPECT_FALSE(list_.GetElemChecked(2, 3));
+}
+
 TEST_F(ReportList, HighlightBeatsSelectionAndThatTheShading) {
     list_.SetRowColPattern(2);
     list_.SetColorSelectedCol(clLime);
