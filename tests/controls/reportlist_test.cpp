@@ -376,6 +376,22 @@ TEST_F(ReportList, TheEditorOpensOnTheStoredTextAndReportsGridColumns) {
     EXPECT_FALSE(list_.GetElemChecked(2, 3));
 }
 
+TEST_F(ReportList, AHighlightCanBeBoldAndADisabledListIsGrey) {
+    for (const int row : {2, 4}) list_.SetElem(1, row, "WWWW");
+    list_.SetHighLightRow(2);
+    list_.SetColorHiText(clBlack);
+    const auto ink = [&](int row, TColor color) { return CountPixels(CellPicture(1, row), color); };
+    const int plain = ink(2, clBlack);
+    list_.SetHighLightBold(true);
+    EXPECT_GT(ink(2, clBlack), plain + 10);
+    EXPECT_EQ(ink(4, clBlack), 0);
+
+    EXPECT_GT(ink(4, list_.ColorText()), 0);
+    list_.setEnabled(false);
+    EXPECT_EQ(ink(4, list_.ColorText()), 0);
+    EXPECT_GT(ink(4, ColorToRGB(clInactiveCaption)), 0);
+}
+
 TEST_F(ReportList, HighlightBeatsSelectionAndThatTheShading) {
     list_.SetRowColPattern(2);
     list_.SetColorSelectedCol(clLime);
