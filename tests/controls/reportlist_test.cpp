@@ -72,7 +72,9 @@ TEST_F(ReportList, MarksStayWithTheirRows) {
     list_.SetRowSelect(1, true);
     list_.Sort(1, true);
     EXPECT_EQ(Shown(list_), "Abc*de");
+    EXPECT_GT(CountPixels(CellPicture(1, 0), clWhite), 0) << "the triangle";
     EXPECT_EQ(list_.InsertRow(0), 0);
+    EXPECT_EQ(CountPixels(CellPicture(1, 0), clWhite), 0) << "inserting, even nothing, forgets the sort";
     list_.SetElem(1, list_.InsertRow(2), "x");
     list_.SetElem(1, list_.InsertRow(99), "y");
     list_.RemoveRow(1);
@@ -226,9 +228,17 @@ TEST_F(ReportList, ACopyShowsTheSameAndLivesItsOwnLife) {
     list_.Sort(1, false);
     list_.SetRowSelect(2, true);
     list_.SetElem(0, 1, "hidden");
+    list_.SetRowSelectMode(2);
+    list_.SetColorHi(clLime);
+    list_.SetComment("own");
+    list_.SetInterRowWidth(7);
     list_.OnChange = [&](TObject& sender) { senders.push_back(&sender); };
     TReportListView copy;
     list_.AssignTo(copy);
+    EXPECT_EQ(copy.RowSelectMode(), 2);
+    EXPECT_EQ(copy.ColorHigh(), clLime);
+    EXPECT_EQ(copy.Comment(), "");
+    EXPECT_EQ(copy.InterRowIndicatorWidth(), 3);
     EXPECT_EQ(Shown(copy), "ed*cbA");
     EXPECT_TRUE(copy.GetCheckedCol(2));
     EXPECT_EQ(copy.GetElem(0, 1), "");
