@@ -25,6 +25,36 @@ std::string Shown(const TReportListView& list) {
     return text;
 }
 
+TEST(NewReportList, StartsWithFiveNamedColumnsAndFourPlainRows) {
+    TReportListView list;
+    EXPECT_EQ(
+        std::tuple(list.NrOfColumns(), list.NrOfRows(), list.RowCount(), list.FixedRows(), list.FixedCols()),
+        std::tuple(5, 4, 5, 1, 0));
+    EXPECT_EQ(list.Options(),
+              (TGridOptions{goFixedVertLine, goFixedHorzLine, goColSizing, goRowSelect, goThumbTracking}));
+    EXPECT_EQ(
+        std::tuple(list.RowSelectMode(), list.SortEnabled(), list.AutoAdvance(), list.RowColPattern(),
+                   list.HighLightBold(), list.HighLightRow(), list.HighLightColumn(), list.SuppressPaint()),
+        std::tuple(1, true, false, 1, false, 0, 0, false));
+    EXPECT_EQ(std::tuple(list.ColorText(), list.ColorBkgdNormal(), list.ColorBkgdShaded(), list.ColorHigh(),
+                         list.ColorHighText(), list.ColorSelectedRow(), list.ColorSelectedRowText()),
+              std::tuple(TColor{0x002000}, clWhite, TColor{0xF0E0D0}, TColor{0xCC9966}, clWhite,
+                         TColor{0x94BAED}, TColor{0x800000}));
+    EXPECT_EQ(std::tuple(list.ColorSelectedCol(), list.ColorSelectedColText(), list.ColorSelectedBoth(),
+                         list.ColorSelectedBothText()),
+              std::tuple(clBlack, clBlack, clBlack, clBlack));
+    EXPECT_EQ(
+        std::tuple(list.InterRowIndicatorPos(), list.InterRowIndicatorColor(), list.InterRowIndicatorWidth()),
+        std::tuple(0, TColor{0x0000FF}, 3));
+    EXPECT_EQ(list.Comment() + list.ID(), "");
+    for (int col = 1; col <= 5; ++col) {
+        EXPECT_EQ(list.GetColName(col), "C-" + std::to_string(col));
+        EXPECT_FALSE(list.GetCheckedCol(col) || list.GetColumnEditable(col) || list.GetColumnIsPwd(col));
+    }
+    EXPECT_EQ(list.GetColName(6) + list.GetColName(0), "");
+    EXPECT_EQ(list.FirstSelectedRow() + list.NumSelectedColumns(), 0);
+}
+
 // Five rows: a letter, a check box, and an empty column.
 class ReportList : public testing::Test {
 protected:
