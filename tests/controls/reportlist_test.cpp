@@ -80,6 +80,7 @@ TEST_F(ReportList, KeepsTheStateOfABoxApartFromItsText) {
     EXPECT_FALSE(list_.GetElemChecked(3, 1));
     EXPECT_EQ(list_.GetAsNumber(3, 1), 12.5);
     list_.SetElemChecked(3, 1, true);
+    EXPECT_THROW(list_.GetAsNumber(3, 1), EORVDStructError) << "the box is read as part of the number";
     list_.SetElem(3, 1, "new");
     list_.SetElemChecked(3, 2, true);
     list_.SetElemChecked(1, 2, true);
