@@ -433,6 +433,20 @@ TEST_F(ReportList, AHighlightCanBeBoldAndADisabledListIsGrey) {
     EXPECT_GT(ink(4, ColorToRGB(clInactiveCaption)), 0);
 }
 
+TEST_F(ReportList, ShowsTheHostWhereTheTextOfACellGoes) {
+    std::map<std::pair<int, int>, TRect> drawn;
+    list_.OnDrawCell = [&](TObject&, int col, int row, const TRect& rect, TGridDrawState) {
+        drawn[{col, row}] = rect;
+    };
+    list_.Invalidate();
+    PictureOf(cells_);
+    for (const auto& [col, row] : {std::pair(0, 0), std::pair(2, 3)}) {
+        const TRect cell = list_.CellRect(col, row);
+        EXPECT_EQ(drawn[std::pair(col, row)],
+                  (TRect{cell.Left + 3, cell.Top + 2, cell.Right - 3, cell.Bottom}));
+    }
+}
+
 TEST_F(ReportList, HighlightBeatsSelectionAndThatTheShading) {
     list_.SetRowColPattern(2);
     list_.SetColorSelectedCol(clLime);
