@@ -289,7 +289,18 @@ TEST_F(ReportList, AHeaderClickSortsByTurnsAndTheFocusFollows) {
     ClickCell(list_, 0, 0);
     EXPECT_EQ(Shown(list_), "A*bcde");
     EXPECT_EQ(list_.Row(), 1);
-    EXPECT_GT(CountDifferences(CellPicture(1, 0), descending), 10);
+    const TBitmap ascending = CellPicture(1, 0);
+    // The flat side of the triangle: grey above it when it points down, white below it when it points up.
+    const auto flatSide = [&](const TBitmap& header, TColor color, bool below) {
+        const TBitmap mark =
+            Crop(header, {list_.Canvas().TextWidth("C-1") + 5, 0, header.Width(), header.Height()});
+        const TRect bounds = BoundsOf(mark, color);
+        const int y = below ? bounds.Bottom - 1 : bounds.Top;
+        return CountPixels(Crop(mark, {0, y, mark.Width(), y + 1}), color);
+    };
+    EXPECT_GE(flatSide(descending, clGray, false), 7);
+    EXPECT_GE(flatSide(ascending, clWhite, true), 7);
+    EXPECT_LT(flatSide(ascending, clGray, false), 7);
 
     Click(cells_, {61, 10});
     list_.SetSortEnabled(false);
