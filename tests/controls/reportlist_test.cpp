@@ -384,6 +384,10 @@ TEST_F(ReportList, AClickOnABoxTogglesIt) {
                 ElementsAre(std::tuple(true, 2, 3), std::tuple(false, 2, 3), std::tuple(true, 2, 3)));
     EXPECT_TRUE(list_.GetElemChecked(2, 3));
     EXPECT_EQ(BoundsOf(CellPicture(2, 3), list_.ColorSelectedRowText()), (TRect{6, 6, 13, 13}));
+    list_.SetHighLightRow(3);
+    const TBitmap box = Crop(CellPicture(2, 3), {4, 4, 15, 15});
+    EXPECT_GT(CountPixels(box, list_.ColorSelectedRowText()), 10) << "a highlight leaves the tick alone";
+    EXPECT_EQ(CountPixels(box, list_.ColorHighText()), 0);
 }
 
 TEST_F(ReportList, EditsOnlyEditableColumnsAndAdvances) {
