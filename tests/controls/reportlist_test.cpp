@@ -25,6 +25,36 @@ std::string Shown(const TReportListView& list) {
     return text;
 }
 
+TEST(NewReportList, StartsWithFiveNamedColumnsAndFourPlainRows) {
+    TReportListView list;
+    EXPECT_EQ(
+        std::tuple(list.NrOfColumns(), list.NrOfRows(), list.RowCount(), list.FixedRows(), list.FixedCols()),
+        std::tuple(5, 4, 5, 1, 0));
+    EXPECT_EQ(list.Options(),
+              (TGridOptions{goFixedVertLine, goFixedHorzLine, goColSizing, goRowSelect, goThumbTracking}));
+    EXPECT_EQ(
+        std::tuple(list.RowSelectMode(), list.SortEnabled(), list.AutoAdvance(), list.RowColPattern(),
+                   list.HighLightBold(), list.HighLightRow(), list.HighLightColumn(), list.SuppressPaint()),
+        std::tuple(1, true, false, 1, false, 0, 0, false));
+    EXPECT_EQ(std::tuple(list.ColorText(), list.ColorBkgdNormal(), list.ColorBkgdShaded(), list.ColorHigh(),
+                         list.ColorHighText(), list.ColorSelectedRow(), list.ColorSelectedRowText()),
+              std::tuple(TColor{0x002000}, clWhite, TColor{0xF0E0D0}, TColor{0xCC9966}, clWhite,
+                         TColor{0x94BAED}, TColor{0x800000}));
+    EXPECT_EQ(std::tuple(list.ColorSelectedCol(), list.ColorSelectedColText(), list.ColorSelectedBoth(),
+                         list.ColorSelectedBothText()),
+              std::tuple(clBlack, clBlack, clBlack, clBlack));
+    EXPECT_EQ(
+        std::tuple(list.InterRowIndicatorPos(), list.InterRowIndicatorColor(), list.InterRowIndicatorWidth()),
+        std::tuple(0, TColor{0x0000FF}, 3));
+    EXPECT_EQ(list.Comment() + list.ID(), "");
+    for (int col = 1; col <= 5; ++col) {
+        EXPECT_EQ(list.GetColName(col), "C-" + std::to_string(col));
+        EXPECT_FALSE(list.GetCheckedCol(col) || list.GetColumnEditable(col) || list.GetColumnIsPwd(col));
+    }
+    EXPECT_EQ(list.GetColName(6) + list.GetColName(0), "");
+    EXPECT_EQ(list.FirstSelectedRow() + list.NumSelectedColumns(), 0);
+}
+
 // Five rows: a letter, a check box, and an empty column.
 class ReportList : public testing::Test {
 protected:
@@ -50,6 +80,7 @@ TEST_F(ReportList, KeepsTheStateOfABoxApartFromItsText) {
     EXPECT_FALSE(list_.GetElemChecked(3, 1));
     EXPECT_EQ(list_.GetAsNumber(3, 1), 12.5);
     list_.SetElemChecked(3, 1, true);
+    EXPECT_THROW(list_.GetAsNumber(3, 1), EORVDStructError) << "the box is read as part of the number";
     list_.SetElem(3, 1, "new");
     list_.SetElemChecked(3, 2, true);
     list_.SetElemChecked(1, 2, true);
@@ -72,7 +103,9 @@ TEST_F(ReportList, MarksStayWithTheirRows) {
     list_.SetRowSelect(1, true);
     list_.Sort(1, true);
     EXPECT_EQ(Shown(list_), "Abc*de");
+    EXPECT_GT(CountPixels(CellPicture(1, 0), clWhite), 0) << "the triangle";
     EXPECT_EQ(list_.InsertRow(0), 0);
+    EXPECT_EQ(CountPixels(CellPicture(1, 0), clWhite), 0) << "inserting, even nothing, forgets the sort";
     list_.SetElem(1, list_.InsertRow(2), "x");
     list_.SetElem(1, list_.InsertRow(99), "y");
     list_.RemoveRow(1);
@@ -90,6 +123,121 @@ TEST_F(ReportList, MarksStayWithTheirRows) {
     list_.AddRow();
     EXPECT_EQ(Shown(list_), "");
     EXPECT_FALSE(list_.GetElemChecked(2, 1));
+}
+
+TEST_F(ReportList, ARowAddedToAnEmptyListStartsEmpty) {
+    const std::function<void()> emptyings[] = {[&] { list_.RemoveRow(1); }, [&] { list_.SetNrRows(0); }};
+    for (const auto& empty : emptyings) {
+        list_.SetNrRows(1);
+        list_.SetElem(1, 1, "old");
+        list_.SetRowSelect(1, true);
+        empty();
+        list_.Fill("Xfilled");
+        EXPECT_EQ(list_.AddRow(), 1);
+        EXPECT_EQ(Shown(list_), "");
+        EXPECT_FALSE(list_.GetElemChecked(2, 1));
+    }
+}
+
+TEST_F(ReportList, FillsEveryCellAndAnEmptyTextClearsAll) {
+    list_.Sort(1, false);
+    list_.SetRowSelect(2, true);
+    list_.SetColSelect(1, true);
+    list_.Fill("Xab");
+    EXPECT_EQ(list_.GetElem(0, 5) + list_.GetElem(1, 5) + list_.GetElem(2, 5), "XabXabab");
+    EXPECT_TRUE(list_.GetElemChecked(2, 1));
+    EXPECT_EQ(list_.NumSelectedRows() + list_.NumSelectedColumns(), 2);
+
+    list_.Fill("");
+    EXPECT_EQ(Shown(list_), "");
+    EXPECT_EQ(list_.NumSelectedColumns(), 0);
+    for (int row = 1; row <= 5; ++row) list_.SetElem(1, row, std::string(1, 'a' + row - 1));
+    list_.UnSort();
+    EXPECT_EQ(Shown(list_), "abcde") << "the order is back to the stored one";
+}
+
+TEST_F(ReportList, EachKindOfChangeFiresItsOwnEvents) {
+    std::array<int, 3> fired{};
+    list_.OnChange = [&](TObject&) { ++fired[0]; };
+    list_.OnChangeSetup = [&](TObject&) { ++fired[1]; };
+    list_.OnSelectedChange = [&](TObject&) { ++fired[2]; };
+    list_.SetComment("kept");
+    list_.SetID("id");
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool contents;
+        int setup;
+        int selection;
+    } cases[] = {
+        {"a name", [&] { list_.SetColName(1, "n"); }, true, 0, 0},
+        {"check boxes", [&] { list_.SetCheckedCol(3, true); }, true, 0, 0},
+        {"the same check boxes", [&] { list_.SetCheckedCol(3, true); }, false, 0, 0},
+        {"editable and password",
+         [&] {
+             list_.SetColumnEditable(1, true);
+             list_.SetColumnIsPwd(1, true);
+         },
+         false, 0, 0},
+        {"a colour", [&] { list_.SetColorHi(clRed); }, false, 1, 0},
+        {"the same colour", [&] { list_.SetColorHi(clRed); }, false, 1, 0},
+        {"the highlighted row", [&] { list_.SetHighLightRow(2); }, false, 1, 0},
+        {"the indicator's row", [&] { list_.SetInterRowIndi(2); }, false, 0, 0},
+        {"the indicator's width", [&] { list_.SetInterRowWidth(2); }, false, 1, 0},
+        {"the width of no column", [&] { list_.SetColWidths(9, 10); }, false, 1, 0},
+        {"expanding no column", [&] { list_.ExpandColWidth(0); }, false, 1, 0},
+        {"the default width", [&] { list_.SetDefColWidth(70); }, false, 1, 0},
+        {"inserting a row", [&] { list_.InsertRow(2); }, true, 1, 0},
+        {"inserting nothing", [&] { list_.InsertRow(0); }, false, 0, 0},
+        {"removing a row", [&] { list_.RemoveRow(2); }, true, 1, 0},
+        {"removing nothing", [&] { list_.RemoveRow(6); }, false, 0, 0},
+        {"selecting all rows", [&] { list_.SelectAllRows(); }, true, 0, 1},
+        {"selecting no row", [&] { list_.SetRowSelect(6, true); }, false, 0, 0},
+        {"a mode below 0", [&] { list_.SetRowSelectMode(-1); }, true, 0, 1},
+        {"clearing", [&] { list_.Clear(); }, false, 0, 0},
+    };
+    for (const auto& [what, change, contents, setup, selection] : cases) {
+        fired = {};
+        change();
+        EXPECT_EQ(fired[0] > 0, contents) << what;
+        EXPECT_EQ(fired[1], setup) << what;
+        EXPECT_EQ(fired[2], selection) << what;
+    }
+    EXPECT_EQ(list_.RowSelectMode(), 0);
+    EXPECT_EQ(list_.Comment() + list_.ID() + list_.GetColName(1), "keptidC-1");
+    EXPECT_EQ(list_.NrOfColumns() * 10 + list_.NrOfRows(), 35);
+    EXPECT_FALSE(list_.GetCheckedCol(2) || list_.GetColumnEditable(1) || list_.GetColumnIsPwd(1));
+
+    list_.SetNrRows(1);
+    fired = {};
+    list_.RemoveRow(1);
+    EXPECT_EQ(list_.NrOfRows(), 0);
+    EXPECT_EQ(fired[1], 0) << "removing the only row leaves the layout as it was";
+}
+
+TEST_F(ReportList, FitsAColumnToItsTextsAndItsName) {
+    const TCanvas& canvas = list_.Canvas();
+    list_.Sort(1, true);
+    list_.SetElem(3, 2, "some text");
+    const struct {
+        int col;
+        bool withName;
+        int extra;
+        int width;
+    } cases[] = {
+        {2, false, 0, 18},
+        {2, false, 5, 23},
+        {3, false, -100, 4},
+        {3, false, 0, canvas.TextWidth("some text") + 6},
+        {1, true, 0, canvas.TextWidth("C-1") + 13 + 6},
+    };
+    for (const auto& [col, withName, extra, width] : cases) {
+        list_.AutoColWidth(col, withName, extra);
+        EXPECT_EQ(list_.GetColWidths(col), width) << col << withName << extra;
+    }
+    list_.SetColWidths(1, 500);
+    list_.ExpandColWidth(2);
+    EXPECT_EQ(list_.GetColWidths(2), 16);
 }
 
 TEST_F(ReportList, NewColumnsStartAfreshAtTheWidthOfTheLast) {
@@ -111,9 +259,17 @@ TEST_F(ReportList, ACopyShowsTheSameAndLivesItsOwnLife) {
     list_.Sort(1, false);
     list_.SetRowSelect(2, true);
     list_.SetElem(0, 1, "hidden");
+    list_.SetRowSelectMode(2);
+    list_.SetColorHi(clLime);
+    list_.SetComment("own");
+    list_.SetInterRowWidth(7);
     list_.OnChange = [&](TObject& sender) { senders.push_back(&sender); };
     TReportListView copy;
     list_.AssignTo(copy);
+    EXPECT_EQ(copy.RowSelectMode(), 2);
+    EXPECT_EQ(copy.ColorHigh(), clLime);
+    EXPECT_EQ(copy.Comment(), "");
+    EXPECT_EQ(copy.InterRowIndicatorWidth(), 3);
     EXPECT_EQ(Shown(copy), "ed*cbA");
     EXPECT_TRUE(copy.GetCheckedCol(2));
     EXPECT_EQ(copy.GetElem(0, 1), "");
@@ -133,7 +289,18 @@ TEST_F(ReportList, AHeaderClickSortsByTurnsAndTheFocusFollows) {
     ClickCell(list_, 0, 0);
     EXPECT_EQ(Shown(list_), "A*bcde");
     EXPECT_EQ(list_.Row(), 1);
-    EXPECT_GT(CountDifferences(CellPicture(1, 0), descending), 10);
+    const TBitmap ascending = CellPicture(1, 0);
+    // The flat side of the triangle: grey above it when it points down, white below it when it points up.
+    const auto flatSide = [&](const TBitmap& header, TColor color, bool below) {
+        const TBitmap mark =
+            Crop(header, {list_.Canvas().TextWidth("C-1") + 5, 0, header.Width(), header.Height()});
+        const TRect bounds = BoundsOf(mark, color);
+        const int y = below ? bounds.Bottom - 1 : bounds.Top;
+        return CountPixels(Crop(mark, {0, y, mark.Width(), y + 1}), color);
+    };
+    EXPECT_GE(flatSide(descending, clGray, false), 7);
+    EXPECT_GE(flatSide(ascending, clWhite, true), 7);
+    EXPECT_LT(flatSide(ascending, clGray, false), 7);
 
     Click(cells_, {61, 10});
     list_.SetSortEnabled(false);
@@ -217,6 +384,10 @@ TEST_F(ReportList, AClickOnABoxTogglesIt) {
                 ElementsAre(std::tuple(true, 2, 3), std::tuple(false, 2, 3), std::tuple(true, 2, 3)));
     EXPECT_TRUE(list_.GetElemChecked(2, 3));
     EXPECT_EQ(BoundsOf(CellPicture(2, 3), list_.ColorSelectedRowText()), (TRect{6, 6, 13, 13}));
+    list_.SetHighLightRow(3);
+    const TBitmap box = Crop(CellPicture(2, 3), {4, 4, 15, 15});
+    EXPECT_GT(CountPixels(box, list_.ColorSelectedRowText()), 10) << "a highlight leaves the tick alone";
+    EXPECT_EQ(CountPixels(box, list_.ColorHighText()), 0);
 }
 
 TEST_F(ReportList, EditsOnlyEditableColumnsAndAdvances) {
@@ -235,6 +406,60 @@ TEST_F(ReportList, EditsOnlyEditableColumnsAndAdvances) {
     Type(list_, "three");
     list_.RemoveRow(1);
     EXPECT_EQ(list_.GetElem(3, 2), "three") << "an open edit stays with its row";
+}
+
+TEST_F(ReportList, TheEditorOpensOnTheStoredTextAndReportsGridColumns) {
+    std::vector<std::string> events;
+    list_.OnGetEditText = [&](TObject&, int col, int row, std::string& value) {
+        events.push_back("get " + std::to_string(col) + std::to_string(row) + value);
+        value = " milk";
+    };
+    list_.OnSetEditText = [&](TObject&, int col, int row, const std::string& value) {
+        events.push_back("set " + std::to_string(col) + std::to_string(row) + value);
+    };
+    list_.SetColumnEditable(2, true);
+    list_.SetElem(2, 3, "tea");
+    list_.SetElemChecked(2, 3, true);
+    ClickCell(list_, 1, 3);
+    PressKey(list_, Qt::Key_F2);
+    ASSERT_TRUE(list_.EditorMode());
+    EXPECT_EQ(list_.findChild<QLineEdit*>()->text(), " milk");
+    PressKey(list_, Qt::Key_End);
+    Type(list_, "s");
+    PressKey(list_, Qt::Key_Return);
+    EXPECT_THAT(events, ElementsAre("get 13Xtea", "set 13 milks"));
+    EXPECT_EQ(list_.GetElem(2, 3), "milks");
+    EXPECT_FALSE(list_.GetElemChecked(2, 3));
+}
+
+TEST_F(ReportList, AHighlightCanBeBoldAndADisabledListIsGrey) {
+    for (const int row : {2, 4}) list_.SetElem(1, row, "WWWW");
+    list_.SetHighLightRow(2);
+    list_.SetColorHiText(clBlack);
+    const auto ink = [&](int row, TColor color) { return CountPixels(CellPicture(1, row), color); };
+    const int plain = ink(2, clBlack);
+    list_.SetHighLightBold(true);
+    EXPECT_GT(ink(2, clBlack), plain + 10);
+    EXPECT_EQ(ink(4, clBlack), 0);
+
+    EXPECT_GT(ink(4, list_.ColorText()), 0);
+    list_.setEnabled(false);
+    EXPECT_EQ(ink(4, list_.ColorText()), 0);
+    EXPECT_GT(ink(4, ColorToRGB(clInactiveCaption)), 0);
+}
+
+TEST_F(ReportList, ShowsTheHostWhereTheTextOfACellGoes) {
+    std::map<std::pair<int, int>, TRect> drawn;
+    list_.OnDrawCell = [&](TObject&, int col, int row, const TRect& rect, TGridDrawState) {
+        drawn[{col, row}] = rect;
+    };
+    list_.Invalidate();
+    PictureOf(cells_);
+    for (const auto& [col, row] : {std::pair(0, 0), std::pair(2, 3)}) {
+        const TRect cell = list_.CellRect(col, row);
+        EXPECT_EQ(drawn[std::pair(col, row)],
+                  (TRect{cell.Left + 3, cell.Top + 2, cell.Right - 3, cell.Bottom}));
+    }
 }
 
 TEST_F(ReportList, HighlightBeatsSelectionAndThatTheShading) {

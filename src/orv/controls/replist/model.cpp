@@ -26,11 +26,11 @@ void Model::SetColumnCount(int count) {
 }
 
 void Model::SetRowCount(int count) {
+    // The row that an empty list keeps hidden may hold what Fill or the last row left there.
+    if (empty_ && count >= 1) ClearOnlyRow();
     store_.SetNrRows(std::max(count, 1));
     empty_ = count < 1;
-    if (!empty_) return;
-    EmptyOnlyRow();
-    if (store_.GetRowAttrib(1) != 0) store_.SetRowAttrib(1, 0);
+    if (empty_) ClearOnlyRow();
 }
 
 void Model::RemoveRow(int row) {
@@ -43,6 +43,11 @@ void Model::EmptyOnlyRow() {
     for (int col = 0; col <= ColumnCount(); ++col) {
         if (!store_.GetString(col, 1).empty()) store_.SetString(col, 1, {});
     }
+}
+
+void Model::ClearOnlyRow() {
+    EmptyOnlyRow();
+    if (store_.GetRowAttrib(1) != 0) store_.SetRowAttrib(1, 0);
 }
 
 const Column& Model::ColumnAt(int col) const {

@@ -88,6 +88,7 @@ public:
 
 private:
     void EmptyOnlyRow();
+    void ClearOnlyRow();
 
     TStringArray store_;
     detail::PaddedList<Column> columns_;
