@@ -132,7 +132,7 @@ public:
     /// The position of a corner of the image.
     TGeoPosition Corner(TCorners corner) const { return extents_.corners.at(corner); }
 
-    /// Metres per pixel along the horizontal middle of the image; 0 without an image.
+    /// Metres per pixel along the horizontal middle of the image, as last worked out; 0 without an image.
     double Resolution() const { return extents_.resolution; }
 
     /// Whether a position lies strictly between the top left and the bottom right `Corner`.

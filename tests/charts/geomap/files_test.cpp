@@ -67,6 +67,9 @@ TEST_F(MapFiles, WritesTheCalibrationByteForByteAndReadsItBack) {
     map_.AddCalibPoint(gtlMeridian, -0.125, -1512, 7);
     map_.SaveCalDataAsXMLFile(folder_.Path("cal.xml"), "Map1");
     EXPECT_EQ(folder_.Read("cal.xml"), kCalibration);
+    std::ostringstream withoutDecl;
+    map_.WriteCalDataToOpenXMLFile(withoutDecl, false, "Map1");
+    EXPECT_EQ(withoutDecl.str(), kCalibration.substr(kCalibration.find('\n') + 1));
 
     map_.Clear();
     EXPECT_FALSE(map_.IsPositionWithinMap(48, 16));
@@ -95,6 +98,27 @@ TEST_F(MapFiles, WritesTheLandMarksByteForByteAndReadsThemBack) {
     ASSERT_EQ(map_.NrOfLandMarks(), 2);
     EXPECT_EQ(map_.LandMarkData(1), (TLandMark{.Lat = 48.2, .Long = -16.375}));
     EXPECT_EQ(map_.LandMarkData(2), arrow);
+}
+
+TEST_F(MapFiles, NamesEachSymbolAndReadsItBack) {
+    constexpr std::string_view kNames[] = {"Cross", "Square", "Triangle", "Circle", "ArrowFrom", "ArrowTo"};
+    for (int element = lmCross; element <= lmArrowTo; ++element) {
+        map_.AddLandMark(element, 0, TLandMarkElement(element), 0, 0, clBlack, clWhite, 1, false, 0, 0);
+    }
+    std::stringstream file;
+    map_.WriteLandMarksToOpenXMLFile(file, false, "");
+    std::size_t from = 0;
+    for (const std::string_view name : kNames) {
+        from = file.str().find(" element=\"" + std::string(name) + "\" ", from);
+        EXPECT_NE(from, std::string::npos) << name;
+    }
+
+    map_.RemoveAllLandMarks();
+    ASSERT_TRUE(map_.ReadLandMarksFromOpenXMLFile(file, ""));
+    ASSERT_EQ(map_.NrOfLandMarks(), 6);
+    for (int element = lmCross; element <= lmArrowTo; ++element) {
+        EXPECT_EQ(map_.LandMarkData(element + 1).Element, element);
+    }
 }
 
 TEST_F(MapFiles, ReadsLooselyWrittenObjectsOneAfterTheOther) {

@@ -6,8 +6,10 @@
 #include <support/gui/input.h>
 #include <support/gui/picture.h>
 
+#include <array>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 #include "geomap_support.h"
 
@@ -28,6 +30,24 @@ protected:
         return Crop(PictureOf(map_), {50 - reach, 50 - reach, 51 + reach, 51 + reach});
     }
 };
+
+TEST(GeoMapStart, StartsEmptyWithItsDocumentedLook) {
+    const TGeoMap map;
+    EXPECT_EQ((TRect{0, 0, map.Width(), map.Height()}), (TRect{0, 0, 500, 400}));
+    EXPECT_TRUE(map.AllowPan());
+    EXPECT_EQ(
+        (std::array{map.ColorBackGnd(), map.ColorGraticule(), map.ColorCalibPoints(), map.ColorFrame()}),
+        (std::array<TColor, 4>{0xC0C0C0, 0xFF0000, 0x0000FF, 0x000000}));
+    EXPECT_EQ(map.FrameStyle(), fsSimple);
+    EXPECT_EQ(map.ShowGraticule(), sgNone);
+    EXPECT_EQ(map.EmptyMsg(), "GeoMap: empty");
+    EXPECT_EQ(map.MapImgName(), "");
+    EXPECT_EQ(map.MapImgWidth() + map.MapImgHeight(), 0);
+    EXPECT_EQ(map.TopLeft(), TPoint{});
+    EXPECT_EQ(map.NLines() + map.NrOfLandMarks(), 0);
+    EXPECT_EQ(map.GratMat().NrOfColumns() * 10 + map.GratMat().NrOfRows(), 51);
+    EXPECT_TRUE(map.ClassVisibility(0) && map.ClassVisibility(255));
+}
 
 // ---- The image
 
@@ -81,6 +101,11 @@ TEST_F(GeoMap, KeepsItsImageWhenItRefusesAnother) {
     ASSERT_TRUE(largest.save(ToQString(folder_.Path("largest.jpg"))));
     map_.SetMapImgName("largest.jpg");
     EXPECT_EQ(map_.MapImgHeight(), 2000);
+    QImage tooTall(4000, 2001, QImage::Format_Grayscale8);
+    tooTall.fill(0);
+    ASSERT_TRUE(tooTall.save(ToQString(folder_.Path("tall.JPG")), "jpeg"));
+    EXPECT_THROW(map_.SetMapImgName("tall.JPG"), EORVGeoMapError);
+    EXPECT_EQ(map_.MapImgName(), "largest.jpg");
 }
 
 TEST_F(GeoMap, ShowsOnlyItsMessageInTheDesignerOrWithoutAnImage) {
@@ -101,6 +126,24 @@ TEST_F(GeoMap, ShowsOnlyItsMessageInTheDesignerOrWithoutAnImage) {
 
     const TRect ink = InkBounds(Crop(designing, {1, 1, 199, 149}), clSilver);
     EXPECT_TRUE(ink.Left >= 9 && ink.Top >= 9 && ink.Width() > 50 && ink.Bottom < 30);
+}
+
+TEST_F(GeoMap, ForgetsItsCalibrationAndImageButKeepsLandMarksAndResolution) {
+    map_.AddLandMark(48, 16);
+    map_.CalcExtentsAndResolution();
+    const double resolution = map_.Resolution();
+    ASSERT_GT(resolution, 0);
+
+    map_.ClearCalibData();
+    EXPECT_EQ(map_.NLines(), 0);
+    EXPECT_EQ(map_.GratMat().NrOfRows(), 1);
+    EXPECT_EQ(map_.Corner(gcoTopLeft), TGeoPosition{});
+    EXPECT_EQ(map_.MapImgName(), "White.bmp");
+    map_.Clear();
+    EXPECT_EQ(map_.MapImgName(), "");
+    EXPECT_EQ(map_.MapImgWidth() + map_.MapImgHeight(), 0);
+    EXPECT_EQ(map_.NrOfLandMarks(), 1);
+    EXPECT_EQ(map_.Resolution(), resolution);
 }
 
 // ---- The mouse
@@ -136,6 +179,32 @@ TEST_F(GeoMap, KnowsWhereItWasClickedBeforeOnMouseDown) {
 
     map_.ClearCalibData();
     EXPECT_EQ(map_.LastMClickLatitude(), 0);
+}
+
+TEST_F(GeoMap, AsksBeforeEachLandMarkComesOrGoesButNotWhenAllGo) {
+    struct Question {
+        TLandMarkAction action;
+        int userTag;
+        int countThen;
+        bool operator==(const Question&) const = default;
+    };
+    std::vector<Question> asked;
+    map_.OnLandMarkAction = [&](TObject& sender, bool& allowed, TLandMarkAction action,
+                                const TLandMark& mark) {
+        EXPECT_TRUE(&sender == &map_ && allowed);
+        asked.push_back({action, mark.UserTag, map_.NrOfLandMarks()});
+    };
+    map_.AddLandMark(48.5, 15.5, lmSquare, 3, 7, clBlack, clLime, 5, false, 0, 0);
+    map_.AddLandMark(47.5, 16.5);
+    map_.RemoveLandMark(48.5, 15.5, -1);
+    map_.RemoveLastLandMark();
+    map_.RemoveLastLandMark();
+    map_.AddLandMark(1, 1);
+    map_.RemoveAllLandMarks();
+    EXPECT_EQ(asked,
+              (std::vector<Question>{
+                  {lmaAdd, 7, 0}, {lmaAdd, 0, 1}, {lmaRemove, 7, 2}, {lmaRemove, 0, 1}, {lmaAdd, 0, 0}}));
+    EXPECT_EQ(map_.NrOfLandMarks(), 0);
 }
 
 TEST_F(GeoMap, BringsALocationAsNearToTheCentreAsItCan) {
@@ -242,6 +311,21 @@ TEST_F(GeoMap, DrawsItsFrameAroundTheImage) {
         EXPECT_EQ((std::array{at(0), at(1), at(198), at(199)}), edges) << style;
         EXPECT_EQ(map_.ConstructFrame(map_.Canvas()), width);
     }
+}
+
+TEST_F(GeoMap, LetsTheHostDrawOverTheLandMarksAndUnderTheFrame) {
+    Place(lmSquare, 5, false);
+    TColor underHost = clNone;
+    map_.OnDataRendered = [&](TObject& sender, TCanvas& canvas) {
+        EXPECT_EQ(&sender, &map_);
+        underHost = canvas.Pixels(50, 50);
+        canvas.Brush().SetColor(clYellow);
+        canvas.FillRect({0, 0, 200, 150});
+    };
+    map_.Paint();
+    EXPECT_EQ(underHost, clLime);
+    EXPECT_EQ(map_.Canvas().Pixels(0, 0), clBlack);
+    EXPECT_EQ(map_.Canvas().Pixels(1, 1), clYellow);
 }
 
 TEST_F(GeoMap, LetsOnDataRenderedSeeEveryChangeAndNothingElse) {

@@ -6,6 +6,7 @@
 
 #include <support/gui/picture.h>
 
+#include <array>
 #include <climits>
 #include <cmath>
 #include <complex>
@@ -99,8 +100,10 @@ TEST(MapCalibration, LeavesOutALineOfFewerThanThreePoints) {
     calibration.AddPoint(gtlParallel, 10, {5, 5});
     EXPECT_NEAR(calibration.Longitude({1, 1}).value(), 15.01, 1e-9);
     EXPECT_NEAR(calibration.Latitude({1, 1}).value(), 48.99, 1e-9);
-    EXPECT_EQ(calibration.Table()(1, 5), -1);
-    EXPECT_NEAR(calibration.Table()(3, 2), 200, 1e-9);
+    const TMatrix table = calibration.Table();
+    EXPECT_EQ((std::array{table(1, 1), table(1, 3), table(2, 3), table(1, 5)}),
+              (std::array{1.0, 0.0, 16.0, -1.0}));
+    EXPECT_NEAR(table(3, 2), 200, 1e-9);
 
     calibration.RemovePoint(gtlMeridian, 17, {200, 0});
     TPoint pixel{7, 7};
