@@ -59,7 +59,18 @@ TEST(Format, WritesRealsInThreeForms) {
         EXPECT_EQ(FormatExponent(value, digits), exponent);
         EXPECT_EQ(FormatGeneral(value, digits), general);
     }
-    EXPECT_EQ(FloatToStr(0.1 + 0.2), "0.3");
+}
+
+TEST(FloatToStr, KeepsFifteenDigitsAndSwitchesToAnExponentOutsideThem) {
+    const std::pair<double, std::string_view> cases[] = {{0.1 + 0.2, "0.3"},
+                                                         {-48.2, "-48.2"},
+                                                         {1.0 / 3, "0.333333333333333"},
+                                                         {123456789012345, "123456789012345"},
+                                                         {999999999999999.9, "1E15"},
+                                                         {1e15, "1E15"},
+                                                         {0.00001, "0.00001"},
+                                                         {-2.5e-7, "-2.5E-7"}};
+    for (const auto& [value, text] : cases) EXPECT_EQ(FloatToStr(value), text) << text;
 }
 
 TEST(Format, PadsIntegersBehindTheSign) {
