@@ -1,6 +1,7 @@
 #include "formats.h"
 
 #include <orv/foundation/streams.h>
+#include <orv/runtime/format.h>
 #include <orv/runtime/textfile.h>
 
 #include <QBuffer>
@@ -220,6 +221,26 @@ std::string Expand(const std::string& code) {
     return {block.begin(), block.begin() + decoder.Finish(block)};
 }
 
+// Lines, numbers, markers and elements taken straight off a stream, each where the one before stopped.
+std::string Scan(const std::string& text) {
+    constexpr std::string_view kElements[] = {"other", "/data", "invalidtag"};
+    constexpr std::string_view kMarkers[] = {"end", "\r\n"};
+    TMemoryStream stream(text);
+    std::string attr;
+    std::string value;
+    int found = 0;
+    bool atEnd = false;
+    std::string result = ReadLnStream(stream, atEnd, 4) + "|";
+    result += FloatToStr(ScanStreamFPNum(stream, true, 3)) + "|";
+    result += std::to_string(ScanStreamDecimal(stream)) + "|";
+    result += ReadStreamUntil(stream, "<data", found) + "|";
+    result += std::to_string(ScanStreamForXMLTag(stream, "item", attr, value)) + attr + value + "|";
+    result += std::to_string(ReadNextTagInStream(stream, kElements, attr, value)) + attr + value + "|";
+    result += ReadStreamUntilTagList(stream, kMarkers, found) + std::to_string(found) + "|";
+    while (!atEnd) result += ReadLnStream(stream, atEnd, 2) + "|";
+    return result;
+}
+
 std::vector<Format> NumberFormats() {
     return {
         Xml<TMatrix>("MatrixXml"),
@@ -325,6 +346,10 @@ std::vector<Format> TextFormats() {
              "C\xA5\xFF\xA5 end",
              Expand),
         Text("UuLine", UUEncodeStr(kSubject), [](auto& line) { return UUDecodeStr(line); }),
+        Text("StreamText",
+             "header line\r\n  -12.5e3 42 x\r\n<data id=\"1\"><item n=\"2\">3.5</item><other a=\"b\"/>"
+             "</data> end\r\ntail\rlast",
+             Scan),
         Text("StreamCommands", kStreamCommands, Extract),
         Text("Replacement", R"(x[0-9]+\.?.*(abc)*\#41)", Replace),
         Foreign<TGrep>(

@@ -10,6 +10,8 @@
 #include <support/molecules.h>
 #include <support/tempfolder.h>
 
+#include <cmath>
+
 namespace orv::test {
 namespace {
 
@@ -164,6 +166,25 @@ void Fill(TCTab& structure, const Numbers& n) {
     }
 }
 
+void Fill(TFastFourierHolder& holder, const Numbers& n) {
+    TFastFourier& transform = holder.Component();
+    transform.SetNumData(16);
+    for (int i = 1; i <= transform.SpectrumSize(); ++i) {
+        transform.SetRealVal(i, n(std::sin(0.8 * i) + 0.5));
+        transform.SetImagVal(i, n(0));
+    }
+}
+
+void Fill(TKohonenHolder& holder, const Numbers& n) {
+    TKohonen& network = holder.Component();
+    const TMatrix data{{n(1.5), n(2)}, {n(3), n(1234.5)}, {n(-1), n(0.25)}, {n(0.5), n(-7)}};
+    network.SetSizeX(2);
+    network.SetSizeY(2);
+    network.SetNrOfInSens(2);
+    network.SetNrOfTrnSteps(3);
+    network.SetDataMat(data);
+}
+
 void Fill(TMatrix& matrix) {
     matrix = TMatrix{{1234.5, 0, -3}, {2.5e-7, 1e30, 4}};
 }
@@ -284,6 +305,51 @@ bool Use(TCTab& structure) {
     copy.RotateWithPCA();
     graph.OptimizeMolShape(100);
     copy.StripfromChains();
+    return true;
+}
+
+bool Use(TFastFourierHolder& holder) {
+    TFastFourier& transform = holder.Component();
+    if (transform.SpectrumSize() > 4096) return false;
+    transform.Transform();
+    for (int line = 0; line <= transform.SpectrumSize() / 2; ++line) {
+        transform.GetPowerSpec(line);
+        transform.GetPhase(line);
+        transform.FreqOfLine(line, 1e-3);
+    }
+    transform.RMS(0, transform.SpectrumSize() / 2);
+    transform.GetMaxMagni();
+    transform.InverseTransform();
+    return true;
+}
+
+bool Use(TKohonenHolder& holder) {
+    TKohonen& network = holder.Component();
+    if (!IsSmall(network.SizeX(), network.SizeY(), network.NrOfInSens()) || network.NrOfTrnSteps() > 1000) {
+        return false;
+    }
+    network.StandardizeData();
+    SetRandSeed(1);
+    network.Trainit();
+    return Use(network);
+}
+
+bool Use(TRLEncoderHolder& holder) {
+    TRLEncoder& encoder = holder.Component();
+    if (encoder.BufLeng() > 100'000) return false;
+    std::vector<std::uint8_t> block(encoder.BufLeng());
+    const std::vector<std::uint8_t> data = {1, 1, 1, 1, 2, 0xA5, 0xA5, 3, 3, 3, 3, 3, 3, 0, 0};
+    std::vector<std::uint8_t> code;
+    for (bool ready = encoder.Encode(data); ready; ready = encoder.Encode({})) {
+        encoder.GetResult(block);
+        code.insert(code.end(), block.begin(), block.end());
+    }
+    code.insert(code.end(), block.begin(), block.begin() + encoder.Finish(block));
+    encoder.Reset();
+    for (const std::uint8_t byte : code) {
+        if (encoder.Decode(byte)) encoder.GetResult(block);
+    }
+    encoder.Finish(block);
     return true;
 }
 

@@ -8,8 +8,11 @@
 #include <orv/charts/zezave.h>
 #include <orv/chemistry/cform.h>
 #include <orv/chemistry/chemgrph.h>
+#include <orv/controls/fourierholder.h>
+#include <orv/controls/kohonenholder.h>
 #include <orv/controls/numio.h>
 #include <orv/controls/replist.h>
+#include <orv/controls/rlencoderholder.h>
 #include <orv/controls/zaveza.h>
 #include <orv/foundation/dstruct.h>
 #include <orv/foundation/stringl.h>
@@ -38,6 +41,8 @@ void Fill(TNumIO& input, const Numbers& n = std::identity());
 void Fill(TMolForm& formula, const Numbers& n = std::identity());
 void Fill(TChemGraph& graph, const Numbers& n = std::identity());
 void Fill(TCTab& structure, const Numbers& n = std::identity());
+void Fill(TFastFourierHolder& holder, const Numbers& n = std::identity());
+void Fill(TKohonenHolder& holder, const Numbers& n = std::identity());
 void Fill(TMatrix& matrix);
 void Fill(TIntMatrix& matrix);
 void Fill(SparseMatrix& matrix);
@@ -59,6 +64,9 @@ bool Use(TReportListView& list);
 bool Use(TZAveZa& table);
 bool Use(TMolForm& formula);
 bool Use(TCTab& structure);
+bool Use(TFastFourierHolder& holder);
+bool Use(TKohonenHolder& holder);
+bool Use(TRLEncoderHolder& holder);
 bool Use(TMatrix& matrix);
 bool Use(TIntMatrix& matrix);
 bool Use(TMat3D& array);
