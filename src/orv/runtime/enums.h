@@ -15,18 +15,21 @@
 
 #include <initializer_list>
 
-#if defined(QT_CORE_LIB) || defined(Q_MOC_RUN)
-#include <QtCore/qobjectdefs.h>
-
-/// Opens a namespace that holds marked enumerations. A namespace may be marked in one header only.
+// Without the controls the marks are empty, and the core needs nothing but the standard library. The
+// controls' library names the header that gives them their meaning; the meta-object compiler knows the
+// words they stand for without it.
+#if defined(Q_MOC_RUN)
 #define ORV_ENUM_NAMESPACE Q_NAMESPACE
-/// Marks an enumeration.
 #define ORV_ENUM(Enum) Q_ENUM_NS(Enum)
-/// Marks the enumeration behind a `TSet`. It needs an enumerator of value 0 for the empty set.
 #define ORV_SET_ENUM(Enum) Q_FLAG_NS(Enum)
+#elif defined(ORVELLE_ENUM_MARKS)
+#include ORVELLE_ENUM_MARKS
 #else
+/// Opens a namespace that holds marked enumerations. A namespace may be marked in one header only.
 #define ORV_ENUM_NAMESPACE
+/// Marks an enumeration.
 #define ORV_ENUM(Enum)
+/// Marks the enumeration behind a `TSet`. It needs an enumerator of value 0 for the empty set.
 #define ORV_SET_ENUM(Enum)
 #endif
 
