@@ -22,6 +22,11 @@ constexpr bool IsLetter(char c) {
     return LowerCase(c) != UpperCase(c);
 }
 
+/// A byte below the blank: a tab, a line end or another control character.
+constexpr bool IsControl(char c) {
+    return static_cast<unsigned char>(c) < ' ';
+}
+
 /// `text` with A..Z turned into a..z.
 std::string LowerCase(std::string_view text);
 

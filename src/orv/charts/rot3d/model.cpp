@@ -40,11 +40,9 @@ struct Spread {
         highest = std::max(highest, coordinate);
     }
 
-    bool IsFlat() const { return !(static_cast<long double>(highest) - lowest > kLeastExtent); }
-
-    double Scale() const {
-        return IsFlat() ? 1 : static_cast<double>(kAutoExtent / (static_cast<long double>(highest) - lowest));
-    }
+    long double Extent() const { return static_cast<long double>(highest) - lowest; }
+    bool IsFlat() const { return !(Extent() > kLeastExtent); }
+    double Scale() const { return IsFlat() ? 1 : static_cast<double>(kAutoExtent / Extent()); }
 };
 
 // The scale of the widest axis. One along which the data are flat has no scale of its own: taken as 1, it

@@ -1,6 +1,5 @@
 // The cells of a string array and the shape of its table.
 #include <orv/foundation/dstruct/stringarray.h>
-#include <orv/foundation/stringl.h>
 #include <orv/runtime/allocation.h>
 #include <orv/runtime/format.h>
 #include <orv/runtime/text.h>
@@ -51,7 +50,7 @@ void TStringArray::SetString(int col, int row, std::string_view text) {
 double TStringArray::GetAsNumber(int col, int row) const {
     // Only blanks may stand around the number, as they may around any other.
     const std::string_view text = Text(col, row);
-    const bool blanksOnly = Trim(text).size() == StripLTBlanks(text).size();
+    const bool blanksOnly = std::ranges::none_of(text, IsControl);
     if (const auto value = ParseReal(text); value && blanksOnly) return *value;
     throw EORVDStructError("TStringList: Invalid numeric string: [" + std::to_string(col) + "," +
                            std::to_string(row) + "]: " + GetString(col, row));

@@ -11,10 +11,6 @@ namespace {
 constexpr unsigned kNoDigit = 36;
 constexpr int kMaxExponent = 4200;
 
-bool IsControl(char c) {
-    return static_cast<unsigned char>(c) < ' ';
-}
-
 unsigned DigitValue(char c) {
     if (IsDigit(c)) return c - '0';
     return IsLetter(c) ? LowerCase(c) - 'a' + 10 : kNoDigit;

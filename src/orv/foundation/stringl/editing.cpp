@@ -1,4 +1,5 @@
 #include <orv/foundation/stringl.h>
+#include <orv/runtime/text.h>
 
 #include <algorithm>
 
@@ -6,10 +7,6 @@ namespace orv {
 namespace {
 
 constexpr auto npos = std::string_view::npos;
-
-bool IsControl(unsigned char c) {
-    return c < ' ';
-}
 
 // The index of the first `subStr` at or after `from`, or `npos`; an empty one is never found.
 std::size_t Find(std::string_view subStr, std::string_view text, std::size_t from, bool ignoreCase) {
