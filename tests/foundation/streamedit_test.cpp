@@ -73,6 +73,12 @@ TEST(ExtractFromStream, EndsALoopWithoutLimitWhosePassStaysWhereItBegan) {
     for (const auto& [input, program, output] : cases) EXPECT_EQ(Extract(input, program), output) << program;
 }
 
+TEST(SearchAndReplace, IgnoresTheCaseOfALetterGivenByItsCode) {
+    TMemoryStream text("Ab ab aB");
+    EXPECT_TRUE(SearchAndReplace(text, text, "\\#41\\#62", "x", true));
+    EXPECT_EQ(text.Memory(), "x x x");
+}
+
 TEST(ExtractFromStream, MarksOutliveARunAndStayInsideAShorterInput) {
     Extract("0123456789", "incpos 2|setmark 5|endpos|setmark 6");
     EXPECT_EQ(Extract("abcde", "copyabs 5 6"), "cde");

@@ -1,5 +1,6 @@
 #include <orv/foundation/math1.h>
 #include <orv/foundation/stringl/grepcompiler.h>
+#include <orv/runtime/text.h>
 
 #include <algorithm>
 #include <optional>
@@ -149,9 +150,10 @@ private:
 
 }  // namespace
 
-GrepError CompilePattern(std::string_view pattern, std::vector<TGrepToken>& tokens) {
+GrepError CompilePattern(std::string_view pattern, bool ignoreCase, std::vector<TGrepToken>& tokens) {
+    // Folded after the codes are read, so that a letter given by its code is folded as a typed one is.
     const std::string resolved = ResolveHexEscapes(pattern);
-    return Compiler(resolved, tokens).Run();
+    return Compiler(ignoreCase ? LowerCase(resolved) : resolved, tokens).Run();
 }
 
 }  // namespace orv::stringl

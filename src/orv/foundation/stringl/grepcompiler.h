@@ -23,7 +23,8 @@ enum class GrepError {
     TooLong
 };
 
-/// Replaces `tokens` by those of `pattern`, up to its first fault.
-GrepError CompilePattern(std::string_view pattern, std::vector<TGrepToken>& tokens);
+/// Replaces `tokens` by those of `pattern`, up to its first fault. With `ignoreCase` the letters of the
+/// pattern, those given by their codes included, become lower case.
+GrepError CompilePattern(std::string_view pattern, bool ignoreCase, std::vector<TGrepToken>& tokens);
 
 }  // namespace orv::stringl
