@@ -98,6 +98,17 @@ TEST(TGrep, IgnoresTheCaseOfALetterGivenByItsCode) {
     }
 }
 
+TEST(TGrep, IgnoresCaseInARangeDrawnBetweenTheEndsAsWritten) {
+    const std::pair<std::string_view, Range> cases[] = {
+        {"[A-_]+", {2, 4}}, {"[^A-_]+", {1, 1}}, {"[A-z]+", {2, 5}}, {"[Z-a]+", {4, 5}}, {"[A-C]+", {2, 3}}};
+    for (const auto& [pattern, range] : cases) {
+        TGrep grep;
+        grep.SetIgnoreCase(true);
+        grep.SetRegExp(pattern);
+        EXPECT_EQ(Match(grep, "@bB_`"), range) << pattern;
+    }
+}
+
 // The standard matcher with lazy repetitions is the reference, also for each token's share.
 TEST(TGrep, AgreesWithPlainBacktrackingOnRandomPatterns) {
     const std::string items[] = {"(a)", "(b)", "(ab)", "(aab)", ".", "[ab]", "[^a]"};
