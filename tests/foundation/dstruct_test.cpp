@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <set>
 
 namespace orv {
 namespace {
@@ -101,7 +102,21 @@ TEST(TFifo, KeepsTheOrderWhileWrappingBothWays) {
     }
 }
 
-Bytes EncodeRuns(const Bytes& data, int blockLength) {
+// Calls Finish again while it fills the block, as the encoder's documentation asks, but no more often
+// than `calls` times: `done` tells whether that was enough.
+void FinishAll(TRLEncoder& coder, Bytes& block, Bytes& out, int calls, bool& done) {
+    int count = std::ssize(block);
+    for (; count == std::ssize(block) && calls > 0; --calls) {
+        count = coder.Finish(block);
+        out.insert(out.end(), block.begin(), block.begin() + count);
+    }
+    done = count < std::ssize(block);
+}
+
+// At most 3 bytes more than a block are left for Finish, so that four calls always suffice.
+constexpr int kFinishCalls = 4;
+
+Bytes EncodeRuns(const Bytes& data, int blockLength, bool& done) {
     TRLEncoder encoder;
     encoder.SetBufLeng(blockLength);
     Bytes block(blockLength);
@@ -110,11 +125,31 @@ Bytes EncodeRuns(const Bytes& data, int blockLength) {
         encoder.GetResult(block);
         coded.insert(coded.end(), block.begin(), block.end());
     }
-    for (int count = blockLength; count == blockLength;) {
-        count = encoder.Finish(block);
-        coded.insert(coded.end(), block.begin(), block.begin() + count);
-    }
+    FinishAll(encoder, block, coded, kFinishCalls, done);
     return coded;
+}
+
+Bytes EncodeRuns(const Bytes& data, int blockLength) {
+    bool done = false;
+    Bytes coded = EncodeRuns(data, blockLength, done);
+    EXPECT_TRUE(done) << "Finish went on filling blocks";
+    return coded;
+}
+
+// Fetches a block whenever one is ready, as a caller that does not know the length of the result does.
+Bytes DecodeRuns(const Bytes& coded, int blockLength, bool& done) {
+    TRLEncoder decoder;
+    decoder.SetBufLeng(blockLength);
+    Bytes block(blockLength);
+    Bytes plain;
+    for (const std::uint8_t b : coded) {
+        if (!decoder.Decode(b)) continue;
+        decoder.GetResult(block);
+        plain.insert(plain.end(), block.begin(), block.end());
+    }
+    // One run that comes out in pieces of one byte can leave a block for each byte that it holds.
+    FinishAll(decoder, block, plain, std::ssize(coded) * 255 + kFinishCalls, done);
+    return plain;
 }
 
 TEST(TRLEncoder, WritesShortRunsAsLiteralsExceptTheLastAndTheLeadIn) {
@@ -123,6 +158,34 @@ TEST(TRLEncoder, WritesShortRunsAsLiteralsExceptTheLastAndTheLeadIn) {
                                                          {std::string(300, 'x'), "\xA5\xFFx\xA5\x2Dx"},
                                                          {std::string(255, 'x'), "\xA5\xFFx\xA5\0x"s}};
     for (const auto& [plain, coded] : cases) EXPECT_EQ(EncodeRuns(ToBytes(plain), 256), ToBytes(coded));
+}
+
+TEST(TRLEncoder, GivesBackExactlyWhatWentInWhateverTheBlockLength) {
+    const Bytes plains[] = {
+        {}, ToBytes("x"), ToBytes("\xA5"), ToBytes("ab"), Bytes(255, 7), Bytes(256, 0xA5), Runs(40)};
+    std::set<int> endless;
+    std::set<int> changed;
+    for (int blockLength = 1; blockLength <= 300; ++blockLength) {
+        for (const Bytes& plain : plains) {
+            bool encoded = false;
+            bool decoded = false;
+            const Bytes back = DecodeRuns(EncodeRuns(plain, blockLength, encoded), blockLength, decoded);
+            if (!encoded || !decoded) endless.insert(blockLength);
+            if (back != plain) changed.insert(blockLength);
+        }
+    }
+    EXPECT_THAT(endless, testing::IsEmpty()) << "block lengths where Finish never stops filling blocks";
+    EXPECT_THAT(changed, testing::IsEmpty()) << "block lengths where the bytes came back changed";
+}
+
+TEST(TRLEncoder, FinishesADecodingWithTheBytesDecodedAndNothingElse) {
+    const std::pair<std::string, std::string> cases[] = {
+        {""s, ""}, {"A\xA5\4B"s, "ABBBB"}, {"\xA5\0B"s, ""}, {"AB\xA5"s, "AB"}, {"A\xA5\2"s, "A"}};
+    for (const auto& [coded, plain] : cases) {
+        bool done = false;
+        EXPECT_EQ(DecodeRuns(ToBytes(coded), 256, done), ToBytes(plain)) << coded;
+        EXPECT_TRUE(done);
+    }
 }
 
 TEST(TRLEncoder, LosesNothingHoweverMuchPilesUp) {

@@ -80,6 +80,35 @@ TEST(TGrep, IgnoresCaseWhicheverIsSetFirst) {
     EXPECT_EQ(Match(grep, "abc ABc"), Range(5, 7));
 }
 
+TEST(TGrep, IgnoresTheCaseOfALetterGivenByItsCode) {
+    const struct {
+        std::string_view pattern, subject;
+        bool ignoreCase;
+        Range range;
+    } cases[] = {{"\\#41", "xA", true, {2, 2}},      {"\\#41", "xa", true, {2, 2}},
+                 {"\\#61", "xA", true, {2, 2}},      {"\\#61", "xa", true, {2, 2}},
+                 {"x\\#41+", "xAaAb", true, {1, 4}}, {"[\\#41-\\#43]+", "xbCa", true, {2, 4}},
+                 {"(\\#41b)", "xAB", true, {2, 3}},  {"[^\\#41]", "aAb", true, {3, 3}},
+                 {"\\#41", "aA", false, {2, 2}},     {"\\#61", "Aa", false, {2, 2}}};
+    for (const auto& [pattern, subject, ignoreCase, range] : cases) {
+        TGrep grep;
+        grep.SetIgnoreCase(ignoreCase);
+        grep.SetRegExp(pattern);
+        EXPECT_EQ(Match(grep, subject), range) << pattern << " on " << subject;
+    }
+}
+
+TEST(TGrep, IgnoresCaseInARangeDrawnBetweenTheEndsAsWritten) {
+    const std::pair<std::string_view, Range> cases[] = {
+        {"[A-_]+", {2, 4}}, {"[^A-_]+", {1, 1}}, {"[A-z]+", {2, 5}}, {"[Z-a]+", {4, 5}}, {"[A-C]+", {2, 3}}};
+    for (const auto& [pattern, range] : cases) {
+        TGrep grep;
+        grep.SetIgnoreCase(true);
+        grep.SetRegExp(pattern);
+        EXPECT_EQ(Match(grep, "@bB_`"), range) << pattern;
+    }
+}
+
 // The standard matcher with lazy repetitions is the reference, also for each token's share.
 TEST(TGrep, AgreesWithPlainBacktrackingOnRandomPatterns) {
     const std::string items[] = {"(a)", "(b)", "(ab)", "(aab)", ".", "[ab]", "[^a]"};

@@ -56,6 +56,29 @@ TEST(ExtractFromStream, RunsEachCommand) {
     for (const auto& [input, program, output] : cases) EXPECT_EQ(Extract(input, program), output) << program;
 }
 
+TEST(ExtractFromStream, EndsALoopWithoutLimitWhosePassStaysWhereItBegan) {
+    const struct {
+        std::string input, program, output;
+    } cases[] = {
+        {"x=1;x=22;x=333;  tail",
+         "label 0|find x=|iffound|setmark 0|find ;|incpos -2|setmark 1|copyabs 0 1|insert ,|endif|"
+         "ifnotfound|insert end|endif|loop 0 0",
+         "1,22,333,end"},
+        {"abc", "find x|insert ?|loop 7 0", "?"},
+        {"abcdef", "label 0|setmark 0|copyrel 2|moveto 0|loop 0 0", "ab"},
+        {"abc", "label 0|label 1|insert .|loop 1 0|copyrel 1|loop 0 0", ".a.b"},
+        // A loop with a limit repeats as often as it says, whether it moves or not.
+        {"abc", "label 1|insert a|loop 1 3", "aaa"},
+    };
+    for (const auto& [input, program, output] : cases) EXPECT_EQ(Extract(input, program), output) << program;
+}
+
+TEST(SearchAndReplace, IgnoresTheCaseOfALetterGivenByItsCode) {
+    TMemoryStream text("Ab ab aB");
+    EXPECT_TRUE(SearchAndReplace(text, text, "\\#41\\#62", "x", true));
+    EXPECT_EQ(text.Memory(), "x x x");
+}
+
 TEST(ExtractFromStream, MarksOutliveARunAndStayInsideAShorterInput) {
     Extract("0123456789", "incpos 2|setmark 5|endpos|setmark 6");
     EXPECT_EQ(Extract("abcde", "copyabs 5 6"), "cde");

@@ -5,6 +5,8 @@
 #include <orv/runtime/arithmetic.h>
 #include <orv/runtime/random.h>
 
+#include <gmock/gmock.h>
+
 #include <numbers>
 
 #include "analysis_support.h"
@@ -258,6 +260,33 @@ TEST(NearestNeighbors, PreferTheLaterRowAndMarkWhatIsMissing) {
     list = TMatrix(2, 80);
     FindNearestNeighbors(80, TMatrix(1, 100), 1, 100, {0}, list);
     EXPECT_EQ(Numbers({list(1, 50), list(1, 51)}), Numbers({51, 0}));
+}
+
+TEST(NearestNeighbors, LookOnlyAtRowsThatTheMatrixHas) {
+    const TMatrix data{{3, 4}, {9, 9}, {-3, 4}};
+    constexpr auto kNone = static_cast<double>(MaxReal);
+    const struct {
+        int loRow, hiRow;
+        Table<double> nearest;
+    } cases[] = {{1, 7, {{3, 5}, {1, 5}, {2, std::hypot(9, 9)}}},
+                 {-4, 2, {{1, 5}, {2, std::hypot(9, 9)}, {0, kNone}}},
+                 {3, 1, {{3, 5}, {1, 5}, {2, std::hypot(9, 9)}}},
+                 {5, 9, {{3, 5}, {0, kNone}, {0, kNone}}}};
+    for (const auto& [loRow, hiRow, nearest] : cases) {
+        TMatrix list(2, 3);
+        FindNearestNeighbors(3, data, loRow, hiRow, {0, 0}, list);
+        EXPECT_EQ(RowsOf(list), nearest) << loRow << ".." << hiRow;
+        list = TMatrix(2, 3);
+        FindNearestNeighbors(3, data, loRow, hiRow, {0, 0}, list, [](int row) { return 100.0 - row; });
+        EXPECT_THAT(RowsOf(list), testing::Each(testing::ElementsAre(testing::Le(3), testing::_)));
+    }
+
+    TMatrix moved = data;
+    const TMatrix keeper = std::move(moved);
+    TMatrix list(2, 3);
+    list.Fill(7);
+    FindNearestNeighbors(3, moved, 1, 3, {0, 0}, list);
+    EXPECT_EQ(RowsOf(list), (Table<double>(3, {7, 7}))) << "no rows, no neighbours";
 }
 
 TEST(NearestNeighbors, EstimateATargetAndTheDensity) {

@@ -19,6 +19,7 @@ void TRLEncoder::SetBufLeng(int value) {
 }
 
 bool TRLEncoder::Encode(std::span<const std::uint8_t> data) {
+    runToClose_ = true;
     for (const std::uint8_t b : data) {
         if (runCount_ > 0 && b != runValue_) CloseRun();
         runValue_ = b;
@@ -53,12 +54,15 @@ void TRLEncoder::GetResult(std::span<std::uint8_t> data) {
 }
 
 int TRLEncoder::Finish(std::span<std::uint8_t> data) {
-    WriteRun();
+    // Only once: a second closing run would make the caller's loop over Finish endless for blocks of
+    // three bytes or less.
+    if (std::exchange(runToClose_, false)) WriteRun();
     return TakeBlock(data);
 }
 
 void TRLEncoder::Reset() {
     buffer_.clear();
+    runToClose_ = false;
     state_ = rlData;
     runCount_ = 0;
     runValue_ = 0;

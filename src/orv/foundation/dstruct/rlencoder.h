@@ -10,7 +10,8 @@
 //     }
 //     Send(std::span(block).first(encoder.Finish(block)));  // again if that filled the block
 //
-// One object does one job at a time; Reset starts the next.
+// Decoding ends in the same way; Finish then adds nothing of its own. One object does one job at a time;
+// Reset starts the next.
 #pragma once
 
 #include <orv/foundation/dstruct/error.h>
@@ -44,9 +45,9 @@ public:
     /// Moves a block into `data` if one is ready. What does not fit stays in the buffer.
     void GetResult(std::span<std::uint8_t> data);
 
-    /// Closes the pending run with three bytes, also when it is empty, moves up to a block into `data`
-    /// and returns the number of bytes moved. After decoding, this fetches the incomplete last block
-    /// followed by those three bytes.
+    /// Moves up to a block into `data` and returns the number of bytes moved. The first call after
+    /// encoding first closes the pending run with three bytes, also when it is empty; the calls after it,
+    /// and every call after decoding, only fetch what is left.
     int Finish(std::span<std::uint8_t> data);
 
     /// Forgets the buffered bytes and any run that was begun.
@@ -61,6 +62,7 @@ private:
 
     int bufLeng_ = 256;
     std::deque<std::uint8_t> buffer_;
+    bool runToClose_ = false;  // from Encode until Finish
     TDecodeSt state_ = rlData;
     std::uint8_t runCount_ = 0;
     std::uint8_t runValue_ = 0;

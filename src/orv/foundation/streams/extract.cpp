@@ -57,6 +57,7 @@ public:
     Interpreter(TStream& input, TMemoryStream& output, const TStringList& lines)
         : input_(input), output_(output), lines_(lines) {
         ResetTable();
+        passStarts_.fill(input_.Position());
     }
 
     void Run() {
@@ -177,15 +178,24 @@ private:
 
     // The flow of the program
     void Label(Arguments args) {
-        if (const auto label = args.Slot()) loopStarts_[*label] = next_;
+        if (const auto label = args.Slot()) {
+            loopStarts_[*label] = next_;
+            passStarts_[*label] = input_.Position();
+        }
     }
 
+    // A pass of a loop without limit that ends where it began has stopped working through the input, and
+    // would most likely be repeated forever: it is the last.
     void Loop(Arguments args) {
         const auto label = args.Slot();
         const int count = args.Number();
         if (!label) return;
-        const bool again = ++loopCounts_[*label] < count || count == 0;
-        if (again && input_.Position() < LastByte()) next_ = loopStarts_[*label];
+        const std::int64_t position = input_.Position();
+        const bool again = ++loopCounts_[*label] < count || (count == 0 && position != passStarts_[*label]);
+        if (again && position < LastByte()) {
+            next_ = loopStarts_[*label];
+            passStarts_[*label] = position;
+        }
     }
 
     void IfFound(Arguments) {
@@ -212,6 +222,7 @@ private:
     bool found_ = false;
     std::array<int, kSlots> loopStarts_{};  // the line after each label
     std::array<std::int64_t, kSlots> loopCounts_{};
+    std::array<std::int64_t, kSlots> passStarts_{};  // where the present pass of each loop began
     std::array<char, kByteValues> table_{};
 };
 

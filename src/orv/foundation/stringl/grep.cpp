@@ -1,6 +1,5 @@
 #include <orv/foundation/stringl/grep.h>
 #include <orv/foundation/stringl/grepcompiler.h>
-#include <orv/runtime/text.h>
 #include <orv/runtime/textfile.h>
 
 #include <algorithm>
@@ -59,8 +58,7 @@ void TGrep::SetRegExp(std::string_view pattern) {
 
 int TGrep::CompileRegExp(std::string_view pattern) {
     takesWholeSubject_ = pattern == kWholeSubject && pattern_ == kWholeSubject;
-    const std::string cased = ignoreCase_ ? LowerCase(pattern) : std::string(pattern);
-    errorCode_ = static_cast<int>(stringl::CompilePattern(cased, tokens_));
+    errorCode_ = static_cast<int>(stringl::CompilePattern(pattern, ignoreCase_, tokens_));
     return errorCode_;
 }
 

@@ -1,5 +1,6 @@
 #include <orv/foundation/math1.h>
 #include <orv/foundation/stringl/grepcompiler.h>
+#include <orv/runtime/text.h>
 
 #include <algorithm>
 #include <optional>
@@ -24,7 +25,8 @@ std::string ResolveHexEscapes(std::string_view pattern) {
 
 class Compiler {
 public:
-    Compiler(std::string_view pattern, std::vector<TGrepToken>& tokens) : rest_(pattern), tokens_(tokens) {}
+    Compiler(std::string_view pattern, bool ignoreCase, std::vector<TGrepToken>& tokens)
+        : rest_(pattern), tokens_(tokens), ignoreCase_(ignoreCase) {}
 
     GrepError Run() {
         tokens_.clear();
@@ -68,7 +70,7 @@ private:
     void AppendCharacter(char c) {
         TGrepToken& token = tokens_.back();
         if (token.Length == TGrep::kMaxLiteral) return Fail(GrepError::TooLong);
-        token.Characters[++token.Length] = c;
+        token.Characters[++token.Length] = ignoreCase_ ? LowerCase(c) : c;
     }
 
     void ParseNext() {
@@ -125,19 +127,39 @@ private:
         const bool negated = Accept('^');
         if (Accept('-')) return Fail(GrepError::MisplacedMinus);
 
+        const bool complete = ReadMembers(set);
+        if (ignoreCase_) FoldMembers(set);
+        if (!complete || !negated) return;
+        for (char& mark : set.Characters) {
+            mark = mark == TGrepToken::kMember ? TGrepToken::kNonMember : TGrepToken::kMember;
+        }
+    }
+
+    // Up to the closing bracket; false at a fault.
+    bool ReadMembers(TGrepToken& set) {
         unsigned char lastMember = 0;
         while (!Done() && !Accept(']')) {
             // A minus with nothing behind it to end a range is a member like any other.
             const bool isRange = rest_.size() > 1 && rest_[1] != ']' && Accept('-');
-            if (Accept('^')) return Fail(GrepError::CircumflexInSet);
+            if (Accept('^')) {
+                Fail(GrepError::CircumflexInSet);
+                return false;
+            }
             const unsigned char member = TakeLiteral();
             const auto [low, high] = std::minmax({isRange ? lastMember : member, member});
             std::fill_n(set.Characters.begin() + low, high - low + 1, TGrepToken::kMember);
             lastMember = low;
         }
-        if (!negated) return;
-        for (char& mark : set.Characters) {
-            mark = mark == TGrepToken::kMember ? TGrepToken::kNonMember : TGrepToken::kMember;
+        return true;
+    }
+
+    // The matcher sees the subject in lower case. The members are folded only once the ranges are
+    // drawn, since folding their ends would move them: [A-_] would become [_-a].
+    static void FoldMembers(TGrepToken& set) {
+        for (int upper = 'A'; upper <= 'Z'; ++upper) {
+            const int lower = upper - 'A' + 'a';
+            if (set.Characters[upper] == TGrepToken::kMember) set.Characters[lower] = TGrepToken::kMember;
+            set.Characters[upper] = TGrepToken::kNonMember;
         }
     }
 
@@ -145,13 +167,14 @@ private:
     std::vector<TGrepToken>& tokens_;
     Place place_ = Place::Start;
     GrepError error_ = GrepError::None;
+    bool ignoreCase_;
 };
 
 }  // namespace
 
-GrepError CompilePattern(std::string_view pattern, std::vector<TGrepToken>& tokens) {
-    const std::string resolved = ResolveHexEscapes(pattern);
-    return Compiler(resolved, tokens).Run();
+GrepError CompilePattern(std::string_view pattern, bool ignoreCase, std::vector<TGrepToken>& tokens) {
+    // Folded after the codes are read, so that a letter given by its code is folded as a typed one is.
+    return Compiler(ResolveHexEscapes(pattern), ignoreCase, tokens).Run();
 }
 
 }  // namespace orv::stringl

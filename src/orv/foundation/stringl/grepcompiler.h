@@ -23,7 +23,9 @@ enum class GrepError {
     TooLong
 };
 
-/// Replaces `tokens` by those of `pattern`, up to its first fault.
-GrepError CompilePattern(std::string_view pattern, std::vector<TGrepToken>& tokens);
+/// Replaces `tokens` by those of `pattern`, up to its first fault. With `ignoreCase` the tokens are made
+/// for a subject in lower case: their letters, those given by their codes included, are lower-cased, and
+/// a set's members once its ranges are drawn.
+GrepError CompilePattern(std::string_view pattern, bool ignoreCase, std::vector<TGrepToken>& tokens);
 
 }  // namespace orv::stringl

@@ -81,8 +81,9 @@ double CalcGaussKernelMat(const TVector& vec, const TMatrix& mat, int row, doubl
 void FindNearestNeighbors(int k, const TMatrix& dataMat, int loRow, int hiRow, const TVector& datVec,
                           TMatrix& nnList, const std::function<double(int row)>& distFunc) {
     k = std::clamp(k, 0, std::min(kMaxNeighbors, dataMat.NrOfRows()));
-    const auto nearest = distFunc ? Nearest(k, {loRow, hiRow}, std::cref(distFunc))
-                                  : Nearest(k, {loRow, hiRow}, DistanceFrom(datVec.Elements(), dataMat));
+    const detail::IndexRange rows = detail::Clamped(loRow, hiRow, dataMat.NrOfRows());
+    const auto nearest = distFunc ? Nearest(k, rows, std::cref(distFunc))
+                                  : Nearest(k, rows, DistanceFrom(datVec.Elements(), dataMat));
     for (int i = 0; i < k; ++i) {
         nnList.SetVal(1, i + 1, nearest[i].row);
         nnList.SetVal(2, i + 1, nearest[i].distance);

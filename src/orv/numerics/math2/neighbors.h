@@ -30,7 +30,7 @@ double CalcGaussKernelMat(const TVector& vec, const TMatrix& mat, int row, doubl
 
 /// Finds the `k` rows among loRow..hiRow that are nearest to `datVec`, over its elements, or else those for
 /// which `distFunc` is least. Row i of `nnList` receives the number and the distance of the i-th nearest;
-/// when the rows run out, 0 and MaxReal.
+/// when the rows run out, 0 and MaxReal. The range is clamped to the rows of `dataMat`.
 void FindNearestNeighbors(int k, const TMatrix& dataMat, int loRow, int hiRow, const TVector& datVec,
                           TMatrix& nnList, const std::function<double(int row)>& distFunc = {});
 
