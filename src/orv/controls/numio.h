@@ -27,7 +27,9 @@ ORV_ENUM_NAMESPACE
 enum TInFormat {
     itExp,       ///< A real number with an optional exponent.
     itFloat,     ///< A real number without an exponent.
-    itFixPoint,  ///< Always a separator and `FixPointDecPlaces` decimals; typing a separator skips it.
+    itFixPoint,  ///< A separator and `FixPointDecPlaces` decimals; typing a separator skips it. What the
+                 ///< user types over a selection is kept, given the separator behind its digits, and may
+                 ///< lack leading digits or be empty until the field is left or Enter is pressed.
     itInt,       ///< A decimal integer.
     itHex,       ///< Hexadecimal digits, optionally after "$".
     itOct,       ///< Octal digits, optionally after "&".
@@ -110,11 +112,16 @@ protected:
     /// Examines the text, except in the form designer.
     void Change() override;
     void Loaded() override;
+    /// Give a fixed-point text that the user has typed its full shape.
+    void DoExit() override;
+    void KeyDown(int& key, TShiftState shift) override;
 
 private:
     void SetRange(double low, double high);
     void Reexamine();
-    void KeepFixedPointShape();
+    void Conclude();
+    void KeepFixedPointShape(bool typed);
+    bool LostOnlyTheSeparator(std::string_view text, std::string_view separators) const;
     bool Accepts(double value) const { return low_ <= value && value <= high_; }
     void Refuse();
 
