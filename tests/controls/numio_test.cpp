@@ -213,6 +213,39 @@ TEST_F(NumIO, ReportsOnlyTextsWithinTheRange) {
     EXPECT_EQ(field_.Text(), "");
 }
 
+TEST_F(NumIO, TheRangeIsEnforcedWhenTheFieldIsLeftOrEnterIsPressed) {
+    const struct {
+        TInFormat format;
+        double low, high;
+        const char *before, *keys, *typed, *left;
+        int changes;
+    } cases[] = {{itInt, 10, 99, "50", "42", "42|", "42", 1},
+                 {itInt, 10, 99, "50", "5", "5|", "50", 0},
+                 {itInt, 10, 99, "50", "5#", "5|0", "50", 0},
+                 {itInt, 10, 99, "50", "<", "|", "50", 0},
+                 {itInt, 10, 99, "50", "100", "10|", "10", 1},
+                 {itInt, -99, -10, "-50", "-42", "-42|", "-42", 1},
+                 {itFixPoint, 10, 99, "50.00", "55.5", "55.5|0", "55.50", 3},
+                 {itFixPoint, 10, 99, "50.00", "5", "5|.00", "50.00", 0},
+                 {itExp, 1e-10, 1e-5, "1e-6", "2e-7", "2e-7|", "2e-7", 1},
+                 {itExp, 1e-10, 1e-5, "1e-6", "-", "|1e-6", "1e-6", 0},
+                 {itHex, 16, 153, "20", "8f", "8f|", "8f", 1}};
+    for (const auto& [format, low, high, before, keys, typed, left, changes] : cases) {
+        field_.SetRangeLow(-1e300);
+        field_.SetRangeHigh(1e300);
+        Start(format, dsDot, std::string(before) + "|");
+        field_.SetRangeLow(low);
+        field_.SetRangeHigh(high);
+        changes_ = 0;
+        TabIn();
+        Enter(keys);
+        EXPECT_EQ(Shown(), typed) << before << " and " << keys;
+        TabOut();
+        EXPECT_EQ(field_.Text(), left) << before << " and " << keys;
+        EXPECT_EQ(changes_, changes) << before << " and " << keys;
+    }
+}
+
 TEST_F(NumIO, AValueThatIsSetReadsBack) {
     const struct {
         TInFormat format;

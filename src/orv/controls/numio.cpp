@@ -71,6 +71,7 @@ void TNumIO::SetRange(double low, double high) {
 
 void TNumIO::Reexamine() {
     lastValid_.clear();
+    lastInRange_.clear();
     Change();
 }
 
@@ -88,11 +89,18 @@ void TNumIO::Change() {
     const bool typed = EditedByUser();
     if (format_ == itFixPoint) KeepFixedPointShape(typed);
     const Notation notation(*this);
-    const std::optional<double> value = notation.Read(Text());
-    if (!value || !Accepts(*value)) return Refuse();
+    const std::string text = Text();
+    const std::optional<double> value = notation.Read(text);
+    if (!value) return Refuse();
+    if (!Accepts(*value)) {
+        // The user may be on the way to a number in range, so the range waits until the field is left.
+        if (!typed || !notation.MayReach(text, *value, low_, high_)) return Refuse();
+        lastValid_ = text;
+        return;
+    }
     // While the user types, the text stays as typed; it takes its full shape when the field is left.
     if (format_ == itFixPoint && !typed) ReplaceText(notation.Write(*value).value());
-    lastValid_ = Text();
+    lastValid_ = lastInRange_ = Text();
     TCustomEdit::Change();
 }
 
@@ -106,12 +114,18 @@ void TNumIO::KeyDown(int& key, TShiftState shift) {
     TCustomEdit::KeyDown(key, shift);
 }
 
+// A number out of range gives way to the last one in range, which the host already knows.
 void TNumIO::Conclude() {
-    if (IsDesigning() || format_ != itFixPoint) return;
+    if (IsDesigning()) return;
     const Notation notation(*this);
-    if (const std::optional<double> value = notation.Read(Text()))
-        ReplaceText(notation.Write(*value).value());
-    lastValid_ = Text();
+    std::optional<double> value = notation.Read(Text());
+    if (!value || !Accepts(*value)) {
+        ReplaceText(lastInRange_);
+        value = notation.Read(lastInRange_);
+        if (beep_) MessageBeep();
+    }
+    if (format_ == itFixPoint && value && Accepts(*value)) ReplaceText(notation.Write(*value).value());
+    lastValid_ = lastInRange_ = Text();
 }
 
 // The separator can be neither deleted nor doubled: the caret steps over it instead. A text typed over a
