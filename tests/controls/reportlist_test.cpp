@@ -503,14 +503,19 @@ double InkContrast(const TBitmap& cell, TColor background) {
     return strongest;
 }
 
-TEST_F(ReportList, TheTextOfASelectedColumnCanBeReadAtTheStartColours) {
+TEST_F(ReportList, ASelectedColumnCanBeReadAtTheStartColours) {
     // Row 1 holds the grid's focus frame, which is not the text.
     list_.SetElem(1, 2, "Wm");
     list_.SetElem(1, 3, "Wm");
     list_.SetColSelect(1, true);
+    list_.SetColSelect(2, true);
+    list_.SetElemChecked(2, 2, true);
+    list_.SetElemChecked(2, 3, true);
     list_.SetRowSelect(3, true);
     for (const int row : {2, 3}) {
         EXPECT_GE(InkContrast(CellPicture(1, row), Background(1, row)), 4.5) << row;
+        EXPECT_GE(InkContrast(Crop(CellPicture(2, row), {5, 5, 14, 14}), Background(2, row)), 4.5)
+            << "the tick in row " << row;
     }
     list_.SetColorSelectedColText(clBlack);
     list_.SetColorSelectedBothText(clBlack);
