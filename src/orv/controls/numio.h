@@ -114,7 +114,7 @@ protected:
     /// Examines the text, except in the form designer.
     void Change() override;
     void Loaded() override;
-    /// Give a fixed-point text that the user has typed its full shape.
+    /// Enforce the range, and give a fixed-point text its full shape, as the field is left or Enter pressed.
     void DoExit() override;
     void KeyDown(int& key, TShiftState shift) override;
 
