@@ -488,7 +488,7 @@ double Contrast(TColor a, TColor b) {
         return 0.2126 * linear(RedOf(color)) + 0.7152 * linear(GreenOf(color)) +
                0.0722 * linear(BlueOf(color));
     };
-    const auto [dark, light] = std::minmax(luminance(a), luminance(b));
+    const auto [dark, light] = std::minmax({luminance(a), luminance(b)});
     return (light + 0.05) / (dark + 0.05);
 }
 
