@@ -53,8 +53,10 @@ void NameColumns(TReportListView& list, std::span<const char* const> names) {
 
 void AddSolvents(gallery::Sheet& sheet) {
     auto& list = AddList(
-        sheet, "Click a header to sort, select with Shift and Ctrl, double-click a remark to edit it.", 900,
-        282, 2);
+        sheet,
+        "Click a header to sort, select with Shift and Ctrl, double-click a remark to edit it. The program "
+        "has selected the density column.",
+        900, 282, 2);
     NameColumns(list, kSolventColumns);
     list.SetColumnEditable(5, true);
     list.SetCheckedCol(6, true);
@@ -67,6 +69,7 @@ void AddSolvents(gallery::Sheet& sheet) {
     list.SetColWidths(5, list.GetColWidths(5) + 30);
     list.SetRowSelectMode(2);
     for (const int row : {3, 4, 8}) list.SetRowSelect(row, true);
+    list.SetColSelect(4, true);
 }
 
 void AddAccounts(gallery::Sheet& sheet) {

@@ -24,6 +24,7 @@ protected:
         field_.SetRangeLow(-1e300);
         field_.SetRangeHigh(1e300);
         field_.OnChange = [this](TObject&) { ++changes_; };
+        other_.move(0, 2 * field_.Height());
         test::Show(field_);
         field_.SetFocus();
     }
@@ -42,11 +43,16 @@ protected:
         changes_ = 0;
     }
 
-    // '<' stands for Backspace and '>' for Delete; what follows '^' is pasted.
+    // '<' stands for Backspace, '>' for Delete, '*' for Ctrl+A and '#' for Enter; what follows '^' is
+    // pasted.
     void Enter(const QString& keys) {
         for (const QChar key : keys.section('^', 0, 0)) {
             if (key == '<' || key == '>') {
                 test::PressKey(field_, key == '<' ? Qt::Key_Backspace : Qt::Key_Delete);
+            } else if (key == '*') {
+                test::PressKey(field_, Qt::Key_A, Qt::ControlModifier);
+            } else if (key == '#') {
+                test::PressKey(field_, Qt::Key_Return);
             } else {
                 test::Type(field_, key);
             }
@@ -56,8 +62,20 @@ protected:
         test::PressKey(field_, Qt::Key_V, Qt::ControlModifier);
     }
 
+    // The focus comes to the field by Tab, or by a click at its left end, and leaves it by Tab.
+    void TabIn() {
+        other_.setFocus();
+        test::PressKey(field_, Qt::Key_Tab);
+    }
+    void ClickIn() {
+        other_.setFocus();
+        test::Click(field_, {3, field_.Height() / 2});
+    }
+    void TabOut() { test::PressKey(field_, Qt::Key_Tab); }
+
     QWidget window_;
     TNumIO& field_ = *new TNumIO(&window_);
+    QLineEdit& other_ = *new QLineEdit(&window_);
     int changes_ = 0;
 };
 
@@ -135,6 +153,52 @@ TEST_F(NumIO, TypingPastingAndDeletingLeaveANumber) {
     }
 }
 
+TEST_F(NumIO, TypingReplacesASelectionAndTheFieldHoldsWhatWasTyped) {
+    const struct {
+        TInFormat format;
+        TDecPSep separator;
+        int decimals;
+        const char *before, *keys, *typed, *left;
+    } cases[] = {{itFixPoint, dsDot, 2, "5.00", "7.25", "7.25|", "7.25"},
+                 {itFixPoint, dsComma, 2, "9,55", "*12,5", "12,5|0", "12,50"},
+                 {itFixPoint, dsDot, 2, "5.00", "*<", "|", "0.00"},
+                 {itFixPoint, dsDot, 2, "5.00", ">", "|", "0.00"},
+                 {itFixPoint, dsDot, 2, "5.00", "-3", "-3|.00", "-3.00"},
+                 {itFixPoint, dsDot, 1, "5.0", "*<1", "1|.0", "1.0"},
+                 {itFixPoint, dsDot, 2, "5.00", "x", "|5.00", "5.00"},
+                 {itFixPoint, dsDot, 2, "5.00", "^1.5.", "5.|00", "5.00"},
+                 {itInt, dsDot, 0, "42", "7", "7|", "7"},
+                 {itExp, dsDot, 0, "42", "-1.5e3", "-1.5e3|", "-1.5e3"},
+                 {itHex, dsDot, 0, "0000002A", "ff", "ff|", "ff"},
+                 {itDynamic, dsDot, 0, "$2A", "&17", "&17|", "&17"}};
+    for (const auto& [format, separator, decimals, before, keys, typed, left] : cases) {
+        field_.SetFixPointDecPlaces(decimals);
+        Start(format, separator, std::string(before) + "|");
+        TabIn();
+        Enter(keys);
+        EXPECT_EQ(Shown(), typed) << before << " and " << keys;
+        TabOut();
+        EXPECT_EQ(field_.Text(), left) << before << " and " << keys;
+    }
+}
+
+TEST_F(NumIO, BackspaceEmptiesTheWholeNumberOfAFixedPointField) {
+    field_.SetFixPointDecPlaces(1);
+    Start(itFixPoint, dsDot, "5.0|");
+    Enter("<<<");
+    EXPECT_EQ(Shown(), "|.0");
+    Enter("12.5");
+    EXPECT_EQ(Shown(), "12.5|");
+    EXPECT_EQ(field_.Value(), 12.5);
+}
+
+TEST_F(NumIO, AClickPlacesTheCaretWithoutSelecting) {
+    Start(itFixPoint, dsDot, "5.00|");
+    ClickIn();
+    Enter("1");
+    EXPECT_EQ(Shown(), "1|5.00");
+}
+
 TEST_F(NumIO, ReportsOnlyTextsWithinTheRange) {
     field_.SetRangeHigh(100);
     Start(itInt, dsDot, "|");
@@ -147,6 +211,39 @@ TEST_F(NumIO, ReportsOnlyTextsWithinTheRange) {
     EXPECT_EQ(field_.Text(), "100");
     field_.SetRangeLow(150);
     EXPECT_EQ(field_.Text(), "");
+}
+
+TEST_F(NumIO, TheRangeIsEnforcedWhenTheFieldIsLeftOrEnterIsPressed) {
+    const struct {
+        TInFormat format;
+        double low, high;
+        const char *before, *keys, *typed, *left;
+        int changes;
+    } cases[] = {{itInt, 10, 99, "50", "42", "42|", "42", 1},
+                 {itInt, 10, 99, "50", "5", "5|", "50", 0},
+                 {itInt, 10, 99, "50", "5#", "5|0", "50", 0},
+                 {itInt, 10, 99, "50", "<", "|", "50", 0},
+                 {itInt, 10, 99, "50", "100", "10|", "10", 1},
+                 {itInt, -99, -10, "-50", "-42", "-42|", "-42", 1},
+                 {itFixPoint, 10, 99, "50.00", "55.5", "55.5|0", "55.50", 3},
+                 {itFixPoint, 10, 99, "50.00", "5", "5|.00", "50.00", 0},
+                 {itExp, 1e-10, 1e-5, "1e-6", "2e-7", "2e-7|", "2e-7", 1},
+                 {itExp, 1e-10, 1e-5, "1e-6", "-", "|1e-6", "1e-6", 0},
+                 {itHex, 16, 153, "20", "8f", "8f|", "8f", 1}};
+    for (const auto& [format, low, high, before, keys, typed, left, changes] : cases) {
+        field_.SetRangeLow(-1e300);
+        field_.SetRangeHigh(1e300);
+        Start(format, dsDot, std::string(before) + "|");
+        field_.SetRangeLow(low);
+        field_.SetRangeHigh(high);
+        changes_ = 0;
+        TabIn();
+        Enter(keys);
+        EXPECT_EQ(Shown(), typed) << before << " and " << keys;
+        TabOut();
+        EXPECT_EQ(field_.Text(), left) << before << " and " << keys;
+        EXPECT_EQ(changes_, changes) << before << " and " << keys;
+    }
 }
 
 TEST_F(NumIO, AValueThatIsSetReadsBack) {

@@ -11,6 +11,9 @@
 #include <support/gui/picture.h>
 #include <support/tempfolder.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace orv {
 namespace {
 
@@ -42,7 +45,7 @@ TEST(NewReportList, StartsWithFiveNamedColumnsAndFourPlainRows) {
                          TColor{0x94BAED}, TColor{0x800000}));
     EXPECT_EQ(std::tuple(list.ColorSelectedCol(), list.ColorSelectedColText(), list.ColorSelectedBoth(),
                          list.ColorSelectedBothText()),
-              std::tuple(clBlack, clBlack, clBlack, clBlack));
+              std::tuple(clBlack, clWhite, clBlack, clWhite));
     EXPECT_EQ(
         std::tuple(list.InterRowIndicatorPos(), list.InterRowIndicatorColor(), list.InterRowIndicatorWidth()),
         std::tuple(0, TColor{0x0000FF}, 3));
@@ -473,6 +476,54 @@ TEST_F(ReportList, HighlightBeatsSelectionAndThatTheShading) {
     const std::pair<TPoint, TColor> cases[] = {{{1, 2}, 0xF0E0D0}, {{1, 3}, clWhite}, {{1, 4}, 0x94BAED},
                                                {{3, 3}, clLime},   {{3, 4}, clAqua},  {{3, 5}, 0xCC9966}};
     for (const auto& [cell, color] : cases) EXPECT_EQ(Background(cell.X, cell.Y), color) << cell.X << cell.Y;
+}
+
+// The contrast of two colours as readers see it, from 1 for equal ones to 21 for black and white.
+double Contrast(TColor a, TColor b) {
+    const auto luminance = [](TColor color) {
+        const auto linear = [](int channel) {
+            const double c = channel / 255.0;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(RedOf(color)) + 0.7152 * linear(GreenOf(color)) +
+               0.0722 * linear(BlueOf(color));
+    };
+    const auto [dark, light] = std::minmax({luminance(a), luminance(b)});
+    return (light + 0.05) / (dark + 0.05);
+}
+
+// The strongest contrast between a pixel of the cell and its background.
+double InkContrast(const TBitmap& cell, TColor background) {
+    double strongest = 1;
+    for (int y = 0; y < cell.Height(); ++y) {
+        for (int x = 0; x < cell.Width(); ++x) {
+            strongest = std::max(strongest, Contrast(cell.Canvas().Pixels(x, y), background));
+        }
+    }
+    return strongest;
+}
+
+TEST_F(ReportList, ASelectedColumnCanBeReadAtTheStartColours) {
+    // Row 1 holds the grid's focus frame, which is not the text.
+    list_.SetElem(1, 2, "Wm");
+    list_.SetElem(1, 3, "Wm");
+    list_.SetColSelect(1, true);
+    list_.SetColSelect(2, true);
+    list_.SetElemChecked(2, 2, true);
+    list_.SetElemChecked(2, 3, true);
+    list_.SetRowSelect(3, true);
+    for (const int row : {2, 3}) {
+        EXPECT_GE(InkContrast(CellPicture(1, row), Background(1, row)), 4.5) << row;
+        EXPECT_GE(InkContrast(Crop(CellPicture(2, row), {5, 5, 14, 14}), Background(2, row)), 4.5)
+            << "the tick in row " << row;
+    }
+    list_.SetColorSelectedColText(clBlack);
+    list_.SetColorSelectedBothText(clBlack);
+    for (const int row : {2, 3}) {
+        EXPECT_EQ(Background(1, row), clBlack) << row;
+        EXPECT_EQ(InkContrast(CellPicture(1, row), Background(1, row)), 1)
+            << "as the program set it, " << row;
+    }
 }
 
 TEST_F(ReportList, CutsATextThatIsTooWide) {

@@ -15,6 +15,7 @@ using numio::Notation;
 
 constexpr int kMaxDecimals = 8;
 constexpr auto kNowhere = std::string::npos;
+constexpr std::string_view kDigits = "0123456789";
 
 }  // namespace
 
@@ -70,6 +71,7 @@ void TNumIO::SetRange(double low, double high) {
 
 void TNumIO::Reexamine() {
     lastValid_.clear();
+    lastInRange_.clear();
     Change();
 }
 
@@ -84,29 +86,75 @@ void TNumIO::Loaded() {
 
 void TNumIO::Change() {
     if (IsDesigning() || IsLoading()) return;
-    if (format_ == itFixPoint) KeepFixedPointShape();
+    const bool typed = EditedByUser();
+    if (format_ == itFixPoint) KeepFixedPointShape(typed);
     const Notation notation(*this);
-    const std::optional<double> value = notation.Read(Text());
-    if (!value || !Accepts(*value)) return Refuse();
-    if (format_ == itFixPoint) ReplaceText(notation.Write(*value).value());
-    lastValid_ = Text();
+    const std::string text = Text();
+    const std::optional<double> value = notation.Read(text);
+    if (!value) return Refuse();
+    if (!Accepts(*value)) {
+        // The user may be on the way to a number in range, so the range waits until the field is left.
+        if (!typed || !notation.MayReach(text, *value, low_, high_)) return Refuse();
+        lastValid_ = text;
+        return;
+    }
+    // While the user types, the text stays as typed; it takes its full shape when the field is left.
+    if (format_ == itFixPoint && !typed) ReplaceText(notation.Write(*value).value());
+    lastValid_ = lastInRange_ = Text();
     TCustomEdit::Change();
 }
 
-// The separator can be neither deleted nor doubled: the caret steps over it instead.
-void TNumIO::KeepFixedPointShape() {
+void TNumIO::DoExit() {
+    Conclude();
+    TCustomEdit::DoExit();
+}
+
+void TNumIO::KeyDown(int& key, TShiftState shift) {
+    if (key == vkReturn) Conclude();
+    TCustomEdit::KeyDown(key, shift);
+}
+
+// A number out of range gives way to the last one in range, which the host already knows.
+void TNumIO::Conclude() {
+    if (IsDesigning()) return;
+    const Notation notation(*this);
+    std::optional<double> value = notation.Read(Text());
+    if (!value || !Accepts(*value)) {
+        ReplaceText(lastInRange_);
+        value = notation.Read(lastInRange_);
+        if (beep_) MessageBeep();
+    }
+    if (format_ == itFixPoint && value && Accepts(*value)) ReplaceText(notation.Write(*value).value());
+    lastValid_ = lastInRange_ = Text();
+}
+
+// The separator can be neither deleted nor doubled: the caret steps over it instead. A text typed over a
+// selection that held the separator is kept, and the separator follows its digits.
+void TNumIO::KeepFixedPointShape(bool typed) {
     const std::string_view separators = Notation(*this).Separators();
     const std::string text = Text();
-    const bool missing = text.find_first_of(separators) == kNowhere;
-    if (missing || text.find_first_of(separators) != text.find_last_of(separators)) {
+    const std::size_t first = text.find_first_of(separators);
+    const bool missing = first == kNowhere;
+    if (missing && typed && !LostOnlyTheSeparator(text, separators)) {
+        if (text.find_first_of(kDigits) != kNowhere) ReplaceText(text + separators.front());
+    } else if (missing || first != text.find_last_of(separators)) {
         ReplaceText(lastValid_);
         const std::size_t place = lastValid_.find_first_of(separators);
         SetCaretPos(place == kNowhere ? 0 : static_cast<int>(missing && place > 0 ? place : place + 1));
     }
     const std::string shaped = Text();
     if (const std::size_t place = shaped.find_first_of(separators); place != kNowhere) {
-        ReplaceText(shaped.substr(0, place + 1 + decimals_));
+        std::string decimals = shaped.substr(place + 1, decimals_);
+        decimals.resize(decimals_, '0');
+        ReplaceText(shaped.substr(0, place + 1) + decimals);
     }
+}
+
+bool TNumIO::LostOnlyTheSeparator(std::string_view text, std::string_view separators) const {
+    const std::size_t place = lastValid_.find_first_of(separators);
+    if (place == kNowhere || text.size() + 1 != lastValid_.size()) return false;
+    return text.substr(0, place) == std::string_view(lastValid_).substr(0, place) &&
+           text.substr(place) == std::string_view(lastValid_).substr(place + 1);
 }
 
 void TNumIO::Refuse() {

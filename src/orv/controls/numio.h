@@ -7,12 +7,14 @@
 //     field->OnChange = [=](orv::TObject&) { meter->SetValue(field->Value()); };
 //
 // Every new text is examined, whether typed, pasted or set. One that is no number in the field's format,
-// or lies outside its range, is undone: the last accepted text comes back, the caret goes one place to
-// the left, and `OnChange` does not fire. An empty text reads 0.
+// or that the program sets outside the range, is undone: the last accepted text comes back, the caret goes
+// one place to the left, and `OnChange` does not fire. An empty text reads 0.
 //
 // A field that is made in code has the range 0..0, so set the range first; one that is dropped on a form
-// starts without limits. The range holds for every keystroke: a field of 10..99 refuses the "4" of "42"
-// as a text of its own.
+// starts without limits. What the user types may lie outside the range for a while, as long as more
+// digits could still bring it in: a field of 10..99 takes the "4" of "42". `OnChange` fires only for a
+// number in range, and when the field is left or Enter is pressed, one that is still outside gives way to
+// the last number in range.
 //
 // Where the setter of a property `X` has another name, `SetX` does the same.
 #pragma once
@@ -27,7 +29,9 @@ ORV_ENUM_NAMESPACE
 enum TInFormat {
     itExp,       ///< A real number with an optional exponent.
     itFloat,     ///< A real number without an exponent.
-    itFixPoint,  ///< Always a separator and `FixPointDecPlaces` decimals; typing a separator skips it.
+    itFixPoint,  ///< A separator and `FixPointDecPlaces` decimals; typing a separator skips it. What the
+                 ///< user types over a selection is kept, given the separator behind its digits, and may
+                 ///< lack leading digits or be empty until the field is left or Enter is pressed.
     itInt,       ///< A decimal integer.
     itHex,       ///< Hexadecimal digits, optionally after "$".
     itOct,       ///< Octal digits, optionally after "&".
@@ -110,11 +114,16 @@ protected:
     /// Examines the text, except in the form designer.
     void Change() override;
     void Loaded() override;
+    /// Enforce the range, and give a fixed-point text its full shape, as the field is left or Enter pressed.
+    void DoExit() override;
+    void KeyDown(int& key, TShiftState shift) override;
 
 private:
     void SetRange(double low, double high);
     void Reexamine();
-    void KeepFixedPointShape();
+    void Conclude();
+    void KeepFixedPointShape(bool typed);
+    bool LostOnlyTheSeparator(std::string_view text, std::string_view separators) const;
     bool Accepts(double value) const { return low_ <= value && value <= high_; }
     void Refuse();
 
@@ -125,6 +134,7 @@ private:
     double high_ = 0;
     bool beep_ = false;
     std::string lastValid_;
+    std::string lastInRange_;
 
     ORV_PUBLISH(orv::numio::TInFormat, InputFormat)
     ORV_PUBLISH_VIA(int, FixPointDecPlaces, SetFixPDecPl)

@@ -227,13 +227,13 @@ public:
     void SetColorSelectedRow(TColor color) { Store(look_.selectedRow.background, color); }
     void SetColorSelectedRowText(TColor color) { Store(look_.selectedRow.text, color); }
 
-    /// Selected columns. Both colours are black at first, so set them before selecting a column.
+    /// Selected columns; white on black at first.
     TColor ColorSelectedCol() const { return look_.selectedColumn.background; }
     TColor ColorSelectedColText() const { return look_.selectedColumn.text; }
     void SetColorSelectedCol(TColor color) { Store(look_.selectedColumn.background, color); }
     void SetColorSelectedColText(TColor color) { Store(look_.selectedColumn.text, color); }
 
-    /// Where a selected row crosses a selected column; both black at first, too.
+    /// Where a selected row crosses a selected column; white on black at first, too.
     TColor ColorSelectedBoth() const { return look_.selectedBoth.background; }
     TColor ColorSelectedBothText() const { return look_.selectedBoth.text; }
     void SetColorSelectedBoth(TColor color) { Store(look_.selectedBoth.background, color); }

@@ -1,6 +1,7 @@
 #include <orv/gui/application.h>
 #include <orv/gui/edit.h>
 #include <orv/gui/qtconvert.h>
+#include <orv/runtime/scopeguard.h>
 
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -52,7 +53,14 @@ TCustomEdit::TCustomEdit(TOwner owner) : TBoxControl(owner), line_(new Line(*thi
     Embed(line_);
     SetBounds(0, 0, kStartWidth, line_->sizeHint().height());
     TCustomEdit::BoxChanged();
-    connect(line_, &QLineEdit::textChanged, this, [this] { detail::Guarded([this] { Change(); }); });
+    // The field's own texts are put in with its signals blocked, so every change that arrives here is one
+    // that the user made.
+    connect(line_, &QLineEdit::textChanged, this, [this] {
+        detail::Guarded([this] {
+            const ScopedValue edited(editedByUser_, true);
+            Change();
+        });
+    });
 }
 
 TCustomEdit::~TCustomEdit() {
@@ -68,6 +76,7 @@ std::string TCustomEdit::Text() const {
 
 void TCustomEdit::SetText(std::string_view text) {
     if (ToQString(text) == line_->text()) return;
+    const ScopedValue edited(editedByUser_, false);
     ReplaceText(text);
     SetCaretPos(0);
     Change();

@@ -49,6 +49,9 @@ protected:
     /// Shows another text without calling `Change`. The caret keeps its position as far as it can.
     void ReplaceText(std::string_view text);
 
+    /// Whether the text that `Change` is examining is the user's edit: typed, pasted, cut or undone.
+    bool EditedByUser() const { return editedByUser_; }
+
     void BoxChanged() override;
     void FontChanged() override;
 
@@ -61,6 +64,7 @@ private:
     bool autoSelect_ = true;
     bool hideSelection_ = true;
     bool autoSize_ = true;
+    bool editedByUser_ = false;
     int givenHeight_ = 0;
     int fittedHeight_ = -1;
 };

@@ -123,6 +123,21 @@ std::optional<double> Notation::Read(std::string_view text) const {
     return ReadReal(text, format_ == itExp || format_ == itDynamic);
 }
 
+bool Notation::MayReach(std::string_view text, double value, double low, double high) const {
+    if (low <= value && value <= high) return true;
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    if (RadixOf(format_, text)) {
+        // The digits are those of an unsigned number whose upper half stands for the negative ones.
+        constexpr double kWrap = 4294967296.0;
+        const double bits = value < 0 ? value + kWrap : value;
+        return bits <= (low < 0 ? std::min(high, -1.0) + kWrap : high);
+    }
+    if (text.starts_with('-') && low > 0) return false;
+    const bool takesExponent = format_ == itExp || format_ == itDynamic;
+    if (takesExponent && value != 0) return value > 0 ? high > 0 : low < 0;
+    return std::min(low, 0.0) <= value && value <= std::max(high, 0.0);
+}
+
 std::optional<double> Notation::ReadReal(std::string_view text, bool withExponent) const {
     if (withExponent) text = WithoutOpenExponent(text);
     const int mode = separator_ == dsBoth    ? kPointOrComma

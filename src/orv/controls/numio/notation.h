@@ -21,6 +21,10 @@ public:
     /// The number that is the whole text, or that it has begun to be: "-" reads 0 and "1e-" reads 1.
     std::optional<double> Read(std::string_view text) const;
 
+    /// Whether digits typed into `text`, which reads `value`, could still bring it into `low`..`high`. Digits
+    /// take a number away from zero, and an exponent takes it anywhere on its side of zero.
+    bool MayReach(std::string_view text, double value, double low, double high) const;
+
     /// Nothing if the format has no text for the value.
     std::optional<std::string> Write(double value) const;
 

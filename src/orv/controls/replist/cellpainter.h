@@ -22,8 +22,8 @@ struct Look {
     TColor shaded = 0xF0E0D0;
     CellColors highlight{0xCC9966, clWhite};
     CellColors selectedRow{0x94BAED, clNavy};
-    CellColors selectedColumn{clBlack, clBlack};
-    CellColors selectedBoth{clBlack, clBlack};
+    CellColors selectedColumn{clBlack, clWhite};
+    CellColors selectedBoth{clBlack, clWhite};
     int shadePattern = 1;
     int highlightRow = 0;
     int highlightColumn = 0;
