@@ -50,9 +50,7 @@ void TPlot3D::ConstructDataBmp(TCanvas& canvas) {
     TCanvas& target = surface->Draw(canvas, style_, CellHook());
 
     cube::DrawFrontEdges(target, outline, box_);
-    for (const TP3ScaleKind kind : {p3skX, p3skY, p3skZ}) {
-        if (axes_[kind].visible) plot3d::DrawAxis(target, kind, axes_[kind], projection, LabelHook(kind));
-    }
+    plot3d::DrawAxes(target, axes_, projection, LabelHook());
     Fire(OnDataRendered, *this, target);
 }
 
@@ -65,8 +63,8 @@ plot3d::Surface::CellHook TPlot3D::CellHook() {
     };
 }
 
-plot3d::LabelHook TPlot3D::LabelHook(TP3ScaleKind kind) {
-    return [this, kind](TCanvas*& canvas, std::string& label, TPoint tick) {
+plot3d::LabelHook TPlot3D::LabelHook() {
+    return [this](TCanvas*& canvas, TP3ScaleKind kind, std::string& label, TPoint tick) {
         Fire(OnBeforeDrawScaleLabel, *this, canvas, kind, label, tick.X, tick.Y);
     };
 }
