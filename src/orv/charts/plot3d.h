@@ -49,7 +49,7 @@ public:
     bool SuppressPaint() const { return suppressPaint_; }
     void SetSuppressPaint(bool suppress) { Change(suppressPaint_, suppress); }
 
-    /// Draws the plot. In the form designer it shows only its name and its frame.
+    /// Draws the plot, in the form designer as at run time.
     void Paint() override;
 
     // ---- Ranges. A low bound may be the greater one.

@@ -150,23 +150,19 @@ TEST(Plot3D, CatchesUpOnWhatWasSetWhileItWasInvisible) {
     EXPECT_EQ(test::PictureOf(plot).Canvas().Pixels(5, 5), clTeal);
 }
 
-TEST(Plot3D, ShowsOnlyItsNameInTheDesigner) {
-    TPlot3D plot;
-    plot.SetDesigning(true);
-    plot.SetFrameStyle(fsNone);
-    // The name is black on a background whose squared components add up to more than 50000.
-    const std::pair<TColor, TColor> cases[] = {
-        {clNavy, clWhite}, {0x818181, clWhite}, {0x828282, clBlack}, {clYellow, clBlack}};
-    for (const auto& [background, ink] : cases) {
-        plot.SetColorBakGnd(background);
-        const TBitmap picture = test::PictureOf(plot);
-        const TRect name = test::InkBounds(picture, background);
-        EXPECT_FALSE(name.IsEmpty());
-        EXPECT_LT(name.Bottom, 30);
-        const TColor other = ink == clBlack ? clWhite : clBlack;
-        EXPECT_GT(test::CountPixels(picture, ink), 5) << std::hex << background;
-        EXPECT_EQ(test::CountPixels(picture, other), 0) << std::hex << background;
+TEST(Plot3D, DrawsInTheDesignerAsAtRunTime) {
+    TPlot3D designed;
+    designed.SetDesigning(true);
+    TPlot3D running;
+    for (TPlot3D* plot : {&designed, &running}) {
+        plot->SetColorBakGnd(clNavy);
+        plot->SetViewAngles(70, 200);
+        plot->GridMat() = {{0, 1}, {1, 0}};
     }
+    const TBitmap picture = test::PictureOf(designed);
+    EXPECT_GT(test::CountPixels(picture, designed.ColorXCoords()), 20);
+    EXPECT_GT(test::CountPixels(picture, designed.ColorCubeFrame()), 500);
+    EXPECT_EQ(test::CountDifferences(picture, test::PictureOf(running)), 0);
 }
 
 TEST(Plot3D, ColorsHeightsAlongTheScale) {

@@ -1,24 +1,10 @@
 #include <orv/charts/plot3d.h>
 
 namespace orv {
-namespace {
-
-bool IsBright(TColor color) {
-    constexpr int kLeastSquaredLength = 50'000;
-    const TColor rgb = ColorToRGB(color);
-    const auto square = [](int channel) { return channel * channel; };
-    return square(RedOf(rgb)) + square(GreenOf(rgb)) + square(BlueOf(rgb)) > kLeastSquaredLength;
-}
-
-}  // namespace
 
 void TPlot3D::Paint() {
     if (suppressPaint_ || (!Visible() && !IsDesigning())) return;
-    ShowPicture([this](TCanvas& canvas) {
-        InitGraf(canvas);
-        if (!IsDesigning()) ConstructDataBmp(canvas);
-        ConstructFrame(canvas);
-    });
+    ShowPicture([this](TCanvas& canvas) { DrawPicture(canvas); });
 }
 
 void TPlot3D::DrawPicture(TCanvas& canvas) {
@@ -29,9 +15,6 @@ void TPlot3D::DrawPicture(TCanvas& canvas) {
 
 void TPlot3D::InitGraf(TCanvas& canvas) const {
     ClearPicture(canvas, background_);
-    if (!IsDesigning()) return;
-    canvas.Font().SetColor(IsBright(background_) ? clBlack : clWhite);
-    canvas.TextOut(10, 10, "Plot3D");
 }
 
 void TPlot3D::ProjectGrid() {
