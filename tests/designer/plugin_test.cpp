@@ -1,3 +1,5 @@
+#include <orv/charts/plot3d.h>
+#include <orv/charts/rot3d.h>
 #include <orv/controls/gradfl.h>
 #include <orv/controls/rlencoderholder.h>
 #include <orv/runtime/registry.h>
@@ -22,6 +24,7 @@
 #include "palette.h"
 #include "probe.h"
 #include "propertyeditor.h"
+#include "support/gui/picture.h"
 #include "ui_sample.h"
 
 Q_IMPORT_PLUGIN(Plugin)
@@ -154,6 +157,45 @@ TEST_F(Designer, APropertyEditorMakesOneStepOfUndo) {
     form_->commandHistory()->undo();
     EXPECT_EQ(probe->Pen().Style(), psDot);
     EXPECT_EQ(probe->Caption(), caption);
+}
+
+TEST_F(Designer, ShowsA3DPlotAsTheFormWillAfterItIsSized) {
+    const struct {
+        const char* className;
+        QRect dropped;
+    } cases[] = {{"orv::TPlot3D", {10, 10, 650, 500}}, {"orv::TRot3D", {10, 10, 450, 300}}};
+    for (const auto& [className, dropped] : cases) {
+        SCOPED_TRACE(className);
+        // As Designer saves a plot that has just been dropped, at its first size.
+        form_->setContents(
+            QString(R"(<ui version="4.0"><class>Form</class><widget class="QWidget" name="Form">
+            <property name="geometry"><rect><x>0</x><y>0</y><width>700</width><height>560</height></rect>
+            </property><widget class="%1" name="plot"><property name="geometry"><rect><x>%2</x><y>%3</y>
+            <width>%4</width><height>%5</height></rect></property></widget></widget></ui>)")
+                .arg(className)
+                .arg(dropped.x())
+                .arg(dropped.y())
+                .arg(dropped.width())
+                .arg(dropped.height()));
+        auto* plot = form_->findChild<TCustomPlot3D*>("plot");
+        ASSERT_TRUE(plot && plot->IsDesigning());
+        form_->cursor()->setWidgetProperty(plot, "geometry", QRect(10, 10, 320, 240));
+        if (auto* surface = qobject_cast<TPlot3D*>(plot)) {
+            form_->cursor()->setWidgetProperty(plot, "Magnification", QByteArray("0.5"));
+            surface->GridMat().Resize(3, 3);
+        }
+        const TBitmap designed = test::PictureOf(*plot);
+
+        const auto form = Load(form_->contents().toUtf8());
+        auto* shown = form->findChild<TCustomPlot3D*>("plot");
+        ASSERT_TRUE(shown && !shown->IsDesigning());
+        EXPECT_EQ((TPoint{shown->CentX(), shown->CentY()}), (TPoint{160, 120}));
+        if (auto* surface = qobject_cast<TPlot3D*>(shown)) surface->GridMat().Resize(3, 3);
+        EXPECT_EQ(test::CountDifferences(test::PictureOf(*shown), designed), 0);
+        const TRect box = test::BoundsOf(designed, plot->ColorCubeFrame());
+        EXPECT_TRUE(box.Left > 0 && box.Top > 0 && box.Right < 320 && box.Bottom < 240)
+            << testing::PrintToString(box);
+    }
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ public:
     bool SuppressPaint() const { return suppressPaint_; }
     void SetSuppressPaint(bool suppress) { Change(suppressPaint_, suppress); }
 
-    /// Draws the plot. In the form designer it shows only its name and its frame.
+    /// Draws the plot, in the form designer as at run time.
     void Paint() override;
 
     // ---- Ranges. A low bound may be the greater one.
@@ -195,7 +195,8 @@ public:
 
     /// Before each cell, from the far ones to the near ones.
     plot3d::TBeforeRenderPolygonEvent OnBeforeRenderPolygon;
-    /// Before each label.
+    /// Before each label. Where two labels would overlap, the one nearer the corner at which the X and Y
+    /// axes meet is then left out.
     plot3d::Tp3BeforeDrawScaleLabelEvent OnBeforeDrawScaleLabel;
     /// After surface, box and axes, before the frame.
     plot3d::TRenderEvent OnDataRendered;
@@ -222,7 +223,7 @@ private:
     void InitGraf(TCanvas& canvas) const;
     void ConstructDataBmp(TCanvas& canvas);
     plot3d::Surface::CellHook CellHook();
-    plot3d::LabelHook LabelHook(TP3ScaleKind kind);
+    plot3d::LabelHook LabelHook();
     void MouseActionMove(TShiftState shift);
     void MouseMoveOverPlot(TShiftState shift, TPoint mouse);
 

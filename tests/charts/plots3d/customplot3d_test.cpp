@@ -96,6 +96,22 @@ TYPED_TEST(Plots3D, ShadeTheFacesOfTheBoxByHowSquarelyTheyAreSeen) {
     }
 }
 
+// At run time the centre stays where it is; in the designer it keeps its place relative to the size, also
+// over the many small steps of a drag.
+TYPED_TEST(Plots3D, MoveTheirCentreWithTheSizeOnlyInTheDesigner) {
+    for (const bool designing : {false, true}) {
+        TypeParam plot;
+        plot.SetDesigning(designing);
+        plot.SetBounds(0, 0, 400, 300);
+        plot.SetCentX(100);
+        plot.SetCentY(150);
+        for (int width = 399; width >= 200; --width) plot.SetWidth(width);
+        plot.SetHeight(600);
+        const TPoint expected = designing ? TPoint{50, 300} : TPoint{100, 150};
+        EXPECT_EQ((TPoint{plot.CentX(), plot.CentY()}), expected) << designing;
+    }
+}
+
 TEST(Plot3D, ExportsWhilePaintingIsHeld) {
     TPlot3D plot;
     plot.Paint();

@@ -150,23 +150,19 @@ TEST(Plot3D, CatchesUpOnWhatWasSetWhileItWasInvisible) {
     EXPECT_EQ(test::PictureOf(plot).Canvas().Pixels(5, 5), clTeal);
 }
 
-TEST(Plot3D, ShowsOnlyItsNameInTheDesigner) {
-    TPlot3D plot;
-    plot.SetDesigning(true);
-    plot.SetFrameStyle(fsNone);
-    // The name is black on a background whose squared components add up to more than 50000.
-    const std::pair<TColor, TColor> cases[] = {
-        {clNavy, clWhite}, {0x818181, clWhite}, {0x828282, clBlack}, {clYellow, clBlack}};
-    for (const auto& [background, ink] : cases) {
-        plot.SetColorBakGnd(background);
-        const TBitmap picture = test::PictureOf(plot);
-        const TRect name = test::InkBounds(picture, background);
-        EXPECT_FALSE(name.IsEmpty());
-        EXPECT_LT(name.Bottom, 30);
-        const TColor other = ink == clBlack ? clWhite : clBlack;
-        EXPECT_GT(test::CountPixels(picture, ink), 5) << std::hex << background;
-        EXPECT_EQ(test::CountPixels(picture, other), 0) << std::hex << background;
+TEST(Plot3D, DrawsInTheDesignerAsAtRunTime) {
+    TPlot3D designed;
+    designed.SetDesigning(true);
+    TPlot3D running;
+    for (TPlot3D* plot : {&designed, &running}) {
+        plot->SetColorBakGnd(clNavy);
+        plot->SetViewAngles(70, 200);
+        plot->GridMat() = {{0, 1}, {1, 0}};
     }
+    const TBitmap picture = test::PictureOf(designed);
+    EXPECT_GT(test::CountPixels(picture, designed.ColorXCoords()), 20);
+    EXPECT_GT(test::CountPixels(picture, designed.ColorCubeFrame()), 500);
+    EXPECT_EQ(test::CountDifferences(picture, test::PictureOf(running)), 0);
 }
 
 TEST(Plot3D, ColorsHeightsAlongTheScale) {
@@ -401,6 +397,83 @@ TEST(Plot3DAxes, RunWithTheGridAndKeepTheirLabelsOffTheCube) {
             const TRect scale = test::BoundsOf(picture, plot.ColorXCoords());
             EXPECT_TRUE(scale.Bottom > box.Bottom + 4 || scale.Top < box.Top - 4) << tilt << " " << turn;
             EXPECT_GT(test::BoundsOf(picture, clGreen).Right, box.Right + 4) << tilt << " " << turn;
+        }
+    }
+}
+
+/// The labels of a plot as it draws them, each in an ink of its own.
+struct DrawnLabels {
+    struct Label {
+        TP3ScaleKind kind;
+        std::string text;
+        TPoint tick;
+        TRect ink;  ///< Empty if the label was left out.
+    };
+    std::vector<Label> labels;
+
+    explicit DrawnLabels(TPlot3D& plot) {
+        // Green 0 and blue 200 are found in no other ink, nor where a label's ink fades into another.
+        constexpr int kBlue = 200;
+        constexpr int kRedStep = 5;
+        plot.OnBeforeDrawScaleLabel = [&](TObject&, TCanvas*& canvas, TP3ScaleKind kind, std::string& text,
+                                          int x, int y) {
+            canvas->Font().SetColor(PackRGB(kRedStep * static_cast<int>(labels.size()), 0, kBlue));
+            labels.push_back({kind, text, {x, y}, {}});
+        };
+        plot.Invalidate();
+        const TBitmap picture = test::PictureOf(plot);
+        plot.OnBeforeDrawScaleLabel = nullptr;
+        const std::uint32_t* pixel = picture.Bits().data();
+        for (int y = 0; y < picture.Height(); ++y) {
+            for (int x = 0; x < picture.Width(); ++x, ++pixel) {
+                const QColor color = QColor::fromRgb(*pixel);
+                const auto label = static_cast<std::size_t>(color.red() / kRedStep);
+                if (color.green() != 0 || color.blue() != kBlue || color.red() % kRedStep != 0 ||
+                    label >= labels.size())
+                    continue;
+                TRect& ink = labels[label].ink;
+                ink = ink.IsEmpty() ? TRect{x, y, x + 1, y + 1}
+                                    : TRect{std::min(ink.Left, x), std::min(ink.Top, y),
+                                            std::max(ink.Right, x + 1), std::max(ink.Bottom, y + 1)};
+            }
+        }
+    }
+
+    std::vector<std::string> LeftOut() const {
+        std::vector<std::string> texts;
+        for (const Label& label : labels) {
+            if (label.ink.IsEmpty()) texts.push_back(std::to_string(label.kind) + " " + label.text);
+        }
+        return texts;
+    }
+};
+
+bool Overlap(const TRect& a, const TRect& b) {
+    return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+}
+
+TEST(Plot3DAxes, LeaveOutTheLabelNearerTheCornerWhereTwoWouldOverlap) {
+    TPlot3D plot;
+    plot.SetRange(0, 2, 0, 2, 0, 2);
+    plot.SetMagnification(0.9);
+    // The X and Y axes meet at their ends "2.0", which used to be written over each other.
+    const DrawnLabels start(plot);
+    EXPECT_EQ(start.labels.size(), 15U);
+    EXPECT_THAT(start.LeftOut(), ElementsAre("1 2.0"));
+
+    for (const double tilt : {0, 30, 60, 89, 90, 135, 180, 210, 240, 270, 271, 315}) {
+        for (double turn = 0; turn < 360; turn += 20) {
+            SCOPED_TRACE(testing::Message() << tilt << " " << turn);
+            plot.SetViewAngles(tilt, turn);
+            const DrawnLabels drawn(plot);
+            const auto& labels = drawn.labels;
+            EXPECT_GE(labels.size() - drawn.LeftOut().size(), 6U);
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                    EXPECT_FALSE(Overlap(labels[i].ink, labels[j].ink))
+                        << labels[i].text << " " << labels[j].text;
+                }
+            }
         }
     }
 }

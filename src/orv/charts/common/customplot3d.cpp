@@ -2,6 +2,7 @@
 #include <orv/charts/common/export.h>
 #include <orv/charts/common/pixels.h>
 #include <orv/gui/clipboard.h>
+#include <orv/runtime/arithmetic.h>
 #include <orv/runtime/scopeguard.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@ namespace orv {
 
 TCustomPlot3D::TCustomPlot3D(TOwner owner, TImageSize size, int centreSlack)
     : TGraphicControl(owner), centre_{size.Width / 2, size.Height / 2}, centreSlack_(centreSlack) {
+    placed_ = fitted_ = {centre_, size};
     SetBounds(0, 0, size.Width, size.Height);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
@@ -33,6 +35,21 @@ void TCustomPlot3D::SetColorScheme(TColorScheme scheme) {
     if (scheme == colorScheme_) return;
     frameColors_ = FrameColors::Of(scheme);
     Store(colorScheme_, scheme);
+}
+
+void TCustomPlot3D::Resize() {
+    const TImageSize size{Width(), Height()};
+    if (IsDesigning() && !IsLoading()) {
+        // A centre that was set since the last change of size belongs to the size before it.
+        if (centre_ != fitted_.centre) placed_ = {centre_, fitted_.size};
+        const auto along = [](int coordinate, int from, int to) {
+            return from > 0 ? Round(1.0 * coordinate * to / from) : coordinate;
+        };
+        centre_ = {along(placed_.centre.X, placed_.size.Width, size.Width),
+                   along(placed_.centre.Y, placed_.size.Height, size.Height)};
+    }
+    fitted_ = {centre_, size};
+    TGraphicControl::Resize();
 }
 
 void TCustomPlot3D::Loaded() {

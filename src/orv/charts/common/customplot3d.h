@@ -2,7 +2,9 @@
 // around the data, the frame, dragging with the mouse, and the export of the picture.
 //
 // Setting a property repaints at once. The centre is a pixel of the control and stays where it is when the
-// control is resized; a host that wants it in the middle sets it in `OnResize`.
+// control is resized; a host that wants it in the middle sets it in `OnResize`. In the form designer the
+// centre keeps its place relative to the size instead, so that a plot dropped on a form and then sized
+// shows its box where it was seen.
 #pragma once
 
 #include <orv/charts/common/cube.h>
@@ -100,16 +102,25 @@ protected:
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseMove(TShiftState shift, int x, int y) override;
     void Loaded() override;
+    void Resize() override;
 
     TPoint centre_;
     cube::Style box_;
 
 private:
+    // A centre and the size of the control at that time.
+    struct Placing {
+        TPoint centre;
+        TImageSize size;
+    };
+
     void SetCentre(int& coordinate, int value, int extent);
     void AnchorDrag(TPoint at);
     TBitmap AsBitmap();
 
     int centreSlack_;
+    Placing placed_;  // Where the centre was last put, other than by a change of size in the designer.
+    Placing fitted_;  // The centre and the size after the last change of size.
     TFrameStyle frameStyle_ = fsLowered;
     TColor colorFrame_ = clBlack;
     TColorScheme colorScheme_ = csSystem;

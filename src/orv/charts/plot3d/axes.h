@@ -30,12 +30,13 @@ struct Tick {
 /// The ticks from the low bound on; none if the range is empty or not finite.
 std::vector<Tick> TicksOf(const Axis& axis);
 
-/// May change the label of the tick at a pixel, and exchange the canvas.
-using LabelHook = std::function<void(TCanvas*& canvas, std::string& label, TPoint tick)>;
+/// May change the label of the tick at a pixel, and exchange the canvas for the rest of that axis.
+using LabelHook = std::function<void(TCanvas*& canvas, TP3ScaleKind kind, std::string& label, TPoint tick)>;
 
-/// Draws the ticks and labels of an axis, but not its line. X and Y take the level edges that meet above or
-/// below the front corner, Z the upright edge on the right.
-void DrawAxis(TCanvas& canvas, TP3ScaleKind kind, const Axis& axis, const Projection& projection,
+/// Draws the ticks and labels of the visible axes, but not their lines. X and Y take the level edges that
+/// meet above or below the front corner, Z the upright edge on the right. Where two labels would overlap, the
+/// one nearer the corner at which X and Y meet is left out, though its tick stays and the hook has seen it.
+void DrawAxes(TCanvas& canvas, const std::array<Axis, 3>& axes, const Projection& projection,
               const LabelHook& hook = {});
 
 }  // namespace orv::plot3d

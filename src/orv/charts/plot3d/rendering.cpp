@@ -1,24 +1,10 @@
 #include <orv/charts/plot3d.h>
 
 namespace orv {
-namespace {
-
-bool IsBright(TColor color) {
-    constexpr int kLeastSquaredLength = 50'000;
-    const TColor rgb = ColorToRGB(color);
-    const auto square = [](int channel) { return channel * channel; };
-    return square(RedOf(rgb)) + square(GreenOf(rgb)) + square(BlueOf(rgb)) > kLeastSquaredLength;
-}
-
-}  // namespace
 
 void TPlot3D::Paint() {
     if (suppressPaint_ || (!Visible() && !IsDesigning())) return;
-    ShowPicture([this](TCanvas& canvas) {
-        InitGraf(canvas);
-        if (!IsDesigning()) ConstructDataBmp(canvas);
-        ConstructFrame(canvas);
-    });
+    ShowPicture([this](TCanvas& canvas) { DrawPicture(canvas); });
 }
 
 void TPlot3D::DrawPicture(TCanvas& canvas) {
@@ -29,9 +15,6 @@ void TPlot3D::DrawPicture(TCanvas& canvas) {
 
 void TPlot3D::InitGraf(TCanvas& canvas) const {
     ClearPicture(canvas, background_);
-    if (!IsDesigning()) return;
-    canvas.Font().SetColor(IsBright(background_) ? clBlack : clWhite);
-    canvas.TextOut(10, 10, "Plot3D");
 }
 
 void TPlot3D::ProjectGrid() {
@@ -50,9 +33,7 @@ void TPlot3D::ConstructDataBmp(TCanvas& canvas) {
     TCanvas& target = surface->Draw(canvas, style_, CellHook());
 
     cube::DrawFrontEdges(target, outline, box_);
-    for (const TP3ScaleKind kind : {p3skX, p3skY, p3skZ}) {
-        if (axes_[kind].visible) plot3d::DrawAxis(target, kind, axes_[kind], projection, LabelHook(kind));
-    }
+    plot3d::DrawAxes(target, axes_, projection, LabelHook());
     Fire(OnDataRendered, *this, target);
 }
 
@@ -65,8 +46,8 @@ plot3d::Surface::CellHook TPlot3D::CellHook() {
     };
 }
 
-plot3d::LabelHook TPlot3D::LabelHook(TP3ScaleKind kind) {
-    return [this, kind](TCanvas*& canvas, std::string& label, TPoint tick) {
+plot3d::LabelHook TPlot3D::LabelHook() {
+    return [this](TCanvas*& canvas, TP3ScaleKind kind, std::string& label, TPoint tick) {
         Fire(OnBeforeDrawScaleLabel, *this, canvas, kind, label, tick.X, tick.Y);
     };
 }

@@ -50,7 +50,8 @@ using TBeforeRenderPolygonEvent = std::function<void(TObject& sender, TCanvas*& 
                                                      int cellX, int cellY, const TQuad& quad, TColor& color)>;
 
 /// The tick at (`chartX`, `chartY`) is about to be labelled. The handler may change the text, or point
-/// `canvas` at another one, which then takes the rest of this axis.
+/// `canvas` at another one, which then takes the rest of this axis. A label that would overlap another is
+/// then left out, the one nearer the corner where the X and Y axes meet.
 using Tp3BeforeDrawScaleLabelEvent =
     std::function<void(TObject& sender, TCanvas*& canvas, TP3ScaleKind scaleType,
                        std::string& currentTickLabel, int chartX, int chartY)>;
