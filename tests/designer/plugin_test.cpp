@@ -1,3 +1,4 @@
+#include <orv/controls/colsel.h>
 #include <orv/controls/gradfl.h>
 #include <orv/controls/rlencoderholder.h>
 #include <orv/runtime/registry.h>
@@ -20,6 +21,8 @@
 #include <QUndoStack>
 
 #include "palette.h"
+#include "support/gui/forms.h"
+#include "support/gui/picture.h"
 #include "probe.h"
 #include "propertyeditor.h"
 #include "ui_sample.h"
@@ -132,6 +135,24 @@ TEST_F(Designer, ShowsEverythingAndSavesWhatItRead) {
     for (const TControl* control : controls) EXPECT_TRUE(control->IsDesigning() && !control->isHidden());
     EXPECT_TRUE(form_->findChild<TProbe*>("probe")->setWhileLoading);
     ExpectSampleValues(*Load(form_->contents().toUtf8()));
+}
+
+TEST_F(Designer, AFreshlyDroppedComponentLooksAsItsFormWillLook) {
+    QPluginLoader loader(ORVELLE_PLUGIN);
+    const auto* plugin = qobject_cast<QDesignerCustomWidgetCollectionInterface*>(loader.instance());
+    ASSERT_TRUE(plugin);
+    const auto entries = plugin->customWidgets();
+    const auto entry = std::ranges::find(entries, "orv::TColSel", &QDesignerCustomWidgetInterface::name);
+    ASSERT_NE(entry, entries.end());
+    auto* dropped = qobject_cast<TColSel*>((*entry)->createWidget(form_->mainContainer()));
+    ASSERT_TRUE(dropped && dropped->IsDesigning());
+    EXPECT_EQ(dropped->GetSelColorID(), "clBlack");
+
+    const TColSel fresh;
+    const test::Reloaded<TColSel> atRunTime(fresh);
+    ASSERT_EQ(atRunTime->GetSelColorID(), "clBlack");
+    dropped->resize(atRunTime->size());
+    EXPECT_EQ(test::CountDifferences(test::PictureOf(*dropped), test::PictureOf(atRunTime[0])), 0);
 }
 
 TEST_F(Designer, SavesWhatASetterChangesBesidesItsOwnProperty) {
