@@ -13,6 +13,7 @@
 #include <map>
 
 #include "propertyeditor.h"
+#include "propertyentries.h"
 
 namespace orv::designer {
 namespace {
@@ -104,6 +105,7 @@ QWidget* PaletteEntry::createWidget(QWidget* parent) {
 
 void PaletteEntry::initialize(QDesignerFormEditorInterface* editor) {
     OfferPropertyEditors(*editor, name());
+    WatchPropertyEntries();
 }
 
 std::vector<PaletteEntry> MakePalette() {

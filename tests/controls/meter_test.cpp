@@ -281,7 +281,9 @@ TEST(MeterForm, ShowsTheLampsThatItsValuesLight) {
         double max, value, valueSec;
         bool secondShown;
         const char* lamps;
-    } cases[] = {{250, 137.5, 0, false, "-*"}, {250, 0, 0, false, "*-"}, {250, 0.5, 0, false, "--"},
+    } cases[] = {{250, 137.5, 0, false, "-*"},
+                 {250, 0, 0, false, "*-"},
+                 {250, 0.5, 0, false, "--"},
                  {250, 0.5, 3, true, "-*"}};
     for (const auto& [max, value, valueSec, secondShown, lamps] : cases) {
         TMeter gauge;

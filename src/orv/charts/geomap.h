@@ -23,8 +23,8 @@
 #include <orv/gui/graphiccontrol.h>
 
 #include <bitset>
-#include <optional>
 #include <iosfwd>
+#include <optional>
 
 namespace orv::geomap {
 ORV_ENUM_NAMESPACE
@@ -290,7 +290,7 @@ private:
     TImageSize imageSize_;
     TPoint topLeft_;
     TPoint lastClick_;
-    TPoint grip_;  // the pixel of the image that a drag keeps under the mouse
+    TPoint grip_;                             // the pixel of the image that a drag keeps under the mouse
     std::optional<TPoint> clickBeforePress_;  // while a press may still become a click
     bool painting_ = false;
 

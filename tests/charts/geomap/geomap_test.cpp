@@ -184,7 +184,9 @@ TEST_F(GeoMap, KnowsWhereItWasClickedBeforeOnMouseDown) {
 TEST_F(GeoMap, ADragThatPansIsNoClick) {
     int clicks = 0;
     map_.OnClick = [&](TObject&) { ++clicks; };
-    const auto lastClick = [this] { return TGeoPosition{map_.LastMClickLatitude(), map_.LastMClickLongitude()}; };
+    const auto lastClick = [this] {
+        return TGeoPosition{map_.LastMClickLatitude(), map_.LastMClickLongitude()};
+    };
     Click(map_, {25, 100});
     const TGeoPosition clicked = lastClick();
     EXPECT_EQ(clicks, 1);
