@@ -13,6 +13,7 @@
 #include <map>
 
 #include "propertyeditor.h"
+#include "propertyentries.h"
 
 namespace orv::designer {
 namespace {
@@ -88,6 +89,11 @@ QWidget* PaletteEntry::createWidget(QWidget* parent) {
     maker.RemoveComponent(*control);
     control->setParent(parent);
     if (form) {
+        // A component dropped from the palette is to look as a form with its start values will show it at
+        // run time, so it finishes its set-up as after reading one. A form that Designer opens reads its
+        // properties afterwards and does this once more at its end.
+        control->BeginLoading();
+        control->EndLoading();
         const auto update = [form, control] { KeepPublishedCurrent(*control, *form->core()); };
         QObject::connect(form, &QDesignerFormWindowInterface::changed, control, update);
         QObject::connect(form, &QDesignerFormWindowInterface::widgetManaged, control, [=](QWidget* managed) {
@@ -99,6 +105,7 @@ QWidget* PaletteEntry::createWidget(QWidget* parent) {
 
 void PaletteEntry::initialize(QDesignerFormEditorInterface* editor) {
     OfferPropertyEditors(*editor, name());
+    WatchPropertyEntries();
 }
 
 std::vector<PaletteEntry> MakePalette() {

@@ -206,7 +206,8 @@ void AddChart(gallery::Sheet& sheet, const std::string& imageFile) {
         DrawNames(map, canvas);
         DrawReadout(map, canvas);
     };
-    map.OnMouseDown = [&map](TObject&, TMouseButton, TShiftState, int, int) {
+    // A click, not a mouse-down: a drag that pans the map leaves the marker where it was.
+    map.OnClick = [&map](TObject&) {
         const double lat = map.LastMClickLatitude();
         const double lon = map.LastMClickLongitude();
         map.RemoveLandMark(lat, lon, kClick);

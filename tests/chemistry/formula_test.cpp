@@ -41,6 +41,27 @@ TEST(Formula, IsReadPartByPartAndItsTextReadsBack) {
     EXPECT_EQ(ReadFormula(many).NumAtoms, kMaxFormulaEntries);
 }
 
+// A program that shows what a person types can tell where the text stops being a formula.
+TEST(Formula, ItsPartsTellWhereATextStopsBeingOne) {
+    const struct {
+        const char* text;
+        int parts;
+        const char* rest;
+    } cases[] = {{"Na Cl", 2, ""}, {"NaCl", 0, "NaCl"}, {"C2 Xx H6", 1, " Xx H6"}, {"C6H12O6, ", 3, ", "}};
+    for (const auto& [text, parts, rest] : cases) {
+        int pos = 1;
+        int begun = pos;
+        int read = 0;
+        for (int atomicNumber, massNumber, count;
+             ScanNextFormPart(text, pos, atomicNumber, massNumber, count);) {
+            begun = pos;
+            ++read;
+        }
+        EXPECT_EQ(read, parts) << text;
+        EXPECT_EQ(std::string_view(text).substr(begun - 1), rest) << text;
+    }
+}
+
 TEST(Formula, IsComparedByIsotopeInAnyOrder) {
     const struct {
         const char* a;

@@ -276,6 +276,29 @@ TEST_F(Meter, FramesTheWholeGauge) {
     }
 }
 
+TEST(MeterForm, ShowsTheLampsThatItsValuesLight) {
+    const struct {
+        double max, value, valueSec;
+        bool secondShown;
+        const char* lamps;
+    } cases[] = {{250, 137.5, 0, false, "-*"},
+                 {250, 0, 0, false, "*-"},
+                 {250, 0.5, 0, false, "--"},
+                 {250, 0.5, 3, true, "-*"}};
+    for (const auto& [max, value, valueSec, secondShown, lamps] : cases) {
+        TMeter gauge;
+        gauge.SetMeterMaxValue(max);
+        gauge.SetThresholdLow(0.2);
+        gauge.SetValue(value);
+        gauge.NeedleLayoutSec().SetVisible(secondShown);
+        gauge.SetValueSec(valueSec);
+        const test::Reloaded<TMeter> form(gauge);
+        const auto lamp = [&](int x) { return form->Canvas().Pixels(x, 20) == clRed ? '*' : '-'; };
+        EXPECT_EQ((std::string{lamp(22), lamp(273)}), lamps) << value;
+        EXPECT_EQ(test::CountDifferences(test::PictureOf(form[0]), test::PictureOf(gauge)), 0) << value;
+    }
+}
+
 TEST(MeterForm, PropertiesSurvive) {
     test::ExpectPropertiesSurviveAForm<TMeter>();
 }

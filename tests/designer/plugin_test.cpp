@@ -1,5 +1,6 @@
 #include <orv/charts/plot3d.h>
 #include <orv/charts/rot3d.h>
+#include <orv/controls/colsel.h>
 #include <orv/controls/gradfl.h>
 #include <orv/controls/rlencoderholder.h>
 #include <orv/runtime/registry.h>
@@ -14,16 +15,23 @@
 #include <QDesignerFormWindowInterface>
 #include <QDesignerFormWindowManagerInterface>
 #include <QDesignerIntegration>
+#include <QDesignerPropertyEditorInterface>
 #include <QDesignerTaskMenuExtension>
 #include <QExtensionManager>
 #include <QFile>
+#include <QLineEdit>
 #include <QPluginLoader>
+#include <QTest>
+#include <QTreeView>
 #include <QUiLoader>
 #include <QUndoStack>
 
 #include "palette.h"
 #include "probe.h"
 #include "propertyeditor.h"
+#include "support/gui/forms.h"
+#include "support/gui/input.h"
+#include "support/gui/messages.h"
 #include "support/gui/picture.h"
 #include "ui_sample.h"
 
@@ -124,6 +132,28 @@ protected:
         form_->setContents(QString::fromUtf8(SampleForm()));
     }
 
+    // Opens the line in which Designer's property editor edits the value of a property of `widget`.
+    QLineEdit* EditValue(QWidget& widget, const QString& property) {
+        QDesignerPropertyEditorInterface& properties = *editor_->propertyEditor();
+        editor_->formWindowManager()->setActiveFormWindow(form_.get());
+        form_->clearSelection();
+        form_->selectWidget(&widget);
+        properties.setObject(&widget);
+        window_.resize(400, 900);
+        properties.resize(window_.size());
+        test::Show(window_);
+        auto& tree = *properties.findChild<QTreeView*>();
+        const QModelIndexList names = tree.model()->match(tree.model()->index(0, 0), Qt::DisplayRole,
+                                                          property, 1, Qt::MatchExactly | Qt::MatchRecursive);
+        if (names.isEmpty()) return nullptr;
+        tree.scrollTo(names[0]);
+        tree.clearSelection();
+        tree.setCurrentIndex({});
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {},
+                          tree.visualRect(names[0].siblingAtColumn(1)).center());
+        return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    }
+
     std::unique_ptr<QDesignerFormEditorInterface> editor_{QDesignerComponents::createFormEditor(nullptr)};
     QWidget window_;
     std::unique_ptr<QDesignerFormWindowInterface> form_;
@@ -137,6 +167,24 @@ TEST_F(Designer, ShowsEverythingAndSavesWhatItRead) {
     ExpectSampleValues(*Load(form_->contents().toUtf8()));
 }
 
+TEST_F(Designer, AFreshlyDroppedComponentLooksAsItsFormWillLook) {
+    QPluginLoader loader(ORVELLE_PLUGIN);
+    const auto* plugin = qobject_cast<QDesignerCustomWidgetCollectionInterface*>(loader.instance());
+    ASSERT_TRUE(plugin);
+    const auto entries = plugin->customWidgets();
+    const auto entry = std::ranges::find(entries, "orv::TColSel", &QDesignerCustomWidgetInterface::name);
+    ASSERT_NE(entry, entries.end());
+    auto* dropped = qobject_cast<TColSel*>((*entry)->createWidget(form_->mainContainer()));
+    ASSERT_TRUE(dropped && dropped->IsDesigning());
+    EXPECT_EQ(dropped->GetSelColorID(), "clBlack");
+
+    const TColSel fresh;
+    const test::Reloaded<TColSel> atRunTime(fresh);
+    ASSERT_EQ(atRunTime->GetSelColorID(), "clBlack");
+    dropped->resize(atRunTime->size());
+    EXPECT_EQ(test::CountDifferences(test::PictureOf(*dropped), test::PictureOf(atRunTime[0])), 0);
+}
+
 TEST_F(Designer, SavesWhatASetterChangesBesidesItsOwnProperty) {
     auto* fill = form_->findChild<TGradFill*>();
     form_->cursor()->resetWidgetProperty(fill, "ColorFirst");
@@ -144,6 +192,37 @@ TEST_F(Designer, SavesWhatASetterChangesBesidesItsOwnProperty) {
     const auto saved = Load(form_->contents().toUtf8());
     EXPECT_EQ(saved->findChild<TGradFill*>()->ColorFirst(), clLime);
     EXPECT_EQ(saved->findChild<TGradFill*>()->ColorLast(), fill->ColorLast());
+}
+
+TEST_F(Designer, ARefusedEntryKeepsTheValueAndSaysWhyOnceItEnds) {
+    test::MessageBoxes messages;
+    auto& probe = *form_->findChild<TProbe*>("probe");
+    const double before = probe.Real();
+    form_->setDirty(false);
+    const struct {
+        const char* typed;
+        double held;
+        std::vector<std::string> said;
+    } entries[] = {{"abc", before, {"'abc' is not a valid floating point value"}},
+                   {"2.5x", before, {"'2.5x' is not a valid floating point value"}},
+                   {"-", before, {"'-' is not a valid floating point value"}},
+                   {"x1e3", 1000, {}}};
+    for (const auto& [typed, held, said] : entries) {
+        QLineEdit* line = EditValue(probe, "Real");
+        ASSERT_TRUE(line) << typed;
+        line->selectAll();
+        QTest::keyClicks(line, typed);
+        if (typed == std::string("x1e3")) {  // a slip, mended before Return
+            QTest::keyClick(line, Qt::Key_Home);
+            QTest::keyClick(line, Qt::Key_Delete);
+        }
+        QTest::keyClick(line, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(probe.Real(), held) << typed;
+        EXPECT_EQ(messages.Take(), said) << typed;
+        EXPECT_EQ(form_->isDirty(), held != before) << typed;
+        EXPECT_EQ(form_->commandHistory()->count(), held != before ? 1 : 0) << typed;
+    }
 }
 
 TEST_F(Designer, APropertyEditorMakesOneStepOfUndo) {

@@ -24,6 +24,7 @@
 
 #include <bitset>
 #include <iosfwd>
+#include <optional>
 
 namespace orv::geomap {
 ORV_ENUM_NAMESPACE
@@ -84,7 +85,9 @@ public:
     /// Pans a position as near to the middle as the edges of the image allow, if it has a pixel.
     void BringLocationToCenter(double lat, double lon);
 
-    /// Where a mouse button last went down, in degrees; 0 if the calibration cannot tell.
+    /// Where a mouse button last went down, in degrees; 0 if the calibration cannot tell. A press that
+    /// becomes a drag which pans the map is no click: it leaves the last click as it was, and fires no
+    /// `OnClick`.
     double GetLastMClickLatitude() const { return calibration_.Latitude(lastClick_).value_or(0); }
     double GetLastMClickLongitude() const { return calibration_.Longitude(lastClick_).value_or(0); }
     double LastMClickLatitude() const { return GetLastMClickLatitude(); }
@@ -257,6 +260,7 @@ public:
 protected:
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseMove(TShiftState shift, int x, int y) override;
+    void Click() override;
 
 private:
     static constexpr std::size_t kClasses = 256;
@@ -286,7 +290,8 @@ private:
     TImageSize imageSize_;
     TPoint topLeft_;
     TPoint lastClick_;
-    TPoint grip_;  // the pixel of the image that a drag keeps under the mouse
+    TPoint grip_;                             // the pixel of the image that a drag keeps under the mouse
+    std::optional<TPoint> clickBeforePress_;  // while a press may still become a click
     bool painting_ = false;
 
     bool allowPan_ = true;

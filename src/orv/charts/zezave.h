@@ -357,6 +357,8 @@ public:
 protected:
     void Loaded() override;
     void Resize() override;
+    /// Keeps an isometric chart so when the shadow narrows or widens the plot area.
+    void FrameChanged() override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseLeave() override;

@@ -45,11 +45,15 @@ void TMeter::MoveNeedle(double& shown, double value, const TNeedleLayout& needle
     shown = Limited(value);
     lamps_ = {};
     if (needle.Visible()) {
-        lamps_.high = shown >= thresholdHigh_;
-        lamps_.low = !lamps_.high && shown <= thresholdLow_;
+        lamps_ = LampsOf(shown);
         Report(lamps_.high ? OnOverFlow : lamps_.low ? OnUnderFlow : OnNormalRange);
     }
     Paint();
+}
+
+meter::Lamps TMeter::LampsOf(double value) const {
+    const bool high = value >= thresholdHigh_;
+    return {.low = !high && value <= thresholdLow_, .high = high};
 }
 
 void TMeter::SetMinValue(double value) {
@@ -117,6 +121,9 @@ void TMeter::Paint() {
 void TMeter::Loaded() {
     TGraphicControl::Loaded();
     value_ = Limited(value_);
+    // The lamps the form's values would have lit, had they been set one by one: the second needle's value
+    // is read after the first, so where both needles show, it is the one set last.
+    lamps_ = needleSec_.Visible() ? LampsOf(valueSec_) : needle_.Visible() ? LampsOf(value_) : meter::Lamps{};
     Paint();
 }
 

@@ -197,7 +197,7 @@ public:
     void StyleChanged() { Paint(); }
 
 protected:
-    /// Limits `Value` to the range that the form gave.
+    /// Limits `Value` to the range that the form gave, and lights the lamps that its values call for.
     void Loaded() override;
 
 private:
@@ -205,6 +205,7 @@ private:
     double Limited(double value) const;
     void Report(const TNotifyEvent& event);
     void MoveNeedle(double& shown, double value, const TNeedleLayout& needle);
+    meter::Lamps LampsOf(double value) const;
 
     double value_ = 0;
     double valueSec_ = 0;

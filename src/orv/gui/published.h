@@ -19,7 +19,8 @@
 //     TFont                QFont and a colour: ORV_PUBLISH_FONT
 //     another widget       its name: ORV_PUBLISH_REFERENCE
 //
-// An exception from a setter is shown in a message box, and loading goes on.
+// An exception from a setter is shown in a message box, and loading goes on. In Designer's property
+// editor a refused text is reported once its entry ends, and the property keeps its value.
 #pragma once
 
 #include <orv/gui/control/formloader.h>
@@ -67,14 +68,15 @@ private:                                                                        
 #define ORV_PUBLISHED_BEGIN ORV_PUBLISH_MARK(FormBegin, Begin)
 
 /// The general form: publishes `object.Name()` as `Property`.
-#define ORV_PUBLISH_AS(Stored, Property, object, Name)                                                   \
-private:                                                                                                 \
-    Q_PROPERTY(Stored Property READ Store##Property WRITE Restore##Property)                             \
-    Stored Store##Property() {                                                                           \
-        return orv::detail::ToStored<Stored>(object.Name());                                             \
-    }                                                                                                    \
-    void Restore##Property(const Stored& stored) {                                                       \
-        orv::detail::Guarded([&] { object.Set##Name(orv::detail::FromStored(stored, object.Name())); }); \
+#define ORV_PUBLISH_AS(Stored, Property, object, Name)                                               \
+private:                                                                                             \
+    Q_PROPERTY(Stored Property READ Store##Property WRITE Restore##Property)                         \
+    Stored Store##Property() {                                                                       \
+        return orv::detail::ToStored<Stored>(object.Name());                                         \
+    }                                                                                                \
+    void Restore##Property(const Stored& stored) {                                                   \
+        Loader().Restore(#Property,                                                                  \
+                         [&] { object.Set##Name(orv::detail::FromStored(stored, object.Name())); }); \
     }
 
 #define ORV_PUBLISH_MARK(Property, Step)                                                    \

@@ -181,6 +181,28 @@ TEST_F(GeoMap, KnowsWhereItWasClickedBeforeOnMouseDown) {
     EXPECT_EQ(map_.LastMClickLatitude(), 0);
 }
 
+TEST_F(GeoMap, ADragThatPansIsNoClick) {
+    int clicks = 0;
+    map_.OnClick = [&](TObject&) { ++clicks; };
+    const auto lastClick = [this] {
+        return TGeoPosition{map_.LastMClickLatitude(), map_.LastMClickLongitude()};
+    };
+    Click(map_, {25, 100});
+    const TGeoPosition clicked = lastClick();
+    EXPECT_EQ(clicks, 1);
+
+    Drag(map_, {100, 100}, {70, 80});
+    EXPECT_EQ(map_.TopLeft(), (TPoint{30, 20}));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(lastClick(), clicked);
+
+    // Where the map cannot move, a drag is still a click.
+    map_.SetAllowPan(false);
+    Drag(map_, {100, 100}, {70, 80});
+    EXPECT_EQ(clicks, 2);
+    EXPECT_NE(lastClick(), clicked);
+}
+
 TEST_F(GeoMap, AsksBeforeEachLandMarkComesOrGoesButNotWhenAllGo) {
     struct Question {
         TLandMarkAction action;

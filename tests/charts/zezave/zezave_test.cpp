@@ -302,6 +302,42 @@ TEST(ChartForm, GivesBackValuesThatDependOnEachOther) {
     EXPECT_EQ(loaded->DecPlaceY(), 2);
 }
 
+TEST(ChartForm, AnIsometricFormKeepsTheScalesEqual) {
+    TZEzave byCode;
+    byCode.SetRangeHiX(10);
+    byCode.SetRangeHiY(10);
+    byCode.SetIsometric(true);
+    TZEzave otherOrder;
+    otherOrder.SetIsometric(true);
+    otherOrder.SetRangeHiX(10);
+    otherOrder.SetRangeHiY(10);
+    const auto spanRatio = [](const TZEzave& chart) {
+        return (chart.RangeHiY() - chart.RangeLoY()) / (chart.RangeHiX() - chart.RangeLoX());
+    };
+    EXPECT_NEAR(spanRatio(byCode), 0.624, 0.001);
+    EXPECT_DOUBLE_EQ(spanRatio(otherOrder), spanRatio(byCode));
+
+    // A form written with both ranges at 10 and the switch on, as a hand or another tool may write it.
+    TZEzave square;
+    square.SetRangeHiX(10);
+    square.SetRangeHiY(10);
+    QByteArray form = test::SaveForm({&square});
+    const QByteArray off = R"(<property name="Isometric"><bool>false</bool>)";
+    ASSERT_TRUE(form.contains(off));
+    form.replace(off, R"(<property name="Isometric"><bool>true</bool>)");
+    const auto loaded = test::LoadForm(form, [](QWidget* parent) { return new TZEzave(parent); });
+    EXPECT_DOUBLE_EQ(spanRatio(*loaded->findChild<TZEzave*>()), spanRatio(byCode));
+
+    // The shadow narrows the plot area, whichever is set first.
+    byCode.SetShadowWidth(12);
+    TZEzave shadowFirst;
+    shadowFirst.SetShadowWidth(12);
+    shadowFirst.SetRangeHiX(10);
+    shadowFirst.SetRangeHiY(10);
+    shadowFirst.SetIsometric(true);
+    EXPECT_DOUBLE_EQ(spanRatio(byCode), spanRatio(shadowFirst));
+}
+
 TEST(ChartForm, MayGiveItsValuesInAnyOrder) {
     const test::TempFolder folder;
     const std::string image = folder.Path("back.bmp");

@@ -11,6 +11,7 @@
 #include <QXmlStreamWriter>
 
 #include "messages.h"
+#include "picture.h"
 
 namespace orv::test {
 namespace {
@@ -197,6 +198,9 @@ void ExpectPropertiesSurviveAForm(const ControlFactory& create, const QVariantMa
         EXPECT_TRUE(property.read(&loaded) == property.read(&saved))
             << property.name() << " was " << Shown(property, saved) << " and is " << Shown(property, loaded);
     }
+    // What a setter works out from other properties must be worked out again once the form is read.
+    EXPECT_EQ(CountDifferences(PictureOf(const_cast<TControl&>(loaded)), PictureOf(saved)), 0)
+        << "the control from the form looks other than the one it was saved from";
 }
 
 }  // namespace orv::test

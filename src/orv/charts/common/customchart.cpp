@@ -16,7 +16,7 @@ TCustomChart::~TCustomChart() {
 
 void TCustomChart::SetShadowWidth(int value) {
     shadow_.width = std::clamp(value, 0, Shadow::kMaxWidth);
-    AdjustScaling();
+    FrameChanged();
     StyleChanged(*this);
 }
 

@@ -169,6 +169,8 @@ protected:
 
     /// The plot area in the pixels of the control.
     virtual PixelArea PlotArea() const = 0;
+    /// Follows a change of the frame around the plot area, which moves its edges.
+    virtual void FrameChanged() { AdjustScaling(); }
     /// Draws grid, all items and labels with the plot area's corner at `origin` of the canvas.
     virtual void PaintData(TCanvas& canvas, TPoint origin, bool blackWhite) = 0;
     /// Draws the cross-hairs on the control's canvas.

@@ -102,6 +102,7 @@ void TGeoMap::BringLocationToCenter(double lat, double lon) {
 }
 
 void TGeoMap::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    if (button == mbLeft) clickBeforePress_ = lastClick_;
     lastClick_ = Shifted(topLeft_, x, y);
     if (button == mbLeft) grip_ = lastClick_;
     TGraphicControl::MouseDown(button, shift, x, y);
@@ -110,7 +111,15 @@ void TGeoMap::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
 void TGeoMap::MouseMove(TShiftState shift, int x, int y) {
     TGraphicControl::MouseMove(shift, x, y);
     const bool inside = x >= 0 && x <= Width() && y >= 0 && y <= Height();
-    if (allowPan_ && shift.Contains(ssLeft) && inside) PanTo(Shifted(grip_, -x, -y));
+    if (!allowPan_ || !shift.Contains(ssLeft) || !inside) return;
+    const TPoint before = topLeft_;
+    PanTo(Shifted(grip_, -x, -y));
+    if (topLeft_ != before && clickBeforePress_) lastClick_ = *std::exchange(clickBeforePress_, std::nullopt);
+}
+
+void TGeoMap::Click() {
+    // A press that panned the map gave up its click when the map first moved.
+    if (std::exchange(clickBeforePress_, std::nullopt)) TGraphicControl::Click();
 }
 
 // ---- Painting

@@ -45,6 +45,7 @@ void TZEzave::Loaded() {
         if (axis->scale.labelType == ftDateTime) axis->bounds.SetLogarithmic(false);
         axis->formHasDecPlaces = false;
     }
+    KeepIsometric(false);
     const std::optional<std::string> imageName = std::exchange(formImageName_, std::nullopt);
     if (imageName && background_.IncludePath()) background_.Settings().name = *imageName;
     BasicChart::Loaded();
@@ -84,6 +85,11 @@ void TZEzave::Resize() {
     KeepIsometric(false);
     AdjustScaling();
     BasicChart::Resize();
+}
+
+void TZEzave::FrameChanged() {
+    KeepIsometric();
+    AdjustScaling();
 }
 
 void TZEzave::SetRim(int& rim, int value) {

@@ -1,6 +1,9 @@
 #include <orv/gui/application.h>
 #include <orv/gui/control.h>
 #include <orv/gui/control/formloader.h>
+#include <orv/gui/control/storedvalue.h>
+#include <orv/runtime/exceptions.h>
+#include <orv/runtime/scopeguard.h>
 
 namespace orv::detail {
 
@@ -35,6 +38,20 @@ void FormLoader::Refer(const QByteArray& property, const QByteArray& name, Assig
         QMetaObject::invokeMethod(
             &control_, [this] { Resolve(Scope::Window); }, Qt::QueuedConnection);
     }
+}
+
+void FormLoader::Restore(const char* property, const std::function<void()>& set) {
+    if (!OnDesignTimeEntry || !control_.IsDesigning() || control_.IsLoading()) return Guarded(set);
+    try {
+        const ScopedValue strict(refuseUnfinishedNumbers, true);
+        set();
+    } catch (const EConvertError& refused) {
+        const std::string message = refused.what();
+        return OnDesignTimeEntry(control_, property, &message);
+    } catch (...) {
+        Application.ShowException(std::current_exception());
+    }
+    OnDesignTimeEntry(control_, property, nullptr);
 }
 
 QByteArray FormLoader::ReferenceName(const QByteArray& property, const QObject* current) const {

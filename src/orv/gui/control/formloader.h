@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 
 namespace orv {
 class TControl;
@@ -32,6 +33,17 @@ public:
     void Refer(const QByteArray& property, const QByteArray& name, Assign assign);
     /// The name of `current`, or else the name that `property` is waiting for.
     QByteArray ReferenceName(const QByteArray& property, const QObject* current) const;
+
+    /// Runs `set`, the setter of a published property, and shows the message of a value that it refuses.
+    /// In a form that is being designed, where Designer sets the property at every key, a refusal goes
+    /// to `OnDesignTimeEntry` instead, if that is set, so that it can be reported once the entry ends; a
+    /// number that is only begun is then refused as well.
+    void Restore(const char* property, const std::function<void()>& set);
+
+    /// Told of every value that Designer's property editor gives a control: `refusal` is the message of
+    /// one that was refused, or null for one that was taken. The Designer plugin sets it.
+    static inline std::function<void(TControl& control, const char* property, const std::string* refusal)>
+        OnDesignTimeEntry;
 
 private:
     struct Reference {

@@ -42,7 +42,7 @@ template <std::floating_point Real>
 Real RestoredReal(const QByteArray& text, Real current) {
     if (const auto value = Parsed<Real>(text)) return *value;
     const bool unfinished = Parsed<Real>(text.trimmed() + '0').has_value();
-    if (unfinished) return current;
+    if (unfinished && !refuseUnfinishedNumbers) return current;
     throw EConvertError("'" + text.toStdString() + "' is not a valid floating point value");
 }
 

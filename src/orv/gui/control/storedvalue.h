@@ -23,9 +23,14 @@ template <std::floating_point Real>
 QByteArray StoredReal(Real value);
 
 /// Designer sets a property at every key, so a number still being typed, such as `-` or `1e`, gives
-/// `current`. Any other text that is no number raises `EConvertError`.
+/// `current`, unless `refuseUnfinishedNumbers` is set. Any other text that is no number raises
+/// `EConvertError`.
 template <std::floating_point Real>
 Real RestoredReal(const QByteArray& text, Real current);
+
+/// Set while Designer's property editor holds every refusal until the entry ends, so that a text that has
+/// only begun to be a number is held back with the others.
+inline bool refuseUnfinishedNumbers = false;
 
 QColor StoredColor(TColor color);
 TColor RestoredColor(const QColor& stored);
