@@ -197,8 +197,26 @@ TEST(SDFiles, ARefusedRecordChangesNothingAndTheNextIsRead) {
     expectRefused(Replaced(kBlock, "  2  1  0", " 70  1  0") + "> <CAS_RN>\n64-17-5\n\n", false);
     expectRefused(Replaced(kBlock, kBond, "  1  2  8\n") + "> <CAS_RN>\n64-17-5\n\n", false);
     expectRefused(kUnstamped + "0 zero 0 C 0 0\n", true);
-    expectRefused(kBlock + "> <MELTP>\nhigh\n\n", true);
-    expectRefused(kBlock + "> <MELTP>\n", true);
+}
+
+// Catalogues give a melting range, a bound, a remark or nothing where a number is expected.
+TEST(SDFiles, AnItemThatIsNoNumberIsAbsentAndTheRestIsRead) {
+    for (const std::string_view value : {"123-125", ">300", "dec.", "", "  ", "high"}) {
+        SCOPED_TRACE(value);
+        const std::string items = "> <MELTP>\n" + std::string(value) + "\n\n> <BOILP>\n78.4\n\n" +
+                                  "> <CAS_RN>\n64-17-5\n\n> <DENSI>\n" + std::string(value) + "\n";
+        std::istringstream file(kHeader + kBlock + items + "$$$$\n" + kHeader + kBlock + "> <MELTP>\n-97\n");
+        TCTab table;
+        TPropRec props;
+        ASSERT_NO_THROW(EXPECT_TRUE(table.ReadFromMDLSDFile(file, props)));
+        EXPECT_EQ(table.CompareWith(Molecule("[13C][O-]", {{0, 0}, {800, 0}})), cdMolName | cdCASNumber);
+        EXPECT_EQ(table.CASNr(), "64-17-5");
+        EXPECT_EQ(props[0].Name + '=' + std::to_string(props[0].Value) + ' ' + props[1].Name,
+                  "BOILP=78.400000 ");
+
+        ASSERT_TRUE(table.ReadFromMDLSDFile(file, props));
+        EXPECT_EQ(props[0].Name + '=' + std::to_string(props[0].Value), "MELTP=-97.000000");
+    }
 }
 
 // Records as drawing programs write them: all the columns of an atom line, stereo fields in the bond lines,

@@ -287,8 +287,9 @@ public:
     bool ReadFromMDLCTabStream(TStream& stream);
 
     /// Reads the next record of an SD file like a molfile, with its registry number and the data items
-    /// that are known by name. Raises `EInOutError` for such an item that is no number. A refused record,
-    /// as one with a query bond is, changes nothing in the table. The file always moves on to the next one.
+    /// that are known by name. An item whose value is no number, such as "123-125" or ">300", is left
+    /// out. A refused record, as one with a query bond is, changes nothing in the table. The file always
+    /// moves on to the next one.
     bool ReadFromMDLSDFile(std::istream& file, TPropRec& props);
 
     /// Writes the clear-text table; nothing for an empty structure.
