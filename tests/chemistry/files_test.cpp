@@ -219,6 +219,42 @@ TEST(SDFiles, AnItemThatIsNoNumberIsAbsentAndTheRestIsRead) {
     }
 }
 
+// Labelled compounds as drawing programs write them: the isotopes in property lines.
+TEST(Molfiles, IsotopesCountInTheFormulaAndTheWeight) {
+    const std::string heavyWater =
+        "heavy water\n  XY  Sketch  0512241030 2D\n\n"
+        "  3  2  0  0  0  0  0  0  0  0999 V2000\n"
+        "    0.0000    0.0000    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "    0.9572    0.0000    0.0000 H   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "   -0.2400    0.9266    0.0000 H   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "  1  2  1  0\n  1  3  1  0\nM  ISO  2   2   2   3   2\nM  END\n";
+    const std::string aceticAcid =
+        "acetic acid-1-13C\n  XY  Sketch  0512241030 2D\n\n"
+        "  4  3  0  0  0  0  0  0  0  0999 V2000\n"
+        "   -1.2990   -0.7500    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "    0.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "    0.0000    1.5000    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "    1.2990   -0.7500    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "  1  2  1  0\n  2  3  2  0\n  2  4  1  0\nM  ISO  1   2  13\nM  END\n";
+    // 2H weighs 2.01410178 u and 13C 13.00335484 u.
+    const struct {
+        std::string file, formula;
+        double weight;
+    } cases[] = {{heavyWater, "2D2 16O ", 2 * 2.01410178 + 15.9994},
+                 {Replaced(heavyWater, "M  ISO  2   2   2   3   2\n", ""), "1H2 16O ", 2 * 1.00797 + 15.9994},
+                 {Replaced(Replaced(heavyWater, " H   0", " D   0"), "M  ISO  2   2   2   3   2\n", ""),
+                  "2D2 16O ", 2 * 2.01410178 + 15.9994},
+                 {aceticAcid, "12C 13C 1H4 16O2 ", 12.01115 + 13.00335484 + 4 * 1.00797 + 2 * 15.9994}};
+    for (const auto& [file, formula, weight] : cases) {
+        TCTab table;
+        ASSERT_TRUE(Read(table, &TCTab::ReadFromMDLMolFile, file)) << file;
+        TFormulaRec read;
+        ASSERT_TRUE(table.CalcMolecularFormula(read));
+        EXPECT_EQ(AsString(read, 1), formula) << table.MolName();
+        EXPECT_DOUBLE_EQ(table.CalcChemMolWeight(), weight) << table.MolName();
+    }
+}
+
 // Records as drawing programs write them: all the columns of an atom line, stereo fields in the bond lines,
 // charges in codes and in property lines, and data headers with a record number.
 const std::string kDrawnRecords =

@@ -185,11 +185,14 @@ public:
     /// Deletes all hydrogen atoms, whatever their mass number.
     void RemoveHydrogen();
 
-    /// The formula, with C, H, N, O, S, P, F, Cl, Br and I first and an entry for each isotope; all
-    /// hydrogen counts as the light one. False, with `formula` unchanged, if it needs over 20 entries.
+    /// The formula, with C, H, N, O, S, P, F, Cl, Br and I first and an entry for each isotope. Implied
+    /// hydrogen is the light one, and an explicit hydrogen atom counts with its mass number, so that D2O
+    /// drawn with its two atoms of deuterium is 2H2 16O. False, with `formula` unchanged, if it needs over
+    /// 20 entries.
     bool CalcMolecularFormula(TFormulaRec& formula) const;
 
-    /// The molecular weight from the average atomic weights.
+    /// The molecular weight from the average atomic weights; an atom of another isotope than the principal
+    /// one weighs as that isotope.
     double CalcChemMolWeight() const;
 
     /// An atom and its bonded neighbours as one number, the same wherever they occur alike. It is -1 if

@@ -72,26 +72,55 @@ void TCTab::RemoveHydrogen() {
     }
 }
 
-bool TCTab::CalcMolecularFormula(TFormulaRec& formula) const {
+namespace {
+
+// An explicit hydrogen atom without a mass number is the light one.
+int HydrogenMass(const CTElem& atom) {
+    return atom.AtWeight == 0 ? 1 : atom.AtWeight;
+}
+
+// The atoms of each isotope, in the order of the formula. Implied hydrogen is the light isotope, and
+// explicit hydrogen counts with its mass number at each of its neighbours, as `NrHAtoms` counts it.
+std::vector<Isotope> IsotopesOf(const TCTab& table) {
     std::vector<Isotope> isotopes;
-    if (const int hydrogens = CalcMissingH(); hydrogens > 0) isotopes.push_back({kHydrogen, 1, hydrogens});
-    for (const CTElem& atom : Atoms()) {
-        if (atom.AtNum == kHydrogen) continue;
+    const auto add = [&](int element, int massNumber, int count) {
         const auto known = std::ranges::find_if(isotopes, [&](const Isotope& isotope) {
-            return isotope.element == atom.AtNum && isotope.massNumber == atom.AtWeight;
+            return isotope.element == element && isotope.massNumber == massNumber;
         });
         if (known == isotopes.end()) {
-            isotopes.push_back({atom.AtNum, atom.AtWeight, 1});
+            isotopes.push_back({element, massNumber, count});
         } else {
-            ++known->count;
+            known->count += count;
         }
+    };
+    int lightHydrogens = table.CalcMissingH();
+    std::vector<Isotope> heavyHydrogens;
+    for (const int atom : AtomNumbers(table)) {
+        if (table.GetAtNum(atom) == kHydrogen) continue;
+        for (const Bond& bond : Bonds(table, atom)) {
+            const CTElem partner = table.GetAtomEntries(bond.partner);
+            if (partner.AtNum != kHydrogen || HydrogenMass(partner) == 1) continue;
+            heavyHydrogens.push_back({kHydrogen, HydrogenMass(partner), 1});
+            --lightHydrogens;
+        }
+    }
+    if (lightHydrogens > 0) add(kHydrogen, 1, lightHydrogens);
+    for (const auto [element, massNumber, count] : heavyHydrogens) add(element, massNumber, count);
+    for (const int atom : AtomNumbers(table)) {
+        const CTElem entries = table.GetAtomEntries(atom);
+        if (entries.AtNum != kHydrogen) add(entries.AtNum, entries.AtWeight, 1);
     }
     std::ranges::stable_sort(isotopes, {}, [](const Isotope& isotope) {
         return std::ranges::find(kFormulaOrder, isotope.element) - kFormulaOrder.begin();
     });
+    return isotopes;
+}
 
+}  // namespace
+
+bool TCTab::CalcMolecularFormula(TFormulaRec& formula) const {
     TFormulaRec result;
-    for (const auto [element, massNumber, count] : isotopes) {
+    for (const auto [element, massNumber, count] : IsotopesOf(*this)) {
         if (!result.Append(element, massNumber, count)) return false;
     }
     formula = result;
@@ -99,9 +128,9 @@ bool TCTab::CalcMolecularFormula(TFormulaRec& formula) const {
 }
 
 double TCTab::CalcChemMolWeight() const {
-    double weight = ChemAtWeight(kHydrogen) * CalcMissingH();
-    for (const CTElem& atom : Atoms()) {
-        if (atom.AtNum != kHydrogen) weight += ChemAtWeight(atom.AtNum);
+    double weight = 0;
+    for (const auto [element, massNumber, count] : IsotopesOf(*this)) {
+        weight += EntryWeight(element, massNumber) * count;
     }
     return weight;
 }
