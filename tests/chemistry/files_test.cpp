@@ -47,7 +47,7 @@ TEST(Molfiles, TheStampDecidesHowChargesAndIsotopesAreRead) {
                  {kStamped + kAtoms + kBond + "M  CHG  1   1   1\nM  CHG  1   2  -2\n" + kEnd, "[13C+][O--]"},
                  {kStamped + kAtoms + kBond + "M  ISO  1   2  18\n" + kEnd, "C[18O-]"},
                  {Replaced(kBlock, "O   0  5  0", "D"), "[13C][2H]"},
-                 {Replaced(kBlock, "O   0  5", "R#  0  4"), "[13C]*"},
+                 {Replaced(kBlock, "O   0  5", "R#  0  0"), "[13C]*"},
                  {Replaced(kBlock, "\n", "\r\n"), "[13C][O-]"}};
     for (const auto& [block, structure] : cases) {
         const TCTab expected = Molecule(structure, {{0, 0}, {800, 0}});
@@ -252,6 +252,51 @@ TEST(Molfiles, IsotopesCountInTheFormulaAndTheWeight) {
         ASSERT_TRUE(table.CalcMolecularFormula(read));
         EXPECT_EQ(AsString(read, 1), formula) << table.MolName();
         EXPECT_DOUBLE_EQ(table.CalcChemMolWeight(), weight) << table.MolName();
+    }
+}
+
+// Triplet oxygen, drawn as two atoms with a single bond or with none, and the methyl radical, with its
+// state in a property line or in the atom line's charge field.
+TEST(Molfiles, RadicalsCarryFewerHydrogensAndAreWrittenBack) {
+    const std::string dioxygen =
+        "dioxygen\n  XY  Sketch  0512241030 2D\n\n"
+        "  2  1  0  0  0  0  0  0  0  0999 V2000\n"
+        "    0.0000    0.0000    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "    1.2100    0.0000    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "  1  2  1  0\nM  RAD  2   1   3   2   3\nM  END\n";
+    const std::string methyl =
+        "methyl\n  XY  Sketch  0512241030 2D\n\n"
+        "  1  0  0  0  0  0  0  0  0  0999 V2000\n"
+        "    0.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "M  RAD  1   1   2\nM  END\n";
+    const struct {
+        std::string file, formula;
+        std::vector<int> radicals;
+    } cases[] = {
+        {dioxygen, "16O2 ", {3, 3}},
+        {Replaced(Replaced(dioxygen, "  2  1  0  0", "  2  0  0  0"), "  1  2  1  0\n", ""), "16O2 ", {3, 3}},
+        {Replaced(dioxygen, "   1   3   2   3", "   1   2   2   2"), "16O2 ", {2, 2}},
+        {Replaced(dioxygen, "M  RAD  2   1   3   2   3\n", ""), "1H2 16O2 ", {0, 0}},
+        {methyl, "12C 1H3 ", {2}},
+        {Replaced(Replaced(methyl, "C   0  0", "C   0  4"), "M  RAD  1   1   2\n", ""), "12C 1H3 ", {2}},
+        {Replaced(methyl, "M  RAD", "M  CHG  1   1   1\nM  RAD"), "12C 1H2 ", {2}}};
+    for (const auto& [file, formula, radicals] : cases) {
+        SCOPED_TRACE(file);
+        TCTab table;
+        ASSERT_TRUE(Read(table, &TCTab::ReadFromMDLMolFile, file));
+        std::ostringstream written;
+        table.WriteToMDLMolFile(written, "", "", 0, "");
+        TCTab again;
+        ASSERT_TRUE(Read(again, &TCTab::ReadFromMDLMolFile, written.str()));
+        EXPECT_EQ(again.CompareWith(table), 0) << written.str();
+        for (const TCTab* read : {&table, &again}) {
+            TFormulaRec composition;
+            ASSERT_TRUE(read->CalcMolecularFormula(composition));
+            EXPECT_EQ(AsString(composition, 1), formula);
+            std::vector<int> states;
+            for (int atom = 1; atom <= read->NAtoms(); ++atom) states.push_back(read->GetRadical(atom));
+            EXPECT_EQ(states, radicals);
+        }
     }
 }
 

@@ -122,6 +122,10 @@ public:
     std::int8_t GetCharge(int atom) const { return At(atom).Charge; }
     void SetCharge(int atom, std::int8_t charge);
 
+    /// The radical state: 0 none, 1 singlet, 2 doublet, 3 triplet. A radical atom carries fewer hydrogens.
+    std::uint8_t GetRadical(int atom) const { return At(atom).Radical; }
+    void SetRadical(int atom, std::uint8_t radical);
+
     /// The coordinate x (`axis` 1), y (2) or z (3).
     float GetCoords(int atom, int axis) const;
     void SetCoords(int atom, int axis, float value);
@@ -175,8 +179,9 @@ public:
 
     // ---- Composition
 
-    /// The hydrogen atoms that an atom carries, implied by its valence and charge or explicit. An
-    /// isocyanide drawn without charges has 1 at the carbon and -1 at the nitrogen, so none in all.
+    /// The hydrogen atoms that an atom carries, implied by its valence, charge and radical state, or
+    /// explicit. An isocyanide drawn without charges has 1 at the carbon and -1 at the nitrogen, so none
+    /// in all.
     int NrHAtoms(int atom) const;
 
     /// The sum of `NrHAtoms`.
@@ -238,7 +243,8 @@ public:
     bool SumForContained(const TCTab& sub) const;
 
     /// Adds a fragment. An atom of it with an `AtFlag` is merged into the last atom here with that label,
-    /// which takes its element, mass number and charge; without such an atom, or room, it is left out.
+    /// which takes its element, mass number, charge and radical state; without such an atom, or room, it
+    /// is left out.
     void JoinFragment(const TCTab& fragment);
 
     /// Appends a fragment, if all of it fits, with single bonds between old and new atoms of equal `AtFlag`.

@@ -22,6 +22,13 @@ int Valence(int element, int charge) {
     return std::max(kHalfShell - std::abs(NumOuterElectrons(element) - charge - kHalfShell), 0);
 }
 
+// The valences that a radical state takes up. A singlet is a carbene whose two electrons pair up but bind
+// no hydrogen either; a state that molfiles do not know takes up none.
+int RadicalElectrons(int radical) {
+    constexpr std::array kElectrons{0, 2, 1, 2};
+    return radical >= 0 && radical < std::ssize(kElectrons) ? kElectrons[radical] : 0;
+}
+
 // R-N#C without charges, whose carbon seems to lack a hydrogen.
 bool IsIsocyanide(const TCTab& table, const Bonds& nitrogenBonds) {
     return nitrogenBonds.size() > 1 && std::ranges::any_of(nitrogenBonds, [&](const Bond& bond) {
@@ -50,7 +57,8 @@ int TCTab::NrHAtoms(int atom) const {
         orders += type == kAromaticBond ? 1 : type;
     }
     const int aromaticShare = bonds.CountOfType(kAromaticBond) > 0 ? 1 : 0;
-    const int open = Valence(element, GetCharge(atom)) - orders - aromaticShare;
+    const int open =
+        Valence(element, GetCharge(atom)) - orders - aromaticShare - RadicalElectrons(GetRadical(atom));
     if (open > 0) return explicitH + open;
 
     if (GetCharge(atom) == 0) {
