@@ -300,6 +300,35 @@ TEST(Molfiles, RadicalsCarryFewerHydrogensAndAreWrittenBack) {
     }
 }
 
+// Indole as programs write it that keep aromatic rings as they perceive them: all ring bonds of type 4.
+TEST(Molfiles, AromaticBondsKeepTheHydrogenOfAPyrroleNitrogen) {
+    const std::string indole =
+        "indole\n  XY  Sketch  0512241030 2D\n\n"
+        "  9 10  0  0  0  0  0  0  0  0999 V2000\n"
+        "    0.0000    0.7100    0.0000 N   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "   -0.6800    1.8000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "    0.0000    2.9000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "    1.2500    2.4500    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "    2.5000    3.1700    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "    3.7500    2.4500    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "    3.7500    1.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "    2.5000    0.2800    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "    1.2500    1.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "  1  2  4  0\n  2  3  4  0\n  3  4  4  0\n  4  5  4  0\n  5  6  4  0\n"
+        "  6  7  4  0\n  7  8  4  0\n  8  9  4  0\n  9  4  4  0\n  9  1  4  0\n"
+        "M  END\n";
+    TCTab table;
+    ASSERT_TRUE(Read(table, &TCTab::ReadFromMDLMolFile, indole));
+    TFormulaRec read;
+    ASSERT_TRUE(table.CalcMolecularFormula(read));
+    EXPECT_EQ(AsString(read, 0), "C8 H7 N ");
+    EXPECT_EQ(table.NrHAtoms(1), 1);
+    EXPECT_NEAR(table.CalcChemMolWeight(), 8 * 12.01115 + 7 * 1.00797 + 14.0067, 1e-9);
+    std::ostringstream connX;
+    table.WriteToMolConnXFile(1, connX);
+    EXPECT_THAT(connX.str(), HasSubstr("\r\n1,1,N,2,9\r\n")) << connX.str();
+}
+
 // Records as drawing programs write them: all the columns of an atom line, stereo fields in the bond lines,
 // charges in codes and in property lines, and data headers with a record number.
 const std::string kDrawnRecords =

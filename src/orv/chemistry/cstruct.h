@@ -180,8 +180,9 @@ public:
     // ---- Composition
 
     /// The hydrogen atoms that an atom carries, implied by its valence, charge and radical state, or
-    /// explicit. An isocyanide drawn without charges has 1 at the carbon and -1 at the nitrogen, so none
-    /// in all.
+    /// explicit. Aromatic bonds count as in a Kekulé form of their rings, in which an atom left without a
+    /// double bond, as the nitrogen of pyrrole, keeps a hydrogen. An isocyanide drawn without charges has
+    /// 1 at the carbon and -1 at the nitrogen, so none in all.
     int NrHAtoms(int atom) const;
 
     /// The sum of `NrHAtoms`.

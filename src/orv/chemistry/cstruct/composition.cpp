@@ -1,7 +1,9 @@
 // Implied hydrogen atoms, and the formula and weight that follow from them.
 #include <orv/chemistry/cstruct/bonds.h>
+#include <orv/chemistry/cstruct/kekule.h>
 
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace orv {
@@ -37,6 +39,49 @@ bool IsIsocyanide(const TCTab& table, const Bonds& nitrogenBonds) {
            });
 }
 
+// The sum of the bond orders, an aromatic bond counting as a single one.
+int BondOrders(const Bonds& bonds) {
+    int orders = 0;
+    for (const Bond& bond : bonds) orders += bond.type == kAromaticBond ? 1 : bond.type;
+    return orders;
+}
+
+// The valence that the bonds and the radical leave to an atom.
+int SpareValence(const TCTab& table, int atom) {
+    return Valence(table.GetAtNum(atom), table.GetCharge(atom)) - BondOrders(Bonds(table, atom)) -
+           RadicalElectrons(table.GetRadical(atom));
+}
+
+bool HasAromaticBond(const TCTab& table, int atom) {
+    return Bonds(table, atom).CountOfType(kAromaticBond) > 0;
+}
+
+// An atom's aromatic bonds count as they stand in the Kekulé form: its double bond takes up one valence
+// more, and an atom left without one, as the nitrogen of pyrrole, keeps that valence for a hydrogen.
+int HydrogensAt(const TCTab& table, int atom, const std::optional<KekuleForm>& kekule) {
+    const int element = table.GetAtNum(atom);
+    if (element == kHydrogen) return 0;
+
+    const Bonds bonds(table, atom);
+    const int explicitH = static_cast<int>(std::ranges::count_if(
+        bonds, [&](const Bond& bond) { return table.GetAtNum(bond.partner) == kHydrogen; }));
+    const int doubled = kekule && kekule->Doubled(atom) ? 1 : 0;
+    const int open = SpareValence(table, atom) - doubled;
+    if (open > 0) return explicitH + open;
+
+    if (table.GetCharge(atom) == 0) {
+        if (element == kNitrogen && IsIsocyanide(table, bonds)) return explicitH - 1;
+        if (element == kPhosphorus && BondOrders(bonds) == 4)
+            return explicitH + 1;  // on its way to five bonds
+    }
+    return explicitH;
+}
+
+std::optional<KekuleForm> KekuleFormOf(const TCTab& table, bool needed) {
+    if (!needed) return std::nullopt;
+    return KekuleForm(table, SpareValence);
+}
+
 struct Isotope {
     int element;
     int massNumber;
@@ -46,31 +91,16 @@ struct Isotope {
 }  // namespace
 
 int TCTab::NrHAtoms(int atom) const {
-    const int element = GetAtNum(atom);
-    if (element == kHydrogen) return 0;
-
-    const Bonds bonds(*this, atom);
-    int explicitH = 0;
-    int orders = 0;
-    for (const auto [partner, type] : bonds) {
-        explicitH += GetAtNum(partner) == kHydrogen;
-        orders += type == kAromaticBond ? 1 : type;
-    }
-    const int aromaticShare = bonds.CountOfType(kAromaticBond) > 0 ? 1 : 0;
-    const int open =
-        Valence(element, GetCharge(atom)) - orders - aromaticShare - RadicalElectrons(GetRadical(atom));
-    if (open > 0) return explicitH + open;
-
-    if (GetCharge(atom) == 0) {
-        if (element == kNitrogen && IsIsocyanide(*this, bonds)) return explicitH - 1;
-        if (element == kPhosphorus && orders == 4) return explicitH + 1;  // on its way to five bonds
-    }
-    return explicitH;
+    return HydrogensAt(*this, atom, KekuleFormOf(*this, HasAromaticBond(*this, atom)));
 }
 
 int TCTab::CalcMissingH() const {
+    const auto numbers = AtomNumbers(*this);
+    const bool aromatic =
+        std::ranges::any_of(numbers, [&](int atom) { return HasAromaticBond(*this, atom); });
+    const std::optional<KekuleForm> kekule = KekuleFormOf(*this, aromatic);
     int sum = 0;
-    for (const int atom : AtomNumbers(*this)) sum += NrHAtoms(atom);
+    for (const int atom : numbers) sum += HydrogensAt(*this, atom, kekule);
     return sum;
 }
 
