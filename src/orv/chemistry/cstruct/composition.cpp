@@ -71,8 +71,8 @@ int HydrogensAt(const TCTab& table, int atom, const std::optional<KekuleForm>& k
 
     if (table.GetCharge(atom) == 0) {
         if (element == kNitrogen && IsIsocyanide(table, bonds)) return explicitH - 1;
-        if (element == kPhosphorus && BondOrders(bonds) == 4)
-            return explicitH + 1;  // on its way to five bonds
+        const bool onItsWayToFiveBonds = element == kPhosphorus && BondOrders(bonds) == 4;
+        if (onItsWayToFiveBonds) return explicitH + 1;
     }
     return explicitH;
 }
@@ -87,30 +87,6 @@ struct Isotope {
     int massNumber;
     int count;
 };
-
-}  // namespace
-
-int TCTab::NrHAtoms(int atom) const {
-    return HydrogensAt(*this, atom, KekuleFormOf(*this, HasAromaticBond(*this, atom)));
-}
-
-int TCTab::CalcMissingH() const {
-    const auto numbers = AtomNumbers(*this);
-    const bool aromatic =
-        std::ranges::any_of(numbers, [&](int atom) { return HasAromaticBond(*this, atom); });
-    const std::optional<KekuleForm> kekule = KekuleFormOf(*this, aromatic);
-    int sum = 0;
-    for (const int atom : numbers) sum += HydrogensAt(*this, atom, kekule);
-    return sum;
-}
-
-void TCTab::RemoveHydrogen() {
-    for (int atom = 1; atom <= NAtoms(); ++atom) {
-        while (GetAtNum(atom) == kHydrogen) DeleteAtom(atom);
-    }
-}
-
-namespace {
 
 // An explicit hydrogen atom without a mass number is the light one.
 int HydrogenMass(const CTElem& atom) {
@@ -155,6 +131,26 @@ std::vector<Isotope> IsotopesOf(const TCTab& table) {
 }
 
 }  // namespace
+
+int TCTab::NrHAtoms(int atom) const {
+    return HydrogensAt(*this, atom, KekuleFormOf(*this, HasAromaticBond(*this, atom)));
+}
+
+int TCTab::CalcMissingH() const {
+    const auto numbers = AtomNumbers(*this);
+    const bool aromatic =
+        std::ranges::any_of(numbers, [&](int atom) { return HasAromaticBond(*this, atom); });
+    const std::optional<KekuleForm> kekule = KekuleFormOf(*this, aromatic);
+    int sum = 0;
+    for (const int atom : numbers) sum += HydrogensAt(*this, atom, kekule);
+    return sum;
+}
+
+void TCTab::RemoveHydrogen() {
+    for (int atom = 1; atom <= NAtoms(); ++atom) {
+        while (GetAtNum(atom) == kHydrogen) DeleteAtom(atom);
+    }
+}
 
 bool TCTab::CalcMolecularFormula(TFormulaRec& formula) const {
     TFormulaRec result;
