@@ -3,6 +3,7 @@
 
 #include <map>
 #include <random>
+#include <vector>
 
 #include "support/molecules.h"
 
@@ -39,6 +40,41 @@ TEST(Composition, HydrogenFollowsFromValenceAndCharge) {
         EXPECT_TRUE(Molecule(structure).CalcMolecularFormula(formula));
         EXPECT_EQ(AsString(formula, 0), expected) << structure;
         EXPECT_NEAR(Molecule(structure).CalcChemMolWeight(), ChemMolWgt(formula), 1e-9) << structure;
+    }
+}
+
+// Aromatic bonds count as in a Kekulé form, so that the N-H of pyrrole keeps its hydrogen. The formulas
+// are those that the reference toolkit gives for the same molecules.
+TEST(Composition, AromaticBondsGiveTheHydrogensOfTheirKekuleForm) {
+    const struct {
+        const char *aromatic, *kekule, *formula;
+        std::vector<int> hydrogens;  // of the first atoms of the aromatic form
+    } cases[] = {
+        {"N1:C:C:C:C:1", "N1C=CC=C1", "C4 H5 N ", {1, 1, 1, 1, 1}},                  // pyrrole
+        {"N1:C:C:C2:C:C:C:C:C:2:1", "N1C=CC2=CC=CC=C21", "C8 H7 N ", {1, 1, 1, 0}},  // indole
+        {"N1:C:N:C:C:1", "N1C=NC=C1", "C3 H4 N2 ", {}},                     // imidazole, either tautomer
+        {"C1:N:C:C2:N:C:N:C:2:N:1", "C1=NC=C2N=CNC2=N1", "C5 H4 N4 ", {}},  // purine
+        {"NC1:N:C:N:C2:N:C:N:C:1:2", "NC1=NC=NC2=C1N=CN2", "C5 H5 N5 ", {2, 0}},  // adenine
+        {"CN1:C:N:C2:C:1:C(=O):N(C):C(=O):N:2C", "CN1C=NC2=C1C(=O)N(C)C(=O)N2C", "C8 H10 N4 O2 ", {}},
+        {"O=C1:N:C:C:C:C:1", "O=C1NC=CC=C1", "C5 H5 N O ", {0, 0, 1}},  // 2-pyridone
+        {"NCCC1:C:N:C:N:1", "NCCC1=CNC=N1", "C5 H9 N3 ", {}},           // histamine
+        {"N1:N:N:C:N:1", "N1N=NC=N1", "C H2 N4 ", {}},                  // tetrazole
+        {"CN1:C:C:C:C:1", "CN1C=CC=C1", "C5 H7 N ", {3, 0}},
+        {"S1:C:C:C:C:1", "S1C=CC=C1", "C4 H4 S ", {0}},
+        {"[N+]1:C:C:C:C:C:1", "[N+]1=CC=CC=C1", "C5 H6 N ", {1}},  // pyridinium
+        {"[C-]1:C:C:C:C:1", "[C-]1C=CC=C1", "C5 H5 ", {1}},
+        {"[C+]1:C:C:C:C:C:C:1", "[C+]1C=CC=CC=C1", "C7 H7 ", {1}},
+        {"C1:C:C:C2:C:C:C:C:C:2:C:1", "C1=CC=C2C=CC=CC2=C1", "C10 H8 ", {}}};
+    for (const auto& [aromatic, kekule, formula, hydrogens] : cases) {
+        const TCTab drawn = Molecule(aromatic);
+        TFormulaRec read;
+        ASSERT_TRUE(drawn.CalcMolecularFormula(read));
+        EXPECT_EQ(AsString(read, 0), formula) << aromatic;
+        ASSERT_TRUE(Molecule(kekule).CalcMolecularFormula(read));
+        EXPECT_EQ(AsString(read, 0), formula) << kekule;
+        for (int atom = 1; atom <= std::ssize(hydrogens); ++atom) {
+            EXPECT_EQ(drawn.NrHAtoms(atom), hydrogens[atom - 1]) << aromatic << " atom " << atom;
+        }
     }
 }
 

@@ -47,7 +47,7 @@ TEST(Molfiles, TheStampDecidesHowChargesAndIsotopesAreRead) {
                  {kStamped + kAtoms + kBond + "M  CHG  1   1   1\nM  CHG  1   2  -2\n" + kEnd, "[13C+][O--]"},
                  {kStamped + kAtoms + kBond + "M  ISO  1   2  18\n" + kEnd, "C[18O-]"},
                  {Replaced(kBlock, "O   0  5  0", "D"), "[13C][2H]"},
-                 {Replaced(kBlock, "O   0  5", "R#  0  4"), "[13C]*"},
+                 {Replaced(kBlock, "O   0  5", "R#  0  0"), "[13C]*"},
                  {Replaced(kBlock, "\n", "\r\n"), "[13C][O-]"}};
     for (const auto& [block, structure] : cases) {
         const TCTab expected = Molecule(structure, {{0, 0}, {800, 0}});
@@ -197,8 +197,136 @@ TEST(SDFiles, ARefusedRecordChangesNothingAndTheNextIsRead) {
     expectRefused(Replaced(kBlock, "  2  1  0", " 70  1  0") + "> <CAS_RN>\n64-17-5\n\n", false);
     expectRefused(Replaced(kBlock, kBond, "  1  2  8\n") + "> <CAS_RN>\n64-17-5\n\n", false);
     expectRefused(kUnstamped + "0 zero 0 C 0 0\n", true);
-    expectRefused(kBlock + "> <MELTP>\nhigh\n\n", true);
-    expectRefused(kBlock + "> <MELTP>\n", true);
+}
+
+// Catalogues give a melting range, a bound, a remark or nothing where a number is expected.
+TEST(SDFiles, AnItemThatIsNoNumberIsAbsentAndTheRestIsRead) {
+    for (const std::string_view value : {"123-125", ">300", "dec.", "", "  ", "high"}) {
+        SCOPED_TRACE(value);
+        const std::string items = "> <MELTP>\n" + std::string(value) + "\n\n> <BOILP>\n78.4\n\n" +
+                                  "> <CAS_RN>\n64-17-5\n\n> <DENSI>\n" + std::string(value) + "\n";
+        std::istringstream file(kHeader + kBlock + items + "$$$$\n" + kHeader + kBlock + "> <MELTP>\n-97\n");
+        TCTab table;
+        TPropRec props;
+        ASSERT_NO_THROW(EXPECT_TRUE(table.ReadFromMDLSDFile(file, props)));
+        EXPECT_EQ(table.CompareWith(Molecule("[13C][O-]", {{0, 0}, {800, 0}})), cdMolName | cdCASNumber);
+        EXPECT_EQ(table.CASNr(), "64-17-5");
+        EXPECT_EQ(props[0].Name + '=' + std::to_string(props[0].Value) + ' ' + props[1].Name,
+                  "BOILP=78.400000 ");
+
+        ASSERT_TRUE(table.ReadFromMDLSDFile(file, props));
+        EXPECT_EQ(props[0].Name + '=' + std::to_string(props[0].Value), "MELTP=-97.000000");
+    }
+}
+
+// Labelled compounds as drawing programs write them: the isotopes in property lines.
+TEST(Molfiles, IsotopesCountInTheFormulaAndTheWeight) {
+    const std::string heavyWater =
+        "heavy water\n  XY  Sketch  0512241030 2D\n\n"
+        "  3  2  0  0  0  0  0  0  0  0999 V2000\n"
+        "    0.0000    0.0000    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "    0.9572    0.0000    0.0000 H   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "   -0.2400    0.9266    0.0000 H   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "  1  2  1  0\n  1  3  1  0\nM  ISO  2   2   2   3   2\nM  END\n";
+    const std::string aceticAcid =
+        "acetic acid-1-13C\n  XY  Sketch  0512241030 2D\n\n"
+        "  4  3  0  0  0  0  0  0  0  0999 V2000\n"
+        "   -1.2990   -0.7500    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "    0.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "    0.0000    1.5000    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "    1.2990   -0.7500    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "  1  2  1  0\n  2  3  2  0\n  2  4  1  0\nM  ISO  1   2  13\nM  END\n";
+    // 2H weighs 2.01410178 u and 13C 13.00335484 u.
+    const struct {
+        std::string file, formula;
+        double weight;
+    } cases[] = {{heavyWater, "2D2 16O ", 2 * 2.01410178 + 15.9994},
+                 {Replaced(heavyWater, "M  ISO  2   2   2   3   2\n", ""), "1H2 16O ", 2 * 1.00797 + 15.9994},
+                 {Replaced(Replaced(heavyWater, " H   0", " D   0"), "M  ISO  2   2   2   3   2\n", ""),
+                  "2D2 16O ", 2 * 2.01410178 + 15.9994},
+                 {aceticAcid, "12C 13C 1H4 16O2 ", 12.01115 + 13.00335484 + 4 * 1.00797 + 2 * 15.9994}};
+    for (const auto& [file, formula, weight] : cases) {
+        TCTab table;
+        ASSERT_TRUE(Read(table, &TCTab::ReadFromMDLMolFile, file)) << file;
+        TFormulaRec read;
+        ASSERT_TRUE(table.CalcMolecularFormula(read));
+        EXPECT_EQ(AsString(read, 1), formula) << table.MolName();
+        EXPECT_DOUBLE_EQ(table.CalcChemMolWeight(), weight) << table.MolName();
+    }
+}
+
+// Triplet oxygen, drawn as two atoms with a single bond or with none, and the methyl radical, with its
+// state in a property line or in the atom line's charge field.
+TEST(Molfiles, RadicalsCarryFewerHydrogensAndAreWrittenBack) {
+    const std::string dioxygen =
+        "dioxygen\n  XY  Sketch  0512241030 2D\n\n"
+        "  2  1  0  0  0  0  0  0  0  0999 V2000\n"
+        "    0.0000    0.0000    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "    1.2100    0.0000    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "  1  2  1  0\nM  RAD  2   1   3   2   3\nM  END\n";
+    const std::string methyl =
+        "methyl\n  XY  Sketch  0512241030 2D\n\n"
+        "  1  0  0  0  0  0  0  0  0  0999 V2000\n"
+        "    0.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "M  RAD  1   1   2\nM  END\n";
+    const struct {
+        std::string file, formula;
+        std::vector<int> radicals;
+    } cases[] = {
+        {dioxygen, "16O2 ", {3, 3}},
+        {Replaced(Replaced(dioxygen, "  2  1  0  0", "  2  0  0  0"), "  1  2  1  0\n", ""), "16O2 ", {3, 3}},
+        {Replaced(dioxygen, "   1   3   2   3", "   1   2   2   2"), "16O2 ", {2, 2}},
+        {Replaced(dioxygen, "M  RAD  2   1   3   2   3\n", ""), "1H2 16O2 ", {0, 0}},
+        {methyl, "12C 1H3 ", {2}},
+        {Replaced(Replaced(methyl, "C   0  0", "C   0  4"), "M  RAD  1   1   2\n", ""), "12C 1H3 ", {2}},
+        {Replaced(methyl, "M  RAD", "M  CHG  1   1   1\nM  RAD"), "12C 1H2 ", {2}}};
+    for (const auto& [file, formula, radicals] : cases) {
+        SCOPED_TRACE(file);
+        TCTab table;
+        ASSERT_TRUE(Read(table, &TCTab::ReadFromMDLMolFile, file));
+        std::ostringstream written;
+        table.WriteToMDLMolFile(written, "", "", 0, "");
+        TCTab again;
+        ASSERT_TRUE(Read(again, &TCTab::ReadFromMDLMolFile, written.str()));
+        EXPECT_EQ(again.CompareWith(table), 0) << written.str();
+        for (const TCTab* read : {&table, &again}) {
+            TFormulaRec composition;
+            ASSERT_TRUE(read->CalcMolecularFormula(composition));
+            EXPECT_EQ(AsString(composition, 1), formula);
+            std::vector<int> states;
+            for (int atom = 1; atom <= read->NAtoms(); ++atom) states.push_back(read->GetRadical(atom));
+            EXPECT_EQ(states, radicals);
+        }
+    }
+}
+
+// Indole as programs write it that keep aromatic rings as they perceive them: all ring bonds of type 4.
+TEST(Molfiles, AromaticBondsKeepTheHydrogenOfAPyrroleNitrogen) {
+    const std::string indole =
+        "indole\n  XY  Sketch  0512241030 2D\n\n"
+        "  9 10  0  0  0  0  0  0  0  0999 V2000\n"
+        "    0.0000    0.7100    0.0000 N   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "   -0.6800    1.8000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "    0.0000    2.9000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "    1.2500    2.4500    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "    2.5000    3.1700    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "    3.7500    2.4500    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "    3.7500    1.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "    2.5000    0.2800    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "    1.2500    1.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "  1  2  4  0\n  2  3  4  0\n  3  4  4  0\n  4  5  4  0\n  5  6  4  0\n"
+        "  6  7  4  0\n  7  8  4  0\n  8  9  4  0\n  9  4  4  0\n  9  1  4  0\n"
+        "M  END\n";
+    TCTab table;
+    ASSERT_TRUE(Read(table, &TCTab::ReadFromMDLMolFile, indole));
+    TFormulaRec read;
+    ASSERT_TRUE(table.CalcMolecularFormula(read));
+    EXPECT_EQ(AsString(read, 0), "C8 H7 N ");
+    EXPECT_EQ(table.NrHAtoms(1), 1);
+    EXPECT_NEAR(table.CalcChemMolWeight(), 8 * 12.01115 + 7 * 1.00797 + 14.0067, 1e-9);
+    std::ostringstream connX;
+    table.WriteToMolConnXFile(1, connX);
+    EXPECT_THAT(connX.str(), HasSubstr("\r\n1,1,N,2,9\r\n")) << connX.str();
 }
 
 // Records as drawing programs write them: all the columns of an atom line, stereo fields in the bond lines,

@@ -80,8 +80,12 @@ TEST(Formula, IsComparedByIsotopeInAnyOrder) {
     }
 }
 
-TEST(Formula, OnlyTheNominalWeightKnowsIsotopes) {
-    EXPECT_DOUBLE_EQ(ChemMolWgt(ReadFormula("D2O")), 2 * 1.00797 + 15.9994);
+// The masses of 2H (2.01410178 u) and 13C (13.00335484 u) are those of the atomic mass evaluation.
+TEST(Formula, AnotherIsotopeWeighsWhatItsMassNumberSays) {
+    EXPECT_DOUBLE_EQ(ChemMolWgt(ReadFormula("D2O")), 2 * 2.01410178 + 15.9994);
+    EXPECT_DOUBLE_EQ(ChemMolWgt(ReadFormula("1H2 16O")), ChemMolWgt(ReadFormula("H2O")));
+    EXPECT_DOUBLE_EQ(ChemMolWgt(ReadFormula("12C 13C H4 O2")),
+                     12.01115 + 13.00335484 + 4 * 1.00797 + 2 * 15.9994);
     EXPECT_EQ(NominalMolWgt(ReadFormula("D2O")), 20);
 }
 
@@ -105,6 +109,17 @@ TEST(FormulaSearch, CountsDownEndsOnceAndStartsAgain) {
     EXPECT_THAT(Hits(search, true, false), IsEmpty());
     search = TFormulaSearch(NAN, 1, {}, ReadFormula("C255 H255 N255 O255 S255 P255"));
     EXPECT_THAT(Hits(search, false, false), IsEmpty());
+}
+
+// Exact masses: D2O 20.02312 u, H2 18O 20.01481 u, HD 17O 20.02106 u, 13C6H12O6 186.08352 u.
+TEST(FormulaSearch, TheExactMassIsThatOfTheIsotopesNamed) {
+    TFormulaSearch water(20.0231, 0.001, {}, ReadFormula("1H2 2H2 16O 17O 18O"));
+    EXPECT_THAT(Hits(water, false, false), ElementsAre(" D2 O   "));
+    TFormulaSearch glucose(186.0835, 0.001, {}, ReadFormula("12C6 13C6 H12 O6"));
+    EXPECT_THAT(Hits(glucose, false, true), ElementsAre(" C6 H12 O6 "));
+    TFormulaSearch labelled(186.0835, 0.001, {}, ReadFormula("13C6 H12 O6"));
+    ASSERT_THAT(Hits(labelled, false, true), ElementsAre("C6 H12 O6 "));
+    EXPECT_EQ(AsString(*labelled.Next(false, true), 1), "13C6 1H12 16O6 ");
 }
 
 TEST(FormulaSearch, PlausibilitySumsOverIsotopes) {

@@ -78,5 +78,15 @@ inline constexpr int kIodine = 53;
 /// The mass number of deuterium.
 inline constexpr int kDeuteriumMass = 2;
 
+/// The mass of the isotope of element `z` with a mass number, and that of the principal isotope for the
+/// mass number 0. The stable isotopes of the light elements and the usual labels and tracers (2H, 13C,
+/// 15N, 18O, 32P, 35S, 125I ...) are held exactly; any other isotope is estimated from the principal one
+/// at one unit for each mass number, which is off by a few thousandths for each unit of difference.
+double IsotopeMass(int z, int massNumber);
+
+/// What an atom of element `z` adds to an average molecular weight: the average atomic weight for the
+/// principal isotope and the mass number 0, which stand for the natural element, else `IsotopeMass`.
+double EntryWeight(int z, int massNumber);
+
 }  // namespace detail
 }  // namespace orv

@@ -122,6 +122,10 @@ public:
     std::int8_t GetCharge(int atom) const { return At(atom).Charge; }
     void SetCharge(int atom, std::int8_t charge);
 
+    /// The radical state: 0 none, 1 singlet, 2 doublet, 3 triplet. A radical atom carries fewer hydrogens.
+    std::uint8_t GetRadical(int atom) const { return At(atom).Radical; }
+    void SetRadical(int atom, std::uint8_t radical);
+
     /// The coordinate x (`axis` 1), y (2) or z (3).
     float GetCoords(int atom, int axis) const;
     void SetCoords(int atom, int axis, float value);
@@ -175,8 +179,10 @@ public:
 
     // ---- Composition
 
-    /// The hydrogen atoms that an atom carries, implied by its valence and charge or explicit. An
-    /// isocyanide drawn without charges has 1 at the carbon and -1 at the nitrogen, so none in all.
+    /// The hydrogen atoms that an atom carries, implied by its valence, charge and radical state, or
+    /// explicit. Aromatic bonds count as in a Kekulé form of their rings, in which an atom left without a
+    /// double bond, as the nitrogen of pyrrole, keeps a hydrogen. An isocyanide drawn without charges has
+    /// 1 at the carbon and -1 at the nitrogen, so none in all.
     int NrHAtoms(int atom) const;
 
     /// The sum of `NrHAtoms`.
@@ -185,11 +191,14 @@ public:
     /// Deletes all hydrogen atoms, whatever their mass number.
     void RemoveHydrogen();
 
-    /// The formula, with C, H, N, O, S, P, F, Cl, Br and I first and an entry for each isotope; all
-    /// hydrogen counts as the light one. False, with `formula` unchanged, if it needs over 20 entries.
+    /// The formula, with C, H, N, O, S, P, F, Cl, Br and I first and an entry for each isotope. Implied
+    /// hydrogen is the light one, and an explicit hydrogen atom counts with its mass number, so that D2O
+    /// drawn with its two atoms of deuterium is 2H2 16O. False, with `formula` unchanged, if it needs over
+    /// 20 entries.
     bool CalcMolecularFormula(TFormulaRec& formula) const;
 
-    /// The molecular weight from the average atomic weights.
+    /// The molecular weight from the average atomic weights; an atom of another isotope than the principal
+    /// one weighs as that isotope.
     double CalcChemMolWeight() const;
 
     /// An atom and its bonded neighbours as one number, the same wherever they occur alike. It is -1 if
@@ -235,7 +244,8 @@ public:
     bool SumForContained(const TCTab& sub) const;
 
     /// Adds a fragment. An atom of it with an `AtFlag` is merged into the last atom here with that label,
-    /// which takes its element, mass number and charge; without such an atom, or room, it is left out.
+    /// which takes its element, mass number, charge and radical state; without such an atom, or room, it
+    /// is left out.
     void JoinFragment(const TCTab& fragment);
 
     /// Appends a fragment, if all of it fits, with single bonds between old and new atoms of equal `AtFlag`.
@@ -287,8 +297,9 @@ public:
     bool ReadFromMDLCTabStream(TStream& stream);
 
     /// Reads the next record of an SD file like a molfile, with its registry number and the data items
-    /// that are known by name. Raises `EInOutError` for such an item that is no number. A refused record,
-    /// as one with a query bond is, changes nothing in the table. The file always moves on to the next one.
+    /// that are known by name. An item whose value is no number, such as "123-125" or ">300", is left
+    /// out. A refused record, as one with a query bond is, changes nothing in the table. The file always
+    /// moves on to the next one.
     bool ReadFromMDLSDFile(std::istream& file, TPropRec& props);
 
     /// Writes the clear-text table; nothing for an empty structure.

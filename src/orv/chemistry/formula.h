@@ -52,7 +52,8 @@ std::string AsString(const TFormulaRec& formula, int mode);
 /// -2 if one has no entries.
 int CompareFormulas(const TFormulaRec& a, const TFormulaRec& b);
 
-/// The molecular weight from the average atomic weights; mass numbers play no part.
+/// The molecular weight from the average atomic weights. An entry of another isotope than the principal
+/// one weighs as that isotope: D2O weighs 20.03.
 double ChemMolWgt(const TFormulaRec& formula);
 
 /// The sum of the mass numbers of all atoms.
@@ -75,8 +76,8 @@ public:
     /// After the last one the result is empty once, and then the search starts again.
     ///
     /// With `nominal` the mass numbers must add up to the rounded mass. Otherwise the exact mass must
-    /// differ by less than the tolerance; it is always that of the principal isotopes. With `check` a
-    /// formula must also obey H + F + Cl + Br + I <= 2 C + N + 2.
+    /// differ by less than the tolerance; it is that of the isotopes with the mass numbers given, so that
+    /// "2H2 16O" weighs 20.0231. With `check` a formula must also obey H + F + Cl + Br + I <= 2 C + N + 2.
     std::optional<TFormulaRec> Next(bool nominal, bool check);
 
 private:

@@ -1,7 +1,9 @@
 // Implied hydrogen atoms, and the formula and weight that follow from them.
 #include <orv/chemistry/cstruct/bonds.h>
+#include <orv/chemistry/cstruct/kekule.h>
 
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace orv {
@@ -22,6 +24,13 @@ int Valence(int element, int charge) {
     return std::max(kHalfShell - std::abs(NumOuterElectrons(element) - charge - kHalfShell), 0);
 }
 
+// The valences that a radical state takes up. A singlet is a carbene whose two electrons pair up but bind
+// no hydrogen either; a state that molfiles do not know takes up none.
+int RadicalElectrons(int radical) {
+    constexpr std::array kElectrons{0, 2, 1, 2};
+    return radical >= 0 && radical < std::ssize(kElectrons) ? kElectrons[radical] : 0;
+}
+
 // R-N#C without charges, whose carbon seems to lack a hydrogen.
 bool IsIsocyanide(const TCTab& table, const Bonds& nitrogenBonds) {
     return nitrogenBonds.size() > 1 && std::ranges::any_of(nitrogenBonds, [&](const Bond& bond) {
@@ -30,39 +39,110 @@ bool IsIsocyanide(const TCTab& table, const Bonds& nitrogenBonds) {
            });
 }
 
+// The sum of the bond orders, an aromatic bond counting as a single one.
+int BondOrders(const Bonds& bonds) {
+    int orders = 0;
+    for (const Bond& bond : bonds) orders += bond.type == kAromaticBond ? 1 : bond.type;
+    return orders;
+}
+
+// The valence that the bonds and the radical leave to an atom.
+int SpareValence(const TCTab& table, int atom) {
+    return Valence(table.GetAtNum(atom), table.GetCharge(atom)) - BondOrders(Bonds(table, atom)) -
+           RadicalElectrons(table.GetRadical(atom));
+}
+
+bool HasAromaticBond(const TCTab& table, int atom) {
+    return Bonds(table, atom).CountOfType(kAromaticBond) > 0;
+}
+
+// An atom's aromatic bonds count as they stand in the Kekulé form: its double bond takes up one valence
+// more, and an atom left without one, as the nitrogen of pyrrole, keeps that valence for a hydrogen.
+int HydrogensAt(const TCTab& table, int atom, const std::optional<KekuleForm>& kekule) {
+    const int element = table.GetAtNum(atom);
+    if (element == kHydrogen) return 0;
+
+    const Bonds bonds(table, atom);
+    const int explicitH = static_cast<int>(std::ranges::count_if(
+        bonds, [&](const Bond& bond) { return table.GetAtNum(bond.partner) == kHydrogen; }));
+    const int doubled = kekule && kekule->Doubled(atom) ? 1 : 0;
+    const int open = SpareValence(table, atom) - doubled;
+    if (open > 0) return explicitH + open;
+
+    if (table.GetCharge(atom) == 0) {
+        if (element == kNitrogen && IsIsocyanide(table, bonds)) return explicitH - 1;
+        const bool onItsWayToFiveBonds = element == kPhosphorus && BondOrders(bonds) == 4;
+        if (onItsWayToFiveBonds) return explicitH + 1;
+    }
+    return explicitH;
+}
+
+std::optional<KekuleForm> KekuleFormOf(const TCTab& table, bool needed) {
+    if (!needed) return std::nullopt;
+    return KekuleForm(table, SpareValence);
+}
+
 struct Isotope {
     int element;
     int massNumber;
     int count;
 };
 
+// An explicit hydrogen atom without a mass number is the light one.
+int HydrogenMass(const CTElem& atom) {
+    return atom.AtWeight == 0 ? 1 : atom.AtWeight;
+}
+
+// The atoms of each isotope, in the order of the formula. Implied hydrogen is the light isotope, and
+// explicit hydrogen counts with its mass number at each of its neighbours, as `NrHAtoms` counts it.
+std::vector<Isotope> IsotopesOf(const TCTab& table) {
+    std::vector<Isotope> isotopes;
+    const auto add = [&](int element, int massNumber, int count) {
+        const auto known = std::ranges::find_if(isotopes, [&](const Isotope& isotope) {
+            return isotope.element == element && isotope.massNumber == massNumber;
+        });
+        if (known == isotopes.end()) {
+            isotopes.push_back({element, massNumber, count});
+        } else {
+            known->count += count;
+        }
+    };
+    int lightHydrogens = table.CalcMissingH();
+    std::vector<Isotope> heavyHydrogens;
+    for (const int atom : AtomNumbers(table)) {
+        if (table.GetAtNum(atom) == kHydrogen) continue;
+        for (const Bond& bond : Bonds(table, atom)) {
+            const CTElem partner = table.GetAtomEntries(bond.partner);
+            if (partner.AtNum != kHydrogen || HydrogenMass(partner) == 1) continue;
+            heavyHydrogens.push_back({kHydrogen, HydrogenMass(partner), 1});
+            --lightHydrogens;
+        }
+    }
+    if (lightHydrogens > 0) add(kHydrogen, 1, lightHydrogens);
+    for (const auto [element, massNumber, count] : heavyHydrogens) add(element, massNumber, count);
+    for (const int atom : AtomNumbers(table)) {
+        const CTElem entries = table.GetAtomEntries(atom);
+        if (entries.AtNum != kHydrogen) add(entries.AtNum, entries.AtWeight, 1);
+    }
+    std::ranges::stable_sort(isotopes, {}, [](const Isotope& isotope) {
+        return std::ranges::find(kFormulaOrder, isotope.element) - kFormulaOrder.begin();
+    });
+    return isotopes;
+}
+
 }  // namespace
 
 int TCTab::NrHAtoms(int atom) const {
-    const int element = GetAtNum(atom);
-    if (element == kHydrogen) return 0;
-
-    const Bonds bonds(*this, atom);
-    int explicitH = 0;
-    int orders = 0;
-    for (const auto [partner, type] : bonds) {
-        explicitH += GetAtNum(partner) == kHydrogen;
-        orders += type == kAromaticBond ? 1 : type;
-    }
-    const int aromaticShare = bonds.CountOfType(kAromaticBond) > 0 ? 1 : 0;
-    const int open = Valence(element, GetCharge(atom)) - orders - aromaticShare;
-    if (open > 0) return explicitH + open;
-
-    if (GetCharge(atom) == 0) {
-        if (element == kNitrogen && IsIsocyanide(*this, bonds)) return explicitH - 1;
-        if (element == kPhosphorus && orders == 4) return explicitH + 1;  // on its way to five bonds
-    }
-    return explicitH;
+    return HydrogensAt(*this, atom, KekuleFormOf(*this, HasAromaticBond(*this, atom)));
 }
 
 int TCTab::CalcMissingH() const {
+    const auto numbers = AtomNumbers(*this);
+    const bool aromatic =
+        std::ranges::any_of(numbers, [&](int atom) { return HasAromaticBond(*this, atom); });
+    const std::optional<KekuleForm> kekule = KekuleFormOf(*this, aromatic);
     int sum = 0;
-    for (const int atom : AtomNumbers(*this)) sum += NrHAtoms(atom);
+    for (const int atom : numbers) sum += HydrogensAt(*this, atom, kekule);
     return sum;
 }
 
@@ -73,25 +153,8 @@ void TCTab::RemoveHydrogen() {
 }
 
 bool TCTab::CalcMolecularFormula(TFormulaRec& formula) const {
-    std::vector<Isotope> isotopes;
-    if (const int hydrogens = CalcMissingH(); hydrogens > 0) isotopes.push_back({kHydrogen, 1, hydrogens});
-    for (const CTElem& atom : Atoms()) {
-        if (atom.AtNum == kHydrogen) continue;
-        const auto known = std::ranges::find_if(isotopes, [&](const Isotope& isotope) {
-            return isotope.element == atom.AtNum && isotope.massNumber == atom.AtWeight;
-        });
-        if (known == isotopes.end()) {
-            isotopes.push_back({atom.AtNum, atom.AtWeight, 1});
-        } else {
-            ++known->count;
-        }
-    }
-    std::ranges::stable_sort(isotopes, {}, [](const Isotope& isotope) {
-        return std::ranges::find(kFormulaOrder, isotope.element) - kFormulaOrder.begin();
-    });
-
     TFormulaRec result;
-    for (const auto [element, massNumber, count] : isotopes) {
+    for (const auto [element, massNumber, count] : IsotopesOf(*this)) {
         if (!result.Append(element, massNumber, count)) return false;
     }
     formula = result;
@@ -99,9 +162,9 @@ bool TCTab::CalcMolecularFormula(TFormulaRec& formula) const {
 }
 
 double TCTab::CalcChemMolWeight() const {
-    double weight = ChemAtWeight(kHydrogen) * CalcMissingH();
-    for (const CTElem& atom : Atoms()) {
-        if (atom.AtNum != kHydrogen) weight += ChemAtWeight(atom.AtNum);
+    double weight = 0;
+    for (const auto [element, massNumber, count] : IsotopesOf(*this)) {
+        weight += EntryWeight(element, massNumber) * count;
     }
     return weight;
 }

@@ -45,6 +45,7 @@ void TCTab::JoinFragment(const TCTab& fragment) {
             Slot(place).AtNum = entries.AtNum;
             Slot(place).AtWeight = entries.AtWeight;
             Slot(place).Charge = entries.Charge;
+            Slot(place).Radical = entries.Radical;
         } else {
             AddAtom(WithoutBonds(entries));
         }

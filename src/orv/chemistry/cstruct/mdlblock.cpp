@@ -170,6 +170,7 @@ private:
         atom.AtNum = static_cast<std::uint8_t>(element);
         atom.AtWeight = static_cast<std::uint16_t>(std::max(massNumber + line.massDifference, 0));
         atom.Charge = static_cast<std::int8_t>(stamped_ ? kChargeOfCode[line.charge] : line.charge);
+        if (stamped_ && line.charge == kDoubletCode) atom.Radical = kDoublet;
         return atom;
     }
 
@@ -193,17 +194,23 @@ private:
         return result;
     }
 
-    // The first line of a kind voids all that the atom lines have said about its subject.
+    // The first line of a kind voids all that the atom lines have said about its subject. Charges and
+    // radicals share the atom line's field, so a line of either voids both.
     void ReadProperty(std::string_view line) {
         const bool charges = line.starts_with("M  CHG");
+        const bool radicals = line.starts_with("M  RAD");
         const bool isotopes = line.starts_with("M  ISO");
-        if ((charges || line.starts_with("M  RAD")) && !std::exchange(chargesListed_, true)) {
-            for (const int atom : AtomNumbers(table_)) table_.SetCharge(atom, 0);
+        if ((charges || radicals) && !std::exchange(chargesListed_, true)) {
+            for (const int atom : AtomNumbers(table_)) {
+                table_.SetCharge(atom, 0);
+                table_.SetRadical(atom, 0);
+            }
         }
         if (isotopes && !std::exchange(isotopesListed_, true)) {
             for (const int atom : AtomNumbers(table_)) table_.SetAtWeight(atom, massOfSymbol_[atom]);
         }
         if (charges) ReadAtomValues(line, &TCTab::SetCharge);
+        if (radicals) ReadAtomValues(line, &TCTab::SetRadical);
         if (isotopes) ReadAtomValues(line, &TCTab::SetAtWeight);
     }
 

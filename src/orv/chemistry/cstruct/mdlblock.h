@@ -47,7 +47,9 @@ enum class BlockResult {
 /// In an SD record without a version stamp, a value that is no number raises `ENotANumber`.
 BlockResult ReadMdlBlock(MdlLines& lines, TCTab& table);
 
-/// The charge that each code of the published format stands for; code 4 is a radical.
+/// The charge that each code of the published format stands for; code 4 is a doublet radical.
 inline constexpr std::array kChargeOfCode{0, 3, 2, 1, 0, -1, -2, -3};
+inline constexpr int kDoubletCode = 4;
+inline constexpr std::uint8_t kDoublet = 2;
 
 }  // namespace orv::detail

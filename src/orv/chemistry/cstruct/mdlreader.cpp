@@ -19,14 +19,16 @@ std::string_view ItemName(std::string_view line) {
     return line.substr(kOpening.size(), line.size() - kOpening.size() - 1);
 }
 
-double ReadItemValue(MdlLines& lines) {
-    std::string_view word;
-    while (word.empty()) {
-        std::optional<std::string_view> line = lines.Next();
-        if (!line) throw ENotANumber();
-        word = TakeWord(*line);
+// The number on the line after a data header. Catalogues write ranges ("123-125"), bounds (">300"),
+// remarks ("dec.") or nothing at all there, and such an item is as good as absent.
+std::optional<double> ReadItemValue(MdlLines& lines) {
+    std::optional<std::string_view> line = lines.Next();
+    if (!line) return std::nullopt;
+    if (line->starts_with('>')) {
+        lines.PutBack();  // the next item's header
+        return std::nullopt;
     }
-    return NumberOfWord(word, ParseReal);
+    return ParseReal(TakeWord(*line));
 }
 
 void ReadDataItems(MdlLines& lines, TCTab& table, TPropRec& props) {
@@ -37,9 +39,9 @@ void ReadDataItems(MdlLines& lines, TCTab& table, TPropRec& props) {
         if (name == "CAS_RN" || name == "CASREGNR") {
             table.SetCASNr(lines.Next().value_or(""));
         } else if (StringIx(name, kNumericItems) != 0) {
-            TPropItem item{std::string(name)};
-            item.Value = ReadItemValue(lines);
-            if (free != props.end()) *free++ = item;
+            std::string kept(name);  // the next line takes the place of this one
+            const std::optional<double> value = ReadItemValue(lines);
+            if (value && free != props.end()) *free++ = {std::move(kept), *value};
         }
     }
 }

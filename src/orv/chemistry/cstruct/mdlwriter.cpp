@@ -85,6 +85,7 @@ void WriteBlock(TextSink sink, const TCTab& table, Dialect dialect) {
     for (const std::string& bond : bonds) sink.WriteLine(bond);
     if (dialect == Dialect::V2000) {
         WriteProperty(sink, table, "M  CHG", [](const CTElem& atom) -> int { return atom.Charge; });
+        WriteProperty(sink, table, "M  RAD", [](const CTElem& atom) -> int { return atom.Radical; });
         WriteProperty(sink, table, "M  ISO",
                       [](const CTElem& atom) { return MassDifference(atom) != 0 ? atom.AtWeight : 0; });
         sink.WriteLine("M  END");

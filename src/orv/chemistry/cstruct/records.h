@@ -41,6 +41,7 @@ struct CTElem {
     std::uint8_t AtFlag = 0;     ///< The label by which fragments are joined; ring searches clear it.
     std::uint8_t Attrib = 0;     ///< What `TCTab::CalcAttributes` has found.
     std::int8_t Charge = 0;      ///< The formal charge.
+    std::uint8_t Radical = 0;    ///< As a molfile says: 0 none, 1 singlet, 2 doublet, 3 triplet.
     std::array<std::uint8_t, kMaxBonds> ConnTo{};   ///< The bonded atoms, followed by zeros.
     std::array<std::uint8_t, kMaxBonds> TypConn{};  ///< The types of those bonds.
     std::array<float, 3> Coords{};                  ///< x, y and z.
@@ -114,7 +115,8 @@ enum TCTabDifference : std::uint16_t {
     cdY = 0x0400,
     cdZ = 0x0800,
     cdConnTo = 0x1000,
-    cdTypConn = 0x2000
+    cdTypConn = 0x2000,
+    cdRadical = 0x4000
 };
 
 /// What `TCTab::FragmentCount` counts. Only explicit atoms are seen, so remove explicit hydrogen first;

@@ -112,6 +112,7 @@ std::uint16_t TCTab::CompareWith(const TCTab& other) const {
         note(cdAtFlag, a.AtFlag != b.AtFlag);
         note(cdAttrib, a.Attrib != b.Attrib);
         note(cdCharge, a.Charge != b.Charge);
+        note(cdRadical, a.Radical != b.Radical);
         note(cdX, a.Coords[0] != b.Coords[0]);
         note(cdY, a.Coords[1] != b.Coords[1]);
         note(cdZ, a.Coords[2] != b.Coords[2]);
@@ -151,6 +152,10 @@ void TCTab::SetAttrib(int atom, std::uint8_t bits) {
 
 void TCTab::SetCharge(int atom, std::int8_t charge) {
     EditAtom(atom, [&](CTElem& stored) { stored.Charge = charge; });
+}
+
+void TCTab::SetRadical(int atom, std::uint8_t radical) {
+    EditAtom(atom, [&](CTElem& stored) { stored.Radical = radical; });
 }
 
 float TCTab::GetCoords(int atom, int axis) const {

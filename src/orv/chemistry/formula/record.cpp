@@ -57,7 +57,9 @@ int CompareFormulas(const TFormulaRec& a, const TFormulaRec& b) {
 
 double ChemMolWgt(const TFormulaRec& formula) {
     double weight = 0;
-    for (int i = 0; i < EntriesOf(formula); ++i) weight += ChemAtWeight(formula.AtNum[i]) * formula.AtCnt[i];
+    for (int i = 0; i < EntriesOf(formula); ++i) {
+        weight += detail::EntryWeight(formula.AtNum[i], formula.AtWgt[i]) * formula.AtCnt[i];
+    }
     return weight;
 }
 

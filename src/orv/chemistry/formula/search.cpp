@@ -34,7 +34,7 @@ public:
                double tolerance)
         : target_(nominal ? std::rint(mass) : mass), tolerance_(nominal ? 0.5 : tolerance) {
         for (int i = upper.NumAtoms - 1; i >= 0; --i) {
-            atomMass_[i] = nominal ? upper.AtWgt[i] : ExactAtWeight(upper.AtNum[i]);
+            atomMass_[i] = nominal ? upper.AtWgt[i] : IsotopeMass(upper.AtNum[i], upper.AtWgt[i]);
             lightestFrom_[i] = lightestFrom_[i + 1] + atomMass_[i] * std::min(lower.AtCnt[i], upper.AtCnt[i]);
             heaviestFrom_[i] = heaviestFrom_[i + 1] + atomMass_[i] * upper.AtCnt[i];
         }
