@@ -91,7 +91,9 @@ void AddMouseControls(gallery::Sheet& sheet, TPolChart& chart) {
     auto& position = sheet.Add<QLabel>("OnMouseMoveInChart");
     position.setText("Move the mouse over the antenna pattern");
     chart.OnMouseMoveInChart = [&position](TObject&, bool, TShiftState, double gain, double degrees) {
-        position.setText(QString("%1 dB at %2°").arg(gain, 0, 'f', 1).arg(degrees, 0, 'f', 0));
+        // Whole degrees, so that just short of north reads 0 as well.
+        const int shown = static_cast<int>(std::lround(degrees)) % 360;
+        position.setText(QString("%1 dB at %2°").arg(gain, 0, 'f', 1).arg(shown));
     };
 }
 

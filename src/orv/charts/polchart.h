@@ -122,7 +122,7 @@ public:
     void AdjustScaling() override;
     /// From a radius and an angle to the nearest pixel.
     void R2M(double rad, double phi, int& x, int& y) const override;
-    /// From a pixel to a radius and an angle between 0 and a full turn.
+    /// From a pixel to a radius and an angle from 0 up to, but not including, a full turn.
     void M2R(int x, int y, double& rad, double& phi) const override;
 
     // The grid.
