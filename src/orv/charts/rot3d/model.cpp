@@ -26,14 +26,12 @@ void ForEachPoint(ItemList& items, Visitor visit) {
     }
 }
 
-// The coordinates along one axis. Extended precision holds the sum and the span of any doubles.
+// The coordinates along one axis. Extended precision holds the span and the middle of any doubles.
 struct Spread {
-    long double sum = 0;
     double lowest = std::numeric_limits<double>::infinity();
     double highest = -lowest;
 
     void Add(double coordinate) {
-        sum += coordinate;
         lowest = std::min(lowest, coordinate);
         highest = std::max(highest, coordinate);
     }
