@@ -53,7 +53,8 @@ TPolChart& AddAntenna(gallery::Sheet& sheet) {
     chart.MoveTo(Gain(0), 0);
     for (double phi = 0.5; phi <= 360; phi += 0.5) chart.DrawTo(Gain(phi), phi);
 
-    chart.GetFTextLabel(chart.AddTextLabel(6, 52, clBlack, "half power\nat 41°", 0)).SetMode(tlShadow);
+    // Inside the main lobe, beside the cross-hair: a place that stays within the chart at any size.
+    chart.GetFTextLabel(chart.AddTextLabel(-10, 22, clBlack, "half power\nat 41°", 0)).SetMode(tlShadow);
     chart.CrossHairSetup(1, kOrange, chPolar, psSolid, 1);
     chart.CrossHairSetPos(1, -3, 41);
     KeepCentred(chart);
@@ -91,7 +92,9 @@ void AddMouseControls(gallery::Sheet& sheet, TPolChart& chart) {
     auto& position = sheet.Add<QLabel>("OnMouseMoveInChart");
     position.setText("Move the mouse over the antenna pattern");
     chart.OnMouseMoveInChart = [&position](TObject&, bool, TShiftState, double gain, double degrees) {
-        position.setText(QString("%1 dB at %2°").arg(gain, 0, 'f', 1).arg(degrees, 0, 'f', 0));
+        // Whole degrees, so that just short of north reads 0 as well.
+        const int shown = static_cast<int>(std::lround(degrees)) % 360;
+        position.setText(QString("%1 dB at %2°").arg(gain, 0, 'f', 1).arg(shown));
     };
 }
 

@@ -122,10 +122,11 @@ public:
     void AdjustScaling() override;
     /// From a radius and an angle to the nearest pixel.
     void R2M(double rad, double phi, int& x, int& y) const override;
-    /// From a pixel to a radius and an angle between 0 and a full turn.
+    /// From a pixel to a radius and an angle from 0 up to, but not including, a full turn.
     void M2R(int x, int y, double& rad, double& phi) const override;
 
-    // The grid.
+    // The grid. Its labels lie wholly inside the frame: one whose place is beyond it moves in, and of two
+    // that would then cover each other the one farther from the pole is left out.
 
     /// The angle between two rays, always in degrees. It is the nearest of the `RayAngleSteps`.
     int AngleBtwRays() const { return grid_.rayStep; }

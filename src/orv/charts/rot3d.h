@@ -8,7 +8,7 @@
 //     plot->MakeVisible();
 //
 // The drawing commands only record items. `MakeVisible` takes them into the model that is shown, whose origin
-// is the middle of the box and in which, unless the scale is set by hand, the data span 1000 units. Items are
+// is the middle of the box and in which, unless the scale is set by hand, the data fill the box. Items are
 // drawn in the order of their recording, whatever their depth. A point that is not finite leaves a gap.
 //
 // Besides the sixteen standard colours, a picture has room for sixteen others; all further ones show as the
@@ -91,11 +91,13 @@ public:
 
     // ---- From the data to the model. Origin and scale take effect at the next `MakeVisible`.
 
-    /// Whether the origin is the mean of all points, as it is at first. Changing it calls `MakeVisible`.
+    /// Whether the origin is the middle of the points' range, as it is at first. Changing it calls
+    /// `MakeVisible`.
     bool AutoOrigin() const { return fit_.autoOrigin; }
     void SetAutoOrigin(bool automatic) { Refit(fit_.autoOrigin, automatic); }
 
-    /// Whether each axis is scaled to its data, as it is at first. Changing it calls `MakeVisible`.
+    /// Whether each axis is scaled to its data, as it is at first: the point farthest from the origin lies on
+    /// a face of the box. Changing it calls `MakeVisible`.
     bool AutoScale() const { return fit_.autoScale; }
     void SetAutoScale(bool automatic) { Refit(fit_.autoScale, automatic); }
 
@@ -161,7 +163,8 @@ public:
     TColor ColozEzave() const { return background_; }
     void SetChartCol(TColor color) { Store(background_, color); }
 
-    /// The edge of the box in units of the model: an even number in 0..2000, at first 800.
+    /// The edge of the box in units of the model: an even number in 0..2000, at first 800. With `AutoScale`
+    /// a change calls `MakeVisible`, so that the data fill the new box.
     int BoundBoxSize() const { return GetBoundBoxSize(); }
     int GetBoundBoxSize() const { return 2 * halfBox_; }
     void SetBoundBoxSize(int size);

@@ -1,4 +1,5 @@
 #include <orv/gui/qtconvert.h>
+#include <orv/runtime/arithmetic.h>
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "geomap_support.h"
@@ -144,6 +146,53 @@ TEST_F(GeoMap, ForgetsItsCalibrationAndImageButKeepsLandMarksAndResolution) {
     EXPECT_EQ(map_.MapImgWidth() + map_.MapImgHeight(), 0);
     EXPECT_EQ(map_.NrOfLandMarks(), 1);
     EXPECT_EQ(map_.Resolution(), resolution);
+}
+
+TEST(GeoMapResolution, MeasuresTheMiddleRowOfAnyMapUpToTheWholeWorld) {
+    constexpr double kEarth = 6378000;
+    constexpr double kRadian = std::numbers::pi / 180;
+    // The great circle between two places, worked out with the haversine.
+    const auto greatCircle = [](double lat1, double lon1, double lat2, double lon2) {
+        const double a = std::pow(std::sin((lat2 - lat1) * kRadian / 2), 2) +
+                         std::cos(lat1 * kRadian) * std::cos(lat2 * kRadian) *
+                             std::pow(std::sin((lon2 - lon1) * kRadian / 2), 2);
+        return 2 * kEarth * std::asin(std::sqrt(a));
+    };
+    const auto alongParallel = [](double lat, double degrees) {
+        return kEarth * std::cos(lat * kRadian) * degrees * kRadian;
+    };
+    // Plate carree maps: a degree of latitude takes as many pixels as one of longitude.
+    const struct {
+        int width, height;
+        double west, north, degrees;
+        double metres;  // along the middle row
+    } cases[] = {
+        {2048, 1024, -180, 90, 360, alongParallel(0, 360)},
+        {1536, 768, -135, 67.5, 270, alongParallel(0, 270)},
+        {2048, 512, -180, 90, 360, alongParallel(45, 360)},
+        {1800, 900, -20, 45, 180, alongParallel(0, 180)},
+        {400, 300, 15, 49, 4, greatCircle(47.5, 15, 47.5, 19)},
+        {1700, 300, -85, 75, 170, greatCircle(60, -85, 60, 85)},
+        {1790, 895, -100, 44.75, 179, greatCircle(0, -100, 0, 79)},
+    };
+    TempFolder folder;
+    for (const auto& [width, height, west, north, degrees, metres] : cases) {
+        const double pixelsPerDegree = width / degrees;
+        TGeoMap map;
+        map.OnMapImageRequest = [&](TObject&, std::string& name) { name = folder.Path(name); };
+        TBitmap(width, height).SaveToFile(folder.Path("Map.bmp"));
+        map.SetMapImgName("Map.bmp");
+        for (const double share : {0.0, 0.5, 1.0}) {
+            for (const double across : {0.0, 0.5, 1.0}) {
+                map.AddCalibPoint(gtlMeridian, west + share * degrees, Round(share * width),
+                                  Round(across * height));
+                map.AddCalibPoint(gtlParallel, north - share * height / pixelsPerDegree,
+                                  Round(across * width), Round(share * height));
+            }
+        }
+        map.CalcExtentsAndResolution();
+        EXPECT_NEAR(map.Resolution(), metres / width, metres / width * 1e-3) << width << " x " << height;
+    }
 }
 
 // ---- The mouse

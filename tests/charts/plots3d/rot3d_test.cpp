@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <limits>
 
 #include "support/gui/forms.h"
@@ -182,9 +183,9 @@ TEST(Rot3D, FitsOriginAndScaleToTheFinitePoints) {
     plot.MarkAt(kNaN, 500, 0, 1);
     plot.MakeVisible();
     EXPECT_THAT((std::array{plot.OriginX(), plot.OriginY(), plot.OriginZ()}), ElementsAre(5, 10, 15));
-    EXPECT_THAT(scale(), ElementsAre(100, 50, DoubleEq(100.0 / 3)));
+    EXPECT_THAT(scale(), ElementsAre(80, 40, DoubleEq(80.0 / 3))) << "spanning the box of 800";
     plot.SetIsoMetric(true);
-    EXPECT_THAT(scale(), testing::Each(DoubleEq(100.0 / 3)));
+    EXPECT_THAT(scale(), testing::Each(DoubleEq(80.0 / 3)));
     plot.SetScaleFactors(3, 2, 1);
     plot.SetAutoScale(false);
     EXPECT_THAT(scale(), ElementsAre(3, 3, 3));
@@ -194,7 +195,59 @@ TEST(Rot3D, FitsOriginAndScaleToTheFinitePoints) {
     plot.SetAutoScale(true);
     plot.Line(0, 0, 0, 10, 20, 0);
     plot.MakeVisible();
-    EXPECT_THAT(scale(), ElementsAre(50, 50, 50));
+    EXPECT_THAT(scale(), ElementsAre(40, 40, 40));
+}
+
+TEST(Rot3D, AutoScaleFillsTheBoxWithTheDataWhateverItsSize) {
+    // Crowded at one end, so that the mean of the points lies far from the middle of their range.
+    const std::array<cube::Triple, 4> points{{{0, 0, 5}, {1, 0, 6}, {2, 0, 7}, {100, -40, 50}}};
+    const struct {
+        int boxSize;
+        bool isometric;
+        bool autoOrigin;
+        bool sizeAfterwards;  // set after MakeVisible
+    } cases[] = {{800, false, true, false}, {300, false, true, false},  {1600, false, true, true},
+                 {800, true, true, false},  {800, false, false, false}, {1200, true, false, true}};
+    for (const auto& [boxSize, isometric, autoOrigin, sizeAfterwards] : cases) {
+        SCOPED_TRACE(testing::Message() << boxSize << (isometric ? " isometric" : "")
+                                        << (autoOrigin ? "" : " around (10, 0, 0)"));
+        TRot3D plot;
+        plot.SetMagnification(0.5);
+        plot.SetShowAxes(false);
+        plot.SetBoundBoxStyle(bbFrame);
+        plot.SetIsoMetric(isometric);
+        plot.SetAutoOrigin(autoOrigin);
+        plot.SetOrigins(10, 0, 0);
+        if (!sizeAfterwards) plot.SetBoundBoxSize(boxSize);
+        plot.SetDataColor(clRed);
+        for (const auto& [x, y, z] : points) plot.MarkAt(x, y, z, kSquare);
+        plot.MakeVisible();
+        if (sizeAfterwards) plot.SetBoundBoxSize(boxSize);
+
+        // Seen from the front, then from the side: screen x shows the data's x, then their z.
+        for (const cube::Triple& angles : {cube::Triple{0, 0, 0}, cube::Triple{0, 90, 0}}) {
+            plot.SetViewAngles(angles[0], angles[1], angles[2]);
+            const cube::Outline box =
+                Projection{RotationBy(angles, adLeftHanded), 4000, {225, 150}}.CubeOutline(boxSize / 2);
+            TRect faces{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+            for (const TPoint corner : box.corners) {
+                faces = {std::min(faces.Left, corner.X), std::min(faces.Top, corner.Y),
+                         std::max(faces.Right, corner.X), std::max(faces.Bottom, corner.Y)};
+            }
+            const TRect marks = test::BoundsOf(test::PictureOf(plot), clRed);
+            const TRect centres{marks.Left + 3, marks.Top + 3, marks.Right - 4, marks.Bottom - 4};
+            if (!isometric && autoOrigin) {
+                EXPECT_EQ(centres, faces) << "the extreme points lie on the faces";
+            } else {
+                EXPECT_TRUE(centres.Left >= faces.Left && centres.Right <= faces.Right &&
+                            centres.Top >= faces.Top && centres.Bottom <= faces.Bottom)
+                    << testing::PrintToString(centres) << " within " << testing::PrintToString(faces);
+                const bool widestAcross = angles[1] == 0;
+                EXPECT_TRUE(!widestAcross || centres.Left == faces.Left || centres.Right == faces.Right)
+                    << "the widest reaches a face";
+            }
+        }
+    }
 }
 
 TEST(Rot3DProjection, WorksInWholeNumbersWithoutOverflow) {

@@ -4,6 +4,8 @@
 
 #include <QTimer>
 
+#include <numbers>
+
 #include "support/gui/input.h"
 #include "support/gui/picture.h"
 
@@ -109,6 +111,28 @@ TEST_F(PolarMouse, EveryMoveIsReportedButOnlyOneInsideIsRemembered) {
     EXPECT_EQ(moves, (std::vector<std::pair<bool, double>>{{true, 0.5}, {false, 1.5}}));
     EXPECT_EQ(chart->GetMousePosRad(), 0.5);
     EXPECT_EQ(chart->GetMousePosPhi(), 90);
+}
+
+TEST_F(PolarMouse, TheRayLabelledZeroReadsAsZeroAndNeverAsAFullTurn) {
+    const struct {
+        bool degrees;
+        double offset;
+        QPoint at;  // the pole is at (120, 80)
+        double phi;
+    } cases[] = {
+        {true, -90, {120, 20}, 0},  {true, -180, {50, 80}, 0}, {false, -std::numbers::pi / 2, {120, 20}, 0},
+        {true, -90, {180, 80}, 90}, {true, 0, {120, 20}, 270}, {true, 0, {180, 80}, 0}};
+    for (const auto& [degrees, offset, at, phi] : cases) {
+        chart->SetUseDegrees(degrees);
+        chart->SetAngleOffset(offset);
+        double reported = -1;
+        chart->OnMouseMoveInChart = [&](TObject&, bool, TShiftState, double, double angle) {
+            reported = angle;
+        };
+        MoveMouse(*chart, at);
+        EXPECT_EQ(reported, phi) << offset;
+        EXPECT_EQ(chart->GetMousePosPhi(), phi) << offset;
+    }
 }
 
 TEST_F(PolarMouse, MouseBoxShowsABandAndReturnsTheCornersAsDrawn) {

@@ -3,6 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "support/gui/picture.h"
 
 namespace orv {
@@ -94,10 +98,10 @@ TEST_F(PolarPainting, AHandlerSeesEveryLabelAndMayDropIt) {
 
 TEST_F(PolarPainting, TheOuterValueMovesInsideTheCircleWhereTheAnglesAreLabelled) {
     chart.SetMagFactor(0.5);  // An outer radius of 40.
-    chart.SetLabelModeRadial(rlmVertCenter);
     chart.OnBeforeDrawScaleLabel = [](TObject&, TCanvas*&, TpcScaleKind, std::string& text, int, int) {
         if (text != "1.00") text.clear();
     };
+    chart.SetLabelModeRadial(rlmVertCenter);
     chart.Canvas().SetFont(chart.Font());
     const int h = chart.Canvas().TextHeight("1.00");
     const auto ink = [&] { return InkBounds(Crop(PictureOf(chart), {1, 1, 239, 159})); };
@@ -107,6 +111,106 @@ TEST_F(PolarPainting, TheOuterValueMovesInsideTheCircleWhereTheAnglesAreLabelled
     EXPECT_EQ(inside.Top - centred.Top, 41 - Round(40 - h / 2.0)) << "the top just inside the circle";
     EXPECT_EQ(inside.Bottom - centred.Bottom, (119 - h) - Round(120 - h / 2.0)) << "and so the bottom";
     EXPECT_EQ(std::pair(inside.Left, inside.Right), std::pair(centred.Left, centred.Right));
+}
+
+// Gives every label a background colour of its own, so that the picture shows where each one went.
+class PolarLabels : public PolarPainting {
+protected:
+    struct Label {
+        std::string text;
+        TColor background;
+        TPoint size;
+    };
+
+    PolarLabels() {
+        chart.OnBeforeDrawScaleLabel = [this](TObject&, TCanvas*& canvas, TpcScaleKind, std::string& text,
+                                              int, int) {
+            const int n = static_cast<int>(labels.size());
+            labels.push_back(
+                {text, PackRGB(n, 120, 250 - n), {canvas->TextWidth(text), canvas->TextHeight(text)}});
+            canvas->Brush().SetColor(labels.back().background);
+        };
+    }
+
+    /// Paints the chart, and gives the place of each label that is shown.
+    std::map<std::string, std::vector<TRect>> Shown() {
+        labels.clear();
+        chart.Paint();
+        const TBitmap picture = PictureOf(chart);
+        std::map<std::string, std::vector<TRect>> shown;
+        for (const auto& [text, background, size] : labels) {
+            const TRect box = BoundsOf(picture, background);
+            if (box.IsEmpty()) continue;
+            EXPECT_EQ(TPoint(box.Width(), box.Height()), size) << text << " is cut or covered";
+            shown[text].push_back(box);
+        }
+        return shown;
+    }
+
+    std::vector<Label> labels;
+};
+
+TEST_F(PolarLabels, LieWhollyInsideTheControlAndLeaveOutTheOuterOfTwoThatWouldMeet) {
+    const struct {
+        TpcRadLabelMode radius;
+        TpcAngLabelMode angle;
+        double magnification, rangeHigh;
+        TPoint size;
+        bool centred;
+        std::vector<std::string> present;
+    } cases[] = {
+        {rlmVertCenter, almDegrees, 1, 1, {240, 160}, false, {"0", "60", "120", "180", "240", "300", "0.80"}},
+        {rlmVertLeft, almDegrees, 1, 1, {240, 160}, false, {"60", "120", "240", "300", "0.20", "0.80"}},
+        {rlmVertRight, almDegrees, 1, 1, {240, 160}, false, {"60", "120", "240", "300", "0.20", "0.80"}},
+        {rlmVertCenter, almNone, 1, 1, {240, 160}, false, {"0.00", "0.80"}},
+        {rlmVertLeft, almDegrees, 1, 1, {240, 160}, true, {"60", "90", "120", "240", "270", "300", "0.80"}},
+        {rlmVertCenter, almDegrees, 0.8, 2.5, {240, 160}, false, {"0.50", "2.00", "90", "270"}},
+        {rlmVertRight, almMultiPi, 1, 1, {160, 240}, true, {"p/3", "2p/3", "4p/3", "5p/3"}},
+        {rlmVertLeft, almRadians, 0.9, 1, {400, 400}, true, {"1.00", "0.00", "3", "5"}},
+        {rlmVertCenter, almDegrees, 1, 1, {50, 30}, false, {"0.00"}},
+    };
+    for (const auto& [radius, angle, magnification, rangeHigh, size, centred, present] : cases) {
+        SCOPED_TRACE(testing::Message() << radius << ' ' << angle << ' ' << size.X << " x " << size.Y);
+        chart.SetBounds(0, 0, size.X, size.Y);
+        chart.SetCenterX(size.X / 2);
+        chart.SetCenterY(size.Y / 2);
+        chart.SetMagFactor(magnification);
+        chart.SetRangeHigh(rangeHigh);
+        chart.SetLabelModeRadial(radius);
+        chart.SetLabelModeAngular(angle);
+        if (centred) chart.CentezEzave();
+
+        const auto shown = Shown();
+        std::vector<TRect> boxes;
+        for (const auto& [text, places] : shown) boxes.insert(boxes.end(), places.begin(), places.end());
+        for (const TRect& box : boxes) {
+            EXPECT_TRUE(box.Left >= 1 && box.Top >= 1 && box.Right <= size.X - 1 && box.Bottom <= size.Y - 1)
+                << testing::PrintToString(box);
+            for (const TRect& other : boxes) {
+                const bool apart = box.Right <= other.Left || other.Right <= box.Left ||
+                                   box.Bottom <= other.Top || other.Bottom <= box.Top;
+                EXPECT_TRUE(&box == &other || apart)
+                    << testing::PrintToString(box) << " and " << testing::PrintToString(other);
+            }
+        }
+        for (const std::string& text : present) EXPECT_TRUE(shown.contains(text)) << text;
+    }
+}
+
+TEST_F(PolarLabels, TheLabelOfTheOuterCircleGivesWayToTheOneBelowIt) {
+    chart.SetMagFactor(0.8);
+    chart.SetRangeHigh(2.5);
+    chart.SetLabelModeAngular(almDegrees);
+    chart.SetLabelModeRadial(rlmVertCenter);
+    const auto shown = Shown();
+    EXPECT_EQ(shown.at("2.00").size(), 2u);
+    EXPECT_FALSE(shown.contains("2.50"));
+
+    chart.SetBounds(0, 0, 320, 320);
+    chart.SetCenterX(160);
+    chart.SetCenterY(160);
+    const auto roomy = Shown();
+    EXPECT_TRUE(roomy.contains("2.50") && roomy.at("2.50").size() == 2) << "where there is room for it";
 }
 
 TEST_F(PolarPainting, AHandlerMayRedirectTheRestOfTheDrawing) {

@@ -14,6 +14,8 @@ namespace {
 constexpr int kPointsForFit = 3;
 constexpr int kLinesPerKind = 2;
 constexpr double kEarthRadius = 6378000;  // metres
+constexpr double kHalfTurn = 180;         // degrees
+constexpr int kResolutionSteps = 720;     // half a degree each across a map of the whole world
 
 constexpr double kFirstColumnTried = 500;
 constexpr int kSearchSteps = 20;
@@ -218,13 +220,31 @@ Extents Calibration::ExtentsOf(int width, int height) const {
     const auto at = [this](int x, int y) {
         return TGeoPosition{Latitude({x, y}).value_or(0), Longitude({x, y}).value_or(0)};
     };
+    const auto distance = [](TGeoPosition from, TGeoPosition to) {
+        return SphereGreatCircleDist(kEarthRadius, from.Lat, from.Long, to.Lat, to.Long);
+    };
     Extents extents{.corners = {at(0, 0), at(0, height), at(width, height), at(width, 0)}};
-    if (width > 0) {
-        const TGeoPosition west = at(0, height / 2);
-        const TGeoPosition east = at(width, height / 2);
-        extents.resolution =
-            SphereGreatCircleDist(kEarthRadius, west.Lat, west.Long, east.Lat, east.Long) / width;
+    if (width <= 0) return extents;
+
+    const int middle = height / 2;
+    const TGeoPosition west = at(0, middle);
+    const TGeoPosition east = at(width, middle);
+    if (std::abs(east.Long - west.Long) < kHalfTurn) {
+        extents.resolution = distance(west, east) / width;
+        return extents;
     }
+    // From half a turn on, the great circle between the ends runs round the back of the globe, and it
+    // shrinks to nothing on a map of the whole world. So the row is followed in steps short enough for
+    // each to be a great circle of its own.
+    const int steps = std::min(width, kResolutionSteps);
+    double length = 0;
+    TGeoPosition from = west;
+    for (int step = 1; step <= steps; ++step) {
+        const TGeoPosition to = at(static_cast<int>(std::int64_t{width} * step / steps), middle);
+        length += distance(from, to);
+        from = to;
+    }
+    extents.resolution = length / width;
     return extents;
 }
 

@@ -4,6 +4,10 @@
 #include <orv/foundation/math1.h>
 #include <orv/runtime/arithmetic.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace orv::polchart {
 namespace {
 
@@ -42,11 +46,12 @@ std::string FractionOfPi(int degrees) {
 class GridPainter {
 public:
     GridPainter(TCanvas& canvas, const PolarMap& map, const GridLayout& layout, const GridLook& look,
-                const LabelHook& beforeLabel)
+                const TRect& labelArea, const LabelHook& beforeLabel)
         : canvas_(&canvas),
           map_(map),
           layout_(layout),
           look_(look),
+          labelArea_(labelArea),
           beforeLabel_(beforeLabel),
           pole_(map.Pole()),
           radius_(RoundWithin(map.OuterRadius(), kFarPixelLimit)),
@@ -67,11 +72,22 @@ public:
         }
         PaintRadiusLabel(kRings);
         PaintRadiusLabel(-kRings);
+        PaintLabels();
         if (side_ != 0) PaintScaleLine();
         return *canvas_;
     }
 
 private:
+    // A label as announced, to be drawn once all are known.
+    struct Label {
+        TCanvas* canvas;
+        TFont font;
+        TBrush brush;
+        std::string text;
+        TRect box;
+        double reach;  // from the pole to the point labelled, in pixels
+    };
+
     // The row at which a circle crosses the vertical scale; negative rings lie below the pole.
     double RowOf(int ring) const { return pole_.Y - static_cast<double>(ring) * radius_ / kRings; }
 
@@ -112,10 +128,10 @@ private:
         const bool greek = layout_.angleLabels == almMultiPi;
         if (greek) font.SetName("Symbol");
         std::string text = AngleLabel(degrees, layout_.angleLabels, layout_.angleDecimals);
-        if (const auto size = Announce(sckPhi, text, Outwards(direction, kAngleLabelGap))) {
+        const TPoint anchor = Outwards(direction, kAngleLabelGap);
+        if (const auto size = Announce(sckPhi, text, anchor)) {
             const TPoint half{size->X / 2, size->Y / 2};
-            const TPoint corner = Outwards(direction, kAngleLabelGap + half) - half;
-            canvas_->TextOut(corner.X, corner.Y, text);
+            Keep(std::move(text), Outwards(direction, kAngleLabelGap + half) - half, *size, anchor);
         }
         if (greek) font.SetName(family);
     }
@@ -144,7 +160,58 @@ private:
         // Above and below the pole, the places beyond the outer circle belong to the angles.
         const bool inside = outer && side_ == 0 && layout_.angleLabels != almNone;
         const double top = !inside ? row - size->Y / 2.0 : ring > 0 ? row + 1 : row - size->Y - 1;
-        canvas_->TextOut(anchor.X - size->X * (1 - side_) / 2, Round(top), text);
+        Keep(std::move(text), {anchor.X - size->X * (1 - side_) / 2, Round(top)}, *size,
+             {anchor.X, Round(row)});
+    }
+
+    void Keep(std::string text, TPoint corner, TPoint size, TPoint labelled) {
+        const TPoint offset = labelled - pole_;
+        labels_.push_back({canvas_,
+                           canvas_->Font(),
+                           canvas_->Brush(),
+                           std::move(text),
+                           {corner.X, corner.Y, corner.X + size.X, corner.Y + size.Y},
+                           std::hypot(double(offset.X), double(offset.Y))});
+    }
+
+    // Every label goes wholly inside the label area, moved in from beyond its edges. Where two would then
+    // cover each other, the one whose point lies farther from the pole is left out, and so is a label that
+    // is larger than the area.
+    void PaintLabels() {
+        std::vector<const Label*> byReach;
+        for (Label& label : labels_) {
+            if (MoveInside(label.box)) byReach.push_back(&label);
+        }
+        std::ranges::stable_sort(byReach, {}, &Label::reach);
+        std::vector<const Label*> shown;
+        for (const Label* label : byReach) {
+            const auto covers = [label](const Label* other) { return Overlap(label->box, other->box); };
+            if (std::ranges::none_of(shown, covers)) shown.push_back(label);
+        }
+
+        const TFont font = canvas_->Font();
+        const TBrush brush = canvas_->Brush();
+        for (const Label& label : labels_) {
+            if (std::ranges::find(shown, &label) == shown.end()) continue;
+            label.canvas->SetFont(label.font);
+            label.canvas->SetBrush(label.brush);
+            label.canvas->TextOut(label.box.Left, label.box.Top, label.text);
+        }
+        canvas_->SetFont(font);
+        canvas_->SetBrush(brush);
+    }
+
+    // False if the box is too large for the label area.
+    bool MoveInside(TRect& box) const {
+        if (box.Width() > labelArea_.Width() || box.Height() > labelArea_.Height()) return false;
+        const TPoint shift{std::clamp(box.Left, labelArea_.Left, labelArea_.Right - box.Width()) - box.Left,
+                           std::clamp(box.Top, labelArea_.Top, labelArea_.Bottom - box.Height()) - box.Top};
+        box = {box.Left + shift.X, box.Top + shift.Y, box.Right + shift.X, box.Bottom + shift.Y};
+        return true;
+    }
+
+    static bool Overlap(const TRect& a, const TRect& b) {
+        return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
     }
 
     void PaintScaleLine() {
@@ -161,12 +228,14 @@ private:
     const PolarMap map_;
     const GridLayout layout_;
     const GridLook& look_;
+    const TRect labelArea_;
     const LabelHook& beforeLabel_;
     const TPoint pole_;
     const int radius_;
     const int side_;
     const int scaleX_;
     int labelHeight_ = 0;  // Of the label measured last.
+    std::vector<Label> labels_;
 };
 
 }  // namespace
@@ -181,8 +250,8 @@ std::string AngleLabel(int degrees, TpcAngLabelMode mode, int decimals) {
 }
 
 TCanvas& DrawPolarGrid(TCanvas& canvas, const PolarMap& map, const GridLayout& layout, const GridLook& look,
-                       const LabelHook& beforeLabel) {
-    return GridPainter(canvas, map, layout, look, beforeLabel).Paint();
+                       const TRect& labelArea, const LabelHook& beforeLabel) {
+    return GridPainter(canvas, map, layout, look, labelArea, beforeLabel).Paint();
 }
 
 }  // namespace orv::polchart

@@ -41,8 +41,10 @@ constexpr int SideOf(TpcRadLabelMode mode) {
 /// "Symbol".
 std::string AngleLabel(int degrees, TpcAngLabelMode mode, int decimals);
 
-/// Draws the grid, and returns the canvas that `beforeLabel` has last chosen.
+/// Draws the grid, and returns the canvas that `beforeLabel` has last chosen. Every label lies wholly inside
+/// `labelArea`, moved in where its place is beyond it. Of two labels that would cover each other, the one
+/// whose point lies farther from the pole is left out, and so is a label too large for the area.
 TCanvas& DrawPolarGrid(TCanvas& canvas, const PolarMap& map, const GridLayout& layout, const GridLook& look,
-                       const LabelHook& beforeLabel);
+                       const TRect& labelArea, const LabelHook& beforeLabel);
 
 }  // namespace orv::polchart

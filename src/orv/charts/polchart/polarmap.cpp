@@ -9,10 +9,13 @@ long double HalfTurnsOf(long double u, long double v) {
     return std::atan(v / u) / std::numbers::pi_v<long double> + (u < 0 ? 1 : 0);
 }
 
-// `angle` within 0..turn. Exactly one turn stays as it is.
-long double Folded(long double angle, long double turn) {
-    if (angle >= 0 && angle <= turn) return std::abs(angle);
-    return angle - turn * std::floor(angle / turn);
+// `angle` within one turn from 0 on, and never a full turn: the scale labels that ray 0.
+double Folded(long double angle, long double turn) {
+    const long double folded =
+        angle >= 0 && angle < turn ? std::abs(angle) : angle - turn * std::floor(angle / turn);
+    // Rounded to a double, an angle just short of a turn can still reach it.
+    const double result = static_cast<double>(folded);
+    return result < static_cast<double>(turn) ? result : 0;
 }
 
 }  // namespace
@@ -26,8 +29,8 @@ PolarPoint PolarMap::PointAt(TPoint pixel) const {
     // A reversed scale points the other way, which another half turn makes up for.
     const long double halfTurns =
         span > 0 ? view_.RotSign() * HalfTurnsOf(dx, dy) : view_.RotSign() * HalfTurnsOf(-dx, -dy) + 1;
-    const long double phi = Folded(halfTurns * view_.HalfTurn() - view_.angleOffset, 2 * view_.HalfTurn());
-    return {static_cast<double>(view_.rangeLow + share * span), static_cast<double>(phi)};
+    const double phi = Folded(halfTurns * view_.HalfTurn() - view_.angleOffset, 2 * view_.HalfTurn());
+    return {static_cast<double>(view_.rangeLow + share * span), phi};
 }
 
 }  // namespace orv::polchart

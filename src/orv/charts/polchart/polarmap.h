@@ -75,7 +75,8 @@ public:
     /// The position of a point of the data.
     PixelPos operator()(double rad, double phi) const { return AtDistance(PixelRadius(rad), phi); }
 
-    /// The point at a pixel, with its angle within one turn. Without an area every radius is `rangeLow`.
+    /// The point at a pixel, with its angle from 0 up to, but not including, one turn. Without an area every
+    /// radius is `rangeLow`.
     PolarPoint PointAt(TPoint pixel) const;
 
 private:

@@ -23,7 +23,11 @@ TCanvas& TPolChart::DrawGrid(TCanvas& canvas, TPoint) {
     const auto announce = [this](TCanvas*& target, TpcScaleKind scale, std::string& text, TPoint anchor) {
         Fire(OnBeforeDrawScaleLabel, *this, target, scale, text, anchor.X, anchor.Y);
     };
-    return DrawPolarGrid(canvas, map_, grid_, {GridColor(), ScaleColor(), ChartColor(), Font()}, announce);
+    // Inside the frame.
+    const PixelArea area = PlotArea();
+    const TRect labelArea{area.left + 1, area.top + 1, area.right - 1, area.bottom - 1};
+    return DrawPolarGrid(canvas, map_, grid_, {GridColor(), ScaleColor(), ChartColor(), Font()}, labelArea,
+                         announce);
 }
 
 void TPolChart::DrawItems(ItemPainter& painter, const Item* start) {

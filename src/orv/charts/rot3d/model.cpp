@@ -10,8 +10,6 @@
 namespace orv::rot3d {
 namespace {
 
-// The units that the data span along an axis when they are scaled automatically.
-constexpr long double kAutoExtent = 1000;
 constexpr long double kLeastExtent = 1e-30;
 
 bool IsFinite(const cube::Triple& point) {
@@ -28,29 +26,35 @@ void ForEachPoint(ItemList& items, Visitor visit) {
     }
 }
 
-// The coordinates along one axis. Extended precision holds the sum and the span of any doubles.
+// The coordinates along one axis. Extended precision holds the span and the middle of any doubles.
 struct Spread {
-    long double sum = 0;
     double lowest = std::numeric_limits<double>::infinity();
     double highest = -lowest;
 
     void Add(double coordinate) {
-        sum += coordinate;
         lowest = std::min(lowest, coordinate);
         highest = std::max(highest, coordinate);
     }
 
     long double Extent() const { return static_cast<long double>(highest) - lowest; }
     bool IsFlat() const { return !(Extent() > kLeastExtent); }
-    double Scale() const { return IsFlat() ? 1 : static_cast<double>(kAutoExtent / Extent()); }
+    double Middle() const { return static_cast<double>((static_cast<long double>(lowest) + highest) / 2); }
+
+    // The scale that takes the point farthest from `origin` to a face of the box, `halfBox` units away.
+    double Scale(double origin, int halfBox) const {
+        if (IsFlat()) return 1;
+        const long double reach =
+            std::max(highest - static_cast<long double>(origin), origin - static_cast<long double>(lowest));
+        return static_cast<double>(halfBox / reach);
+    }
 };
 
 // The scale of the widest axis. One along which the data are flat has no scale of its own: taken as 1, it
-// would shrink a plane of points that spans less than 1000 units to a speck.
-double IsometricScale(const std::array<Spread, 3>& spreads) {
+// would shrink a plane of points that spans less than the box to a speck.
+double IsometricScale(const std::array<Spread, 3>& spreads, const cube::Triple& origin, int halfBox) {
     double least = std::numeric_limits<double>::infinity();
-    for (const Spread& spread : spreads) {
-        if (!spread.IsFlat()) least = std::min(least, spread.Scale());
+    for (std::size_t i = 0; i < spreads.size(); ++i) {
+        if (!spreads[i].IsFlat()) least = std::min(least, spreads[i].Scale(origin[i], halfBox));
     }
     return std::isinf(least) ? 1 : least;
 }
@@ -83,7 +87,7 @@ void DrawRunOfMarks(TCanvas& canvas, std::uint8_t mark, TColor color, std::span<
 
 }  // namespace
 
-void Fit::AdjustTo(ItemList& items) {
+void Fit::AdjustTo(ItemList& items, int halfBox) {
     std::array<Spread, 3> spreads;
     std::size_t count = 0;
     ForEachPoint(items, [&](TDrawCan&, const cube::Triple& point, ItemType) {
@@ -93,11 +97,12 @@ void Fit::AdjustTo(ItemList& items) {
     });
     if (count == 0) return;
 
+    // The middle of the range, not the mean: points crowded at one end would push the others out of the box.
     for (std::size_t i = 0; i < spreads.size(); ++i) {
-        if (autoOrigin) origin[i] = static_cast<double>(spreads[i].sum / count);
-        if (autoScale) scale[i] = spreads[i].Scale();
+        if (autoOrigin) origin[i] = spreads[i].Middle();
+        if (autoScale) scale[i] = spreads[i].Scale(origin[i], halfBox);
     }
-    if (isometric) scale.fill(autoScale ? IsometricScale(spreads) : double{scale[0]});
+    if (isometric) scale.fill(autoScale ? IsometricScale(spreads, origin, halfBox) : double{scale[0]});
 }
 
 void Model::Build(ItemList& items, const Fit& fit) {

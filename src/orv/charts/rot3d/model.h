@@ -18,8 +18,10 @@ struct Fit {
     bool autoScale = true;
     bool isometric = false;
 
-    /// Works out what is automatic from the finite points of the list. Without any, nothing changes.
-    void AdjustTo(ItemList& items);
+    /// Works out what is automatic from the finite points of the list, for a box that reaches `halfBox` units
+    /// from the origin: the origin is the middle of the points' range, and each scale takes the point
+    /// farthest from the origin to a face. Without any point, nothing changes.
+    void AdjustTo(ItemList& items, int halfBox);
 };
 
 /// What was in the list when it was last built, less the items removed since.

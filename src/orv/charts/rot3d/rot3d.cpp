@@ -74,7 +74,7 @@ rot3d::TDrawCan* TRot3D::FindNearestItemScreen(int x, int y, ItemType kind, doub
 }
 
 void TRot3D::MakeVisible() {
-    fit_.AdjustTo(items_);
+    fit_.AdjustTo(items_, halfBox_);
     model_.Build(items_, fit_);
     if (!items_.Empty()) Repaint();
 }
@@ -120,7 +120,14 @@ void TRot3D::SetMagnify(double magnification) {
 }
 
 void TRot3D::SetBoundBoxSize(int size) {
-    Change(halfBox_, std::clamp(size, 0, kLargestSize) / 2);
+    const int halfBox = std::clamp(size, 0, kLargestSize) / 2;
+    if (std::exchange(halfBox_, halfBox) == halfBox) return;
+    // Data scaled to the box follow it.
+    if (fit_.autoScale && !items_.Empty()) {
+        MakeVisible();
+    } else {
+        Repaint();
+    }
 }
 
 void TRot3D::SetAxSize(int size) {
