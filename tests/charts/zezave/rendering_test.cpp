@@ -192,7 +192,7 @@ TEST_F(ChartPicture, ALineKeepsItsCourseHoweverFarItsEndsLieOutside) {
     }
 }
 
-TEST_F(ChartPicture, ABackgroundImageFillsThePlotAreaOrIsForgotten) {
+TEST_F(ChartPicture, ABackgroundImageFillsThePlotAreaOrIsWaitedFor) {
     const test::TempFolder folder;
     TBitmap image(40, 40);
     image.Canvas().Brush().SetColor(clRed);
@@ -215,9 +215,24 @@ TEST_F(ChartPicture, ABackgroundImageFillsThePlotAreaOrIsForgotten) {
         EXPECT_EQ(Shown({50 + 410, 130}), at410) << mode;
     }
     chart.BackGroundImg().SetIncludePath(false);
-    EXPECT_EQ(chart.BackGroundImg().Name(), "") << "back.bmp is not in the working directory";
+    EXPECT_EQ(chart.BackGroundImg().Name(), "back.bmp") << "not in the working directory, but kept";
     EXPECT_EQ(Shown({80, 30}), clWhite);
     EXPECT_EQ(settings.Name(), folder.Path("back.bmp"));
+
+    // A form opened before its image has been copied to where it names it.
+    chart.BackGroundImg().SetIncludePath(true);
+    chart.BackGroundImg().SetName(folder.Path("later.bmp"));
+    EXPECT_EQ(Shown({80, 30}), clWhite);
+    EXPECT_EQ(chart.BackGroundImg().Name(), folder.Path("later.bmp"));
+    image.SaveToFile(folder.Path("later.bmp"));
+    chart.Paint();
+    EXPECT_EQ(Shown({80, 30}), clBlue) << "the next repaint finds it";
+
+    chart.BackGroundImg().SetName(folder.Path("gone.bmp"));
+    EXPECT_EQ(Shown({80, 30}), clWhite);
+    image.SaveToFile(folder.Path("gone.bmp"));
+    chart.BackGroundImg().SetName(folder.Path("gone.bmp"));
+    EXPECT_EQ(Shown({80, 30}), clBlue) << "naming it again loads it";
 }
 
 TEST_F(ChartPicture, AnySizeRangeAndItemCanBePainted) {
