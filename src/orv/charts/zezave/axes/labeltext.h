@@ -26,9 +26,13 @@ int AutoDecPlaces(int decPlaces, long double low, long double high);
 /// The same for a logarithmic axis, where `kDecadeExponents` passes through.
 int AutoDecPlacesLog(int decPlaces, long double low, long double high);
 
+/// The places of a label in the exponent form, " 1.25E+03", unless neighbouring ticks need more.
+inline constexpr int kExponentPlaces = 2;
+
 /// `value` with `decimals` places, cut to 14 characters. Where the cut would leave another number, by
-/// taking digits before the point or all but zeros behind it, the exponent form is used.
-std::string NumberLabel(double value, int decimals);
+/// taking digits before the point or all but zeros behind it, the exponent form is used. The exponent
+/// form has `exponentPlaces` places behind the point and is never cut.
+std::string NumberLabel(double value, int decimals, int exponentPlaces = kExponentPlaces);
 
 /// What labelled tick number `index` of an axis shows, counted from 1: nothing, the host's text, or
 /// `number` within the axis's inscription.

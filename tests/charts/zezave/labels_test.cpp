@@ -1,0 +1,58 @@
+// The labels of the axes as the chart shows them: their texts, and where they stand.
+#include "chart_fixture.h"
+#include "support/gui/picture.h"
+
+namespace orv::zezave {
+namespace {
+
+class ChartLabels : public ChartFixture {
+protected:
+    TBitmap Picture() {
+        chart.Paint();
+        return test::PictureOf(chart);
+    }
+
+    // A text as the chart writes it, on the colour around the plot area.
+    TBitmap Written(std::string_view text) const {
+        TBitmap sheet(1, 1);
+        sheet.Canvas().SetFont(chart.Font());
+        sheet.SetSize(sheet.Canvas().TextWidth(text), sheet.Canvas().TextHeight(text));
+        sheet.Canvas().Brush().SetColor(chart.WindColor());
+        sheet.Canvas().FillRect({0, 0, sheet.Width(), sheet.Height()});
+        sheet.Canvas().Brush().SetStyle(bsClear);
+        sheet.Canvas().Font().SetColor(chart.Font().Color());
+        sheet.Canvas().TextOut(0, 0, text);
+        return sheet;
+    }
+
+    // Whether `picture` shows `text` centred under the bottom axis at `x`.
+    bool ShowsBelow(const TBitmap& picture, int x, std::string_view text) const {
+        const TBitmap expected = Written(text);
+        const int left = x - expected.Width() / 2;
+        const int top = chart.Height() - chart.BRim() + 7;
+        const TRect area{left, top, left + expected.Width(), top + expected.Height()};
+        return test::CountDifferences(test::Crop(picture, area), expected) == 0;
+    }
+};
+
+TEST_F(ChartLabels, ExponentLabelsOfANarrowRangeCarryTheDigitsThatTellThemApart) {
+    chart.SetDecPlaceX(-1);
+    const struct {
+        double low, high;
+        std::vector<std::pair<double, std::string_view>> labels;
+    } cases[] = {
+        {1000010, 1000020, {{1000010, " 1.000010E+06"}, {1000012, " 1.000012E+06"}, {1000016, " 1.000016E+06"}}},
+        {-0.0012, -0.0006, {{-0.0012, "-1.20E-03"}, {-0.001, "-1.00E-03"}, {-0.0008, "-8.00E-04"}}},
+        {2.5e-9, 2.6e-9, {{2.52e-9, " 2.52E-09"}, {2.54e-9, " 2.54E-09"}}},
+    };
+    for (const auto& [low, high, labels] : cases) {
+        chart.SetRange(low, 0, high, 10);
+        const TBitmap picture = Picture();
+        for (const auto& [value, text] : labels) {
+            EXPECT_TRUE(ShowsBelow(picture, PixelOf(value, 0).X, text)) << text;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orv::zezave
