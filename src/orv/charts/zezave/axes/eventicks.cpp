@@ -75,8 +75,8 @@ std::vector<std::string> LinearNumbers(const AxisSettings& axis, const std::vect
     for (int places = kExponentPlaces;; ++places) {
         numbers.clear();
         for (const double value : values) numbers.push_back(LinearNumber(axis, value, places));
-        if (places == kMostExponentPlaces || std::ranges::adjacent_find(numbers, sameExponentLabels) ==
-                                                 numbers.end()) {
+        if (places == kMostExponentPlaces ||
+            std::ranges::adjacent_find(numbers, sameExponentLabels) == numbers.end()) {
             return numbers;
         }
     }

@@ -50,7 +50,8 @@ std::string SecondsToTimeStr(bool withMillis, double seconds);
 double DayOf(double days);
 
 /// `FormatDateTime` for a value on an axis, where time runs evenly through negative values too: -1.25
-/// is a day and a quarter before the zero date.
+/// is a day and a quarter before the zero date. Months and days have the names of the program's
+/// locale, `LocalDateNames`.
 std::string RCFormatDateTime(std::string_view pattern, double days);
 
 /// The label of a year tick: empty, "01" or "2001".
