@@ -304,7 +304,8 @@ public:
     void SetDTXFormat(const TDTLabel& value) { x_.dateLabel.Assign(value); }
     void SetDTYFormat(const TDTLabel& value) { y_.dateLabel.Assign(value); }
 
-    /// The number of ticks, at most 50, that the last repaint recorded.
+    /// The number of ticks that the last repaint drew on an axis, each counted once where an axis is
+    /// drawn on both sides.
     int TickCountX() const { return x_.ticks.Count(); }
     int TickCountY() const { return y_.ticks.Count(); }
     /// The value of one of them, counted from 1 and from the end on a mirrored axis; 0 if there is none.

@@ -55,7 +55,7 @@ TEST(AxisPainter, XAxesPointOutwardWithLabelsAndCaptionBeyondTheTicks) {
     expected.canvas.TextOut((400 - expected.Width("time")) / 2, 227 + h, "time");
     expected.canvas.TextOut((400 - expected.Width("time")) / 2, 73 - 2 * h, "time");
     EXPECT_EQ(actual.Differences(expected), 0);
-    EXPECT_EQ(actual.record.Count(), 22);
+    EXPECT_EQ(actual.record.Count(), 11);
 }
 
 TEST(AxisPainter, DatesStandAboveTheTimesOfAYAxis) {
@@ -184,7 +184,7 @@ TEST(AxisPainter, AFurtherScaleIsPlacedByTheChartsMap) {
     EXPECT_EQ(actual.Differences(expected), 0);
 }
 
-TEST(AxisPainter, RecordsTheFirstFiftyTicksAndNoneWithoutAScale) {
+TEST(AxisPainter, RecordsEveryTickOnceAndNoneWithoutAScale) {
     AxisSettings axis{.range = {0, 100}, .minTicks = 10, .labelType = ftNoScales, .caption = "x"};
     Sheet sheet;
     sheet.Painter(axis.range).PaintXAxes(xapBoth, axis, sheet.record);
@@ -194,9 +194,11 @@ TEST(AxisPainter, RecordsTheFirstFiftyTicksAndNoneWithoutAScale) {
 
     axis.labelType = ftNum;
     sheet.Painter(axis.range).PaintXAxes(xapBoth, axis, sheet.record);
+    EXPECT_EQ(sheet.record.Count(), 51);
     EXPECT_EQ(sheet.record.At(50), 98);
-    EXPECT_EQ(sheet.record.At(2, true), 96);
-    EXPECT_EQ(sheet.record.At(51), 0);
+    EXPECT_EQ(sheet.record.At(51), 100);
+    EXPECT_EQ(sheet.record.At(2, true), 98);
+    EXPECT_EQ(sheet.record.At(52), 0);
 }
 
 }  // namespace

@@ -156,15 +156,16 @@ int CaptionLeft(const PlotGeometry& area, CaptionLayout layout, bool leftAxis, i
 AxisPainter::AxisPainter(TCanvas& canvas, const PlotMap& map, TickListener onTick)
     : canvas_(canvas), map_(map), onTick_(std::move(onTick)) {}
 
+// Both axes of a pair have the same ticks; the first one records them.
 void AxisPainter::PaintXAxes(TXaxPos position, const AxisSettings& axis, TickRecord& record) const {
     if (axis.labelType == ftNoScales) return;
-    const auto paint = [&](TScaleType side, int row) {
+    const auto paint = [&](TScaleType side, int row, TickRecord* into) {
         const SidePainter painter(canvas_, map_, side, row);
-        painter.PaintScale(axis, onTick_, &record);
+        painter.PaintScale(axis, onTick_, into);
         painter.WriteCaption(axis.caption);
     };
-    if (position != xapTop) paint(sctXB, map_.area.bottom);
-    if (position != xapBottom) paint(sctXT, map_.area.top);
+    if (position != xapTop) paint(sctXB, map_.area.bottom, &record);
+    if (position != xapBottom) paint(sctXT, map_.area.top, position == xapTop ? &record : nullptr);
 }
 
 void AxisPainter::PaintYAxes(TYaxPos position, const AxisSettings& axis, CaptionLayout layout,
@@ -173,11 +174,11 @@ void AxisPainter::PaintYAxes(TYaxPos position, const AxisSettings& axis, Caption
     const PlotGeometry& area = map_.area;
     const int captionWidth = canvas_.TextWidth(axis.caption);
     const int captionY = CaptionTop(area, layout, canvas_.TextHeight(axis.caption));
-    const auto paint = [&](bool left, int column) {
-        PaintYAxis({left, column, CaptionLeft(area, layout, left, captionWidth), captionY}, axis, &record);
+    const auto paint = [&](bool left, int column, TickRecord* into) {
+        PaintYAxis({left, column, CaptionLeft(area, layout, left, captionWidth), captionY}, axis, into);
     };
-    if (position != yapRight) paint(true, area.left);
-    if (position != yapLeft) paint(false, area.right);
+    if (position != yapRight) paint(true, area.left, &record);
+    if (position != yapLeft) paint(false, area.right, position == yapRight ? &record : nullptr);
 }
 
 void AxisPainter::PaintYAxis(const YAxisPlace& place, const AxisSettings& axis, TickRecord* record) const {

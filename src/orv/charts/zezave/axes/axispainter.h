@@ -42,10 +42,11 @@ class AxisPainter {
 public:
     AxisPainter(TCanvas& canvas, const PlotMap& map, TickListener onTick = {});
 
-    /// The X axis at the bottom, at the top or at both; nothing for `ftNoScales`.
+    /// The X axis at the bottom, at the top or at both; nothing for `ftNoScales`. `record` receives
+    /// the ticks of one of them.
     void PaintXAxes(TXaxPos position, const AxisSettings& axis, TickRecord& record) const;
 
-    /// The Y axis on the left, on the right or on both sides; nothing for `ftNoScales`.
+    /// The Y axis on the left, on the right or on both sides, likewise.
     void PaintYAxes(TYaxPos position, const AxisSettings& axis, CaptionLayout layout,
                     TickRecord& record) const;
 
