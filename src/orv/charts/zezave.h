@@ -175,7 +175,8 @@ public:
 
     /// Keeps panning and drag zooming inside a region. Four zeros lift the limit. A panned axis that meets
     /// a limit slides back with its span, or on a logarithmic axis with its ratio, so that panning never
-    /// zooms; in drag zooming each bound stops by itself.
+    /// zooms; in drag zooming each bound stops by itself. The ends of what an axis can show are such
+    /// limits too, for instance 1e-100 on a logarithmic axis.
     void ConfineZoomRange(double lowX, double lowY, double highX, double highY);
 
     /// Returns to one of the last sixteen views: 0 is the latest, -1 the one before, down to -15. The
