@@ -16,7 +16,9 @@
 //   - Most setters repaint at once. Clear `AutoRedraw` while changing many settings of a large chart.
 //   - Setters raise no error: they limit a value, or ignore one that cannot be used.
 //   - A low bound above its high bound mirrors the axis.
-//   - The rims do not follow the labels. Widen `LRim` for long numbers, and `BRim` for dates.
+//   - The rims do not follow the labels. Widen `LRim` for long numbers, and `BRim` for dates. A label
+//     that the edge of the control would cut moves inward as far as the plot area, and where neighbouring
+//     labels would touch, only every second (or fourth...) tick is labelled; every tick is still drawn.
 //   - Labels have one decimal place. `SetDecPlaceX(-2)` lets the range choose.
 //   - A range narrower than 1e-10 is refused, also by `AutoRange`. Lower `MinRangeY` for picoamperes.
 //   - A grid that follows the ticks has lines at the minor ones too, unless `ShortTicksX` is cleared.

@@ -88,7 +88,7 @@ TEST(AxisPainter, ALabelAtTheRightEdgeMovesInsideTheShadow) {
     int textEnd = 0;
     const auto onTick = [&](TCanvas& canvas, TScaleType, double, int, int) { textEnd = canvas.PenPos().X; };
     sheet.Painter(axis.range, onTick, area).PaintXAxes(xapBottom, axis, sheet.record);
-    EXPECT_EQ(textEnd, 392 + sheet.Width("widest") % 2);
+    EXPECT_EQ(textEnd, 392);
 }
 
 TEST(AxisPainter, TheCaptionOfAYAxisKeepsClearOfTheXAxis) {
@@ -146,7 +146,7 @@ TEST(AxisPainter, TheHostHearsOfATickAtItsBaseBeforeOrAfterItsLabel) {
         {{.range = {1, 10}}, {true, true, false, false}},
         {{.range = {1, 10, true}}, {false, true, false, false}},
         {{.range = {1, 10}, .labelType = ftTime}, {true, true, true, true}},
-        {{.range = {1, 10}, .minTicks = 5, .labelType = ftDateTime}, {true, true, true, true}},
+        {{.range = {2, 10}, .minTicks = 5, .labelType = ftDateTime}, {true, true, true, true}},
     };
     for (const auto& [axis, labelFirst] : cases) {
         Sheet sheet;

@@ -1,7 +1,8 @@
 // Paints the axes of a Cartesian chart around its plot area: tick marks, labels and captions.
 //
 // The axis lines themselves are the frame of the plot area and are not drawn here. The painter uses the
-// pen, brush and font that the canvas has.
+// pen, brush and font that the canvas has. Labels stay inside the control as far as the plot area allows,
+// and an axis whose labels would touch labels every second tick, or every fourth, and so on.
 //
 //     const AxisPainter painter(canvas, map);
 //     painter.PaintXAxes(xapBottom, settingsX, ticksX);
