@@ -132,8 +132,9 @@ private:
         }
         if (top > bottom) return placed;
         int down = top < 0 ? -top : std::min(map_.area.height - bottom, 0);
-        if (IsHorizontal(side_))
+        if (IsHorizontal(side_)) {
             down = outward ? std::max(down, line_ + 1 - top) : std::min(down, line_ - bottom);
+        }
         for (TRect* box : {&placed.label.box, &placed.date.box}) {
             box->Top += down;
             box->Bottom += down;
