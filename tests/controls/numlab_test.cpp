@@ -1,6 +1,9 @@
 #include <orv/controls/numlab.h>
+#include <orv/runtime/datetime.h>
 
 #include <gtest/gtest.h>
+
+#include <QLocale>
 
 #include <support/gui/forms.h>
 #include <support/gui/input.h>
@@ -67,6 +70,24 @@ TEST(NumLab, WritesTheValueInItsDisplayType) {
         label.SetValue(value);
         EXPECT_TRUE(Shows(label, text)) << value << " as " << text;
     }
+}
+
+TEST(NumLab, NamesMonthsInTheLanguageOfTheProgram) {
+    const QLocale before;
+    const struct {
+        QLocale locale;
+        const char* text;
+    } cases[] = {{QLocale(QLocale::German, QLocale::Germany), "M\u00e4rz-05, 2001"},
+                 {QLocale(QLocale::French, QLocale::France), "mars-05, 2001"},
+                 {QLocale::c(), "Mar-05, 2001"}};
+    for (const auto& [locale, text] : cases) {
+        QLocale::setDefault(locale);
+        TNumLab label;
+        label.SetDisplayType(dtDateTime);
+        label.SetValue(EncodeDate(2001, 3, 5));
+        EXPECT_TRUE(Shows(label, text)) << text;
+    }
+    QLocale::setDefault(before);
 }
 
 TEST(NumLab, ClipsAWideStateAndLeavesAnEmptyFieldBlank) {

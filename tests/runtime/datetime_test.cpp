@@ -4,6 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <locale>
+
+// The C library loses a few bytes whenever it follows LOCPATH.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:argz_add_sep";
+}
 
 namespace orv {
 namespace {
@@ -46,6 +54,29 @@ TEST(FormatDateTime, FollowsItsPattern) {
     };
     for (const auto& [pattern, value, text] : cases)
         EXPECT_EQ(FormatDateTime(pattern, value), text) << pattern;
+}
+
+TEST(LocalDateNames, FollowTheCppLocaleAndAreEnglishInTheCLocale) {
+    const TDateTime march5 = EncodeDate(2001, 3, 5);
+    EXPECT_EQ(FormatDateTime("dddd, dd mmmm", march5, LocalDateNames()), "Monday, 05 March");
+
+    // The test programs have a German locale of their own, which the system need not have.
+    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "locales";
+    setenv("LOCPATH", folder.c_str(), 1);
+    std::locale german;
+    try {
+        german = std::locale("de_DE.UTF-8");
+    } catch (const std::runtime_error&) {
+        unsetenv("LOCPATH");
+        GTEST_SKIP() << "no German locale in " << folder;
+    }
+    unsetenv("LOCPATH");
+    const std::locale before = std::locale::global(german);
+    EXPECT_EQ(FormatDateTime("ddd dd mmm|dddd mmmm", march5, LocalDateNames()),
+              "Mo 05 M\u00e4r|Montag M\u00e4rz");
+    EXPECT_EQ(FormatDateTime("ddd dd mmm", march5), "Mon 05 Mar") << "files keep the English names";
+    std::locale::global(before);
+    EXPECT_EQ(FormatDateTime("ddd mmm", march5, DateNamesOf(std::locale::classic())), "Mon Mar");
 }
 
 }  // namespace

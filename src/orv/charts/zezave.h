@@ -16,7 +16,9 @@
 //   - Most setters repaint at once. Clear `AutoRedraw` while changing many settings of a large chart.
 //   - Setters raise no error: they limit a value, or ignore one that cannot be used.
 //   - A low bound above its high bound mirrors the axis.
-//   - The rims do not follow the labels. Widen `LRim` for long numbers, and `BRim` for dates.
+//   - The rims do not follow the labels. Widen `LRim` for long numbers, and `BRim` for dates. A label
+//     that the edge of the control would cut moves inward as far as the plot area, and where neighbouring
+//     labels would touch, only every second (or fourth...) tick is labelled; every tick is still drawn.
 //   - Labels have one decimal place. `SetDecPlaceX(-2)` lets the range choose.
 //   - A range narrower than 1e-10 is refused, also by `AutoRange`. Lower `MinRangeY` for picoamperes.
 //   - A grid that follows the ticks has lines at the minor ones too, unless `ShortTicksX` is cleared.
@@ -175,7 +177,8 @@ public:
 
     /// Keeps panning and drag zooming inside a region. Four zeros lift the limit. A panned axis that meets
     /// a limit slides back with its span, or on a logarithmic axis with its ratio, so that panning never
-    /// zooms; in drag zooming each bound stops by itself.
+    /// zooms; in drag zooming each bound stops by itself. The ends of what an axis can show are such
+    /// limits too, for instance 1e-100 on a logarithmic axis.
     void ConfineZoomRange(double lowX, double lowY, double highX, double highY);
 
     /// Returns to one of the last sixteen views: 0 is the latest, -1 the one before, down to -15. The
@@ -304,7 +307,8 @@ public:
     void SetDTXFormat(const TDTLabel& value) { x_.dateLabel.Assign(value); }
     void SetDTYFormat(const TDTLabel& value) { y_.dateLabel.Assign(value); }
 
-    /// The number of ticks, at most 50, that the last repaint recorded.
+    /// The number of ticks that the last repaint drew on an axis, each counted once where an axis is
+    /// drawn on both sides.
     int TickCountX() const { return x_.ticks.Count(); }
     int TickCountY() const { return y_.ticks.Count(); }
     /// The value of one of them, counted from 1 and from the end on a mirrored axis; 0 if there is none.

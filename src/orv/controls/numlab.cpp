@@ -59,7 +59,7 @@ std::optional<std::string> PlainText(const TNumLab& label) {
             return FormatInteger(Round(value), precision);
         case dtDateTime:
             if (!IsValidDateTime(value)) return std::nullopt;
-            return FormatDateTime(label.DTFormat(), value);
+            return FormatDateTime(label.DTFormat(), value, LocalDateNames());
         default: return FormatFixed(value, precision);
     }
 }

@@ -91,7 +91,8 @@ public:
     const std::string& StateText() const { return stateText_; }
     void SetStateText(std::string_view text) { Change(stateText_, text); }
 
-    /// The `FormatDateTime` pattern of `dtDateTime`; "mmm-dd, yyyy" at first.
+    /// The `FormatDateTime` pattern of `dtDateTime`; "mmm-dd, yyyy" at first. Months and days have the
+    /// names of the program's locale.
     const std::string& DTFormat() const { return dtFormat_; }
     void SetDtFormat(std::string_view pattern) { Change(dtFormat_, pattern); }
 

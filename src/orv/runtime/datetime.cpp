@@ -7,6 +7,10 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <iterator>
+#include <locale>
+#include <mutex>
+#include <sstream>
 #include <vector>
 
 namespace orv {
@@ -85,37 +89,73 @@ std::vector<Field> SplitPattern(std::string_view pattern) {
     return fields;
 }
 
-std::string Write(std::string_view pattern, const Moment& moment);
+std::string Write(std::string_view pattern, const Moment& moment, const DateNames& names);
 
-std::string WriteField(const Field& field, const Moment& moment, bool twelveHours) {
+std::string WriteField(const Field& field, const Moment& moment, bool twelveHours, const DateNames& names) {
     const std::size_t length = field.text.size();
     const auto number = [&](int value) { return FormatInteger(value, length == 1 ? 1 : 2); };
-    const auto numberOrName = [&](int value, std::string_view name) {
-        return length <= 2 ? number(value) : std::string(length == 3 ? name.substr(0, 3) : name);
+    const auto numberOrName = [&](int value, const std::string& shortName, const std::string& name) {
+        return length <= 2 ? number(value) : length == 3 ? shortName : name;
     };
+    const auto write = [&](std::string_view inner) { return Write(inner, moment, names); };
     switch (field.letter) {
         case 'y': return length <= 2 ? FormatInteger(moment.year % 100, 2) : FormatInteger(moment.year, 4);
-        case 'm': return numberOrName(moment.month, kMonthNames[moment.month - 1]);
+        case 'm':
+            return numberOrName(moment.month, names.shortMonths[moment.month - 1],
+                                names.months[moment.month - 1]);
         case 'd':
-            return length > 4 ? Write("yyyy-mm-dd", moment)
-                              : numberOrName(moment.day, kDayNames[moment.weekday]);
+            return length > 4 ? write("yyyy-mm-dd")
+                              : numberOrName(moment.day, names.shortDays[moment.weekday],
+                                             names.days[moment.weekday]);
         case 'h': return number(twelveHours ? (moment.hour + 11) % 12 + 1 : moment.hour);
         case 'n': return number(moment.minute);
         case 's': return number(moment.second);
         case 'z': return FormatInteger(moment.millisecond, length == 1 ? 1 : 3);
         case 'a': return std::string(field.text.substr(moment.hour < 12 ? 0 : length / 2 + 1, length / 2));
-        case 't': return Write(length == 1 ? "hh:nn" : "hh:nn:ss", moment);
-        case 'c': return Write(moment.hour || moment.minute || moment.second ? "ddddd tt" : "ddddd", moment);
+        case 't': return write(length == 1 ? "hh:nn" : "hh:nn:ss");
+        case 'c': return write(moment.hour || moment.minute || moment.second ? "ddddd tt" : "ddddd");
         default: return std::string(field.text);
     }
 }
 
-std::string Write(std::string_view pattern, const Moment& moment) {
+std::string Write(std::string_view pattern, const Moment& moment, const DateNames& names) {
     const std::vector<Field> fields = SplitPattern(pattern);
     const bool twelveHours = std::ranges::count(fields, 'a', &Field::letter) > 0;
     std::string text;
-    for (const Field& field : fields) text += WriteField(field, moment, twelveHours);
+    for (const Field& field : fields) text += WriteField(field, moment, twelveHours, names);
     return text;
+}
+
+DateNames MakeEnglishNames() {
+    DateNames names;
+    for (std::size_t i = 0; i < names.months.size(); ++i) {
+        names.months[i] = kMonthNames[i];
+        names.shortMonths[i] = kMonthNames[i].substr(0, 3);
+    }
+    for (std::size_t i = 0; i < names.days.size(); ++i) {
+        names.days[i] = kDayNames[i];
+        names.shortDays[i] = kDayNames[i].substr(0, 3);
+    }
+    return names;
+}
+
+// One field of the C library's time formats, such as %b, as `locale` writes it.
+std::string TimeText(const std::locale& locale, char conversion, const std::tm& time) {
+    std::ostringstream text;
+    text.imbue(locale);
+    std::use_facet<std::time_put<char>>(locale).put(std::ostreambuf_iterator<char>(text), text, ' ', &time,
+                                                    conversion);
+    return text.str();
+}
+
+struct NamesSource {
+    std::mutex mutex;
+    std::function<DateNames()> source;
+};
+
+NamesSource& InstalledSource() {
+    static NamesSource installed;
+    return installed;
 }
 
 }  // namespace
@@ -149,8 +189,50 @@ void DecodeDate(TDateTime value, int& year, int& month, int& day) {
 }
 
 std::string FormatDateTime(std::string_view pattern, TDateTime value) {
+    return FormatDateTime(pattern, value, EnglishDateNames());
+}
+
+std::string FormatDateTime(std::string_view pattern, TDateTime value, const DateNames& names) {
     if (!IsValidDateTime(value)) return {};
-    return Write(pattern.empty() ? "c" : pattern, Split(value));
+    return Write(pattern.empty() ? "c" : pattern, Split(value), names);
+}
+
+const DateNames& EnglishDateNames() {
+    static const DateNames names = MakeEnglishNames();
+    return names;
+}
+
+DateNames DateNamesOf(const std::locale& locale) {
+    if (locale == std::locale::classic()) return EnglishDateNames();
+    DateNames names;
+    std::tm time{};
+    for (int month = 0; month < 12; ++month) {
+        time.tm_mon = month;
+        names.months[month] = TimeText(locale, 'B', time);
+        names.shortMonths[month] = TimeText(locale, 'b', time);
+    }
+    for (int day = 0; day < 7; ++day) {
+        time.tm_wday = day;
+        names.days[day] = TimeText(locale, 'A', time);
+        names.shortDays[day] = TimeText(locale, 'a', time);
+    }
+    return names;
+}
+
+DateNames LocalDateNames() {
+    NamesSource& installed = InstalledSource();
+    std::function<DateNames()> source;
+    {
+        const std::lock_guard lock(installed.mutex);
+        source = installed.source;
+    }
+    return source ? source() : DateNamesOf(std::locale());
+}
+
+void SetDateNamesSource(std::function<DateNames()> source) {
+    NamesSource& installed = InstalledSource();
+    const std::lock_guard lock(installed.mutex);
+    installed.source = std::move(source);
 }
 
 }  // namespace orv

@@ -6,6 +6,9 @@
 // and covers the years 1 to 9999.
 #pragma once
 
+#include <array>
+#include <functional>
+#include <locale>
 #include <string>
 #include <string_view>
 
@@ -33,7 +36,7 @@ TDateTime Now();
 void DecodeDate(TDateTime value, int& year, int& month, int& day);
 
 /// Writes `value`, rounded to the millisecond, after a pattern; outside the calendar the result is
-/// empty. Pattern letters have no case, and names are English.
+/// empty. Pattern letters have no case, and names are English, as files expect them.
 ///
 /// | Pattern | Gives |
 /// |---|---|
@@ -46,5 +49,31 @@ void DecodeDate(TDateTime value, int& year, int& month, int& day);
 /// | `c`, or an empty pattern | the date, and the time unless it is midnight |
 /// | text in single or double quotes, any other character | itself |
 std::string FormatDateTime(std::string_view pattern, TDateTime value);
+
+/// The names of the months, from January, and of the days of the week, from Sunday.
+struct DateNames {
+    std::array<std::string, 12> months{};
+    std::array<std::string, 12> shortMonths{};
+    std::array<std::string, 7> days{};
+    std::array<std::string, 7> shortDays{};
+};
+
+/// The same, with the names of another language, as for a text that people read.
+///
+///     FormatDateTime("dd-mmm", EncodeDate(2001, 3, 5), LocalDateNames());  // "05-Mär" in German
+std::string FormatDateTime(std::string_view pattern, TDateTime value, const DateNames& names);
+
+/// "January", "Jan", "Sunday", "Sun".
+const DateNames& EnglishDateNames();
+
+/// The names of a C++ locale, in its encoding; the C locale has the English ones.
+DateNames DateNamesOf(const std::locale& locale);
+
+/// The names of the program's locale. Without a source of its own, the program's locale is the global
+/// C++ locale; the controls' library makes it that of Qt.
+DateNames LocalDateNames();
+
+/// Where `LocalDateNames` takes its names from; an empty function goes back to the C++ locale.
+void SetDateNamesSource(std::function<DateNames()> source);
 
 }  // namespace orv

@@ -55,7 +55,7 @@ TEST(AxisPainter, XAxesPointOutwardWithLabelsAndCaptionBeyondTheTicks) {
     expected.canvas.TextOut((400 - expected.Width("time")) / 2, 227 + h, "time");
     expected.canvas.TextOut((400 - expected.Width("time")) / 2, 73 - 2 * h, "time");
     EXPECT_EQ(actual.Differences(expected), 0);
-    EXPECT_EQ(actual.record.Count(), 22);
+    EXPECT_EQ(actual.record.Count(), 11);
 }
 
 TEST(AxisPainter, DatesStandAboveTheTimesOfAYAxis) {
@@ -88,7 +88,7 @@ TEST(AxisPainter, ALabelAtTheRightEdgeMovesInsideTheShadow) {
     int textEnd = 0;
     const auto onTick = [&](TCanvas& canvas, TScaleType, double, int, int) { textEnd = canvas.PenPos().X; };
     sheet.Painter(axis.range, onTick, area).PaintXAxes(xapBottom, axis, sheet.record);
-    EXPECT_EQ(textEnd, 392 + sheet.Width("widest") % 2);
+    EXPECT_EQ(textEnd, 392);
 }
 
 TEST(AxisPainter, TheCaptionOfAYAxisKeepsClearOfTheXAxis) {
@@ -146,7 +146,7 @@ TEST(AxisPainter, TheHostHearsOfATickAtItsBaseBeforeOrAfterItsLabel) {
         {{.range = {1, 10}}, {true, true, false, false}},
         {{.range = {1, 10, true}}, {false, true, false, false}},
         {{.range = {1, 10}, .labelType = ftTime}, {true, true, true, true}},
-        {{.range = {1, 10}, .minTicks = 5, .labelType = ftDateTime}, {true, true, true, true}},
+        {{.range = {2, 10}, .minTicks = 5, .labelType = ftDateTime}, {true, true, true, true}},
     };
     for (const auto& [axis, labelFirst] : cases) {
         Sheet sheet;
@@ -184,7 +184,7 @@ TEST(AxisPainter, AFurtherScaleIsPlacedByTheChartsMap) {
     EXPECT_EQ(actual.Differences(expected), 0);
 }
 
-TEST(AxisPainter, RecordsTheFirstFiftyTicksAndNoneWithoutAScale) {
+TEST(AxisPainter, RecordsEveryTickOnceAndNoneWithoutAScale) {
     AxisSettings axis{.range = {0, 100}, .minTicks = 10, .labelType = ftNoScales, .caption = "x"};
     Sheet sheet;
     sheet.Painter(axis.range).PaintXAxes(xapBoth, axis, sheet.record);
@@ -194,9 +194,11 @@ TEST(AxisPainter, RecordsTheFirstFiftyTicksAndNoneWithoutAScale) {
 
     axis.labelType = ftNum;
     sheet.Painter(axis.range).PaintXAxes(xapBoth, axis, sheet.record);
+    EXPECT_EQ(sheet.record.Count(), 51);
     EXPECT_EQ(sheet.record.At(50), 98);
-    EXPECT_EQ(sheet.record.At(2, true), 96);
-    EXPECT_EQ(sheet.record.At(51), 0);
+    EXPECT_EQ(sheet.record.At(51), 100);
+    EXPECT_EQ(sheet.record.At(2, true), 98);
+    EXPECT_EQ(sheet.record.At(52), 0);
 }
 
 }  // namespace

@@ -69,6 +69,16 @@ TEST(AxisTicks, LinearAxesAreLabelledAtRoundValues) {
     });
 }
 
+TEST(AxisTicks, LabelsInTheExponentFormTakeThePlacesThatTellNeighboursApart) {
+    ExpectOnEverySide({
+        {{.range = {1.00001, 1.00002}, .decPlaces = -2},
+         " 1.000010E+00| 1.000012E+00| 1.000014E+00| 1.000016E+00| 1.000018E+00| 1.000020E+00"},
+        {{.range = {1e15, 1e15 + 100}, .minTicks = 2, .decPlaces = 0},
+         " 1.00000000000000E+15| 1.00000000000005E+15| 1.00000000000010E+15"},
+        {{.range = {-3e-6, 3e-6}, .minTicks = 2, .decPlaces = -2}, "-2.00E-06| 0.00E+00| 2.00E-06"},
+    });
+}
+
 TEST(AxisTicks, LogarithmicAxesAreLabelledAtDecadesAndGivenRoomAtTwoAndFive) {
     ExpectOnEverySide({
         {{.range = {1, 1000, true}, .decPlaces = 0}, "1|10|100|1000"},

@@ -4,6 +4,9 @@
 
 #include <QTimer>
 
+#include <cmath>
+#include <limits>
+
 #include "chart_fixture.h"
 #include "support/gui/input.h"
 
@@ -68,6 +71,41 @@ TEST_F(ChartMouse, PanningALogarithmicAxisKeepsThePointUnderThePointer) {
     chart.ConfineZoomRange(0.001, 1, 1e9, 1e4);
     Pull({150, 66}, {350, 116});
     ExpectView(0.001, 10, 100, 1e4);
+}
+
+TEST_F(ChartMouse, PanningALogarithmicAxisStopsAtItsLeastValueWithTheRatioOfItsEnds) {
+    chart.SetMinRangeX(1e-99);
+    chart.SetMinRangeY(1e-99);
+    chart.SetRange(1e-97, 1e-98, 1e-91, 1e-95);
+    chart.SetLogScaleX(true);
+    chart.SetLogScaleY(true);
+    chart.SetMouseAction(maPan);
+    Pull({100, 160}, {540, 20});
+    ExpectView(1e-100, 1e-100, 1e-94, 1e-97);
+    EXPECT_NEAR(chart.RangeHiX() / chart.RangeLoX(), 1e6, 1e-6);
+    EXPECT_NEAR(chart.RangeHiY() / chart.RangeLoY(), 1e3, 1e-9);
+
+    chart.SetRange(1e300, 1e300, 1e306, 1e303);
+    Pull({540, 20}, {100, 160});
+    EXPECT_NEAR(chart.RangeHiX() / chart.RangeLoX(), 1e6, 1e-6) << "and at the largest double";
+    EXPECT_NEAR(chart.RangeHiY() / chart.RangeLoY(), 1e3, 1e-9);
+    EXPECT_DOUBLE_EQ(chart.RangeHiX(), std::numeric_limits<double>::max());
+}
+
+TEST_F(ChartMouse, DragZoomingALogarithmicAxisKeepsItsMiddleAndStopsAtItsLeastValue) {
+    chart.SetRange(1, 1, 1e6, 1e4);
+    chart.SetLogScaleX(true);
+    chart.SetLogScaleY(true);
+    chart.SetMouseAction(maZoomDrag);
+    Pull({200, 100}, {340, 100});
+    EXPECT_NEAR(std::log10(chart.RangeLoX() * chart.RangeHiX()), 6, 1e-12) << "the middle of the axis stays";
+    EXPECT_NEAR(std::log10(chart.RangeHiX() / chart.RangeLoX()), 6 * 0.75, 1e-12);
+
+    chart.SetMinRangeX(1e-99);
+    chart.SetRange(1e-99, 1, 1e-90, 1e4);
+    Pull({500, 100}, {60, 100});
+    EXPECT_EQ(chart.RangeLoX(), 1e-100);
+    EXPECT_NEAR(std::log10(chart.RangeHiX()), -94.5 + 4.5 * (1 + 440.0 / 560), 1e-9) << "each by itself";
 }
 
 TEST_F(ChartMouse, PanningStopsAtTheConfinementAndOutsideThePlotArea) {

@@ -152,13 +152,58 @@ TEST_F(ChartPicture, TheGridFollowsTheTicksThatAreReported) {
     EXPECT_EQ(ShownAt(33, 7), clWhite);
 }
 
-TEST_F(ChartPicture, TheGridGoesOnBeyondTheFiftiethTick) {
+TEST_F(ChartPicture, TheGridAndTheRecordGoOnBeyondTheFiftiethTick) {
     chart.SetMinTickX(10);
     chart.SetGridColor(clAqua);
     chart.SetGridStyle(gsVertLines);
     chart.SetRange(0, 0, 190, 10);
-    EXPECT_EQ(chart.TickCountX(), 50);
+    EXPECT_EQ(chart.TickCountX(), 96);
+    EXPECT_EQ(chart.GetTickPosX(96), 190);
     EXPECT_EQ(ShownAt(188, 5), clAqua);
+}
+
+TEST_F(ChartPicture, TheTickRecordReplaysEveryTickShownOnceInItsOrder) {
+    // The pixels of the tick marks beside the bottom and the left axis.
+    const auto markedColumns = [&](const TBitmap& picture) {
+        std::vector<int> columns;
+        for (int x = 0; x < picture.Width(); ++x) {
+            if (picture.Canvas().Pixels(x, 166 + 2) == clBlack) columns.push_back(x);
+        }
+        return columns;
+    };
+    const auto markedRows = [&](const TBitmap& picture) {
+        std::vector<int> rows;
+        for (int y = 16; y <= 166; ++y) {
+            if (picture.Canvas().Pixels(50 - 3, y) == clBlack) rows.push_back(y);
+        }
+        return rows;
+    };
+    chart.SetMinTickX(10);
+    chart.SetYAxisPos(yapBoth);
+    for (const TXaxPos position : {xapBottom, xapBoth}) {
+        for (const bool mirrored : {false, true}) {
+            SCOPED_TRACE(testing::Message() << position << (mirrored ? " mirrored" : ""));
+            chart.SetXAxisPos(position);
+            chart.SetRange(mirrored, 0, !mirrored, 10);
+            const TBitmap picture = test::PictureOf(chart);
+            ASSERT_EQ(chart.TickCountX(), 51);
+            std::vector<double> values;
+            std::vector<int> replayed;
+            for (int i = 1; i <= chart.TickCountX(); ++i) {
+                values.push_back(chart.GetTickPosX(i));
+                replayed.push_back(PixelOf(values.back(), 0).X);
+            }
+            EXPECT_TRUE(std::ranges::is_sorted(values)) << "from the lowest value";
+            std::ranges::sort(replayed);
+            EXPECT_EQ(replayed, markedColumns(picture));
+
+            ASSERT_EQ(chart.TickCountY(), 6);
+            replayed.clear();
+            for (int i = chart.TickCountY(); i >= 1; --i)
+                replayed.push_back(PixelOf(0, chart.GetTickPosY(i)).Y);
+            EXPECT_EQ(replayed, markedRows(picture));
+        }
+    }
 }
 
 TEST_F(ChartPicture, ALineKeepsItsCourseHoweverFarItsEndsLieOutside) {
@@ -192,7 +237,7 @@ TEST_F(ChartPicture, ALineKeepsItsCourseHoweverFarItsEndsLieOutside) {
     }
 }
 
-TEST_F(ChartPicture, ABackgroundImageFillsThePlotAreaOrIsForgotten) {
+TEST_F(ChartPicture, ABackgroundImageFillsThePlotAreaOrIsWaitedFor) {
     const test::TempFolder folder;
     TBitmap image(40, 40);
     image.Canvas().Brush().SetColor(clRed);
@@ -215,9 +260,24 @@ TEST_F(ChartPicture, ABackgroundImageFillsThePlotAreaOrIsForgotten) {
         EXPECT_EQ(Shown({50 + 410, 130}), at410) << mode;
     }
     chart.BackGroundImg().SetIncludePath(false);
-    EXPECT_EQ(chart.BackGroundImg().Name(), "") << "back.bmp is not in the working directory";
+    EXPECT_EQ(chart.BackGroundImg().Name(), "back.bmp") << "not in the working directory, but kept";
     EXPECT_EQ(Shown({80, 30}), clWhite);
     EXPECT_EQ(settings.Name(), folder.Path("back.bmp"));
+
+    // A form opened before its image has been copied to where it names it.
+    chart.BackGroundImg().SetIncludePath(true);
+    chart.BackGroundImg().SetName(folder.Path("later.bmp"));
+    EXPECT_EQ(Shown({80, 30}), clWhite);
+    EXPECT_EQ(chart.BackGroundImg().Name(), folder.Path("later.bmp"));
+    image.SaveToFile(folder.Path("later.bmp"));
+    chart.Paint();
+    EXPECT_EQ(Shown({80, 30}), clBlue) << "the next repaint finds it";
+
+    chart.BackGroundImg().SetName(folder.Path("gone.bmp"));
+    EXPECT_EQ(Shown({80, 30}), clWhite);
+    image.SaveToFile(folder.Path("gone.bmp"));
+    chart.BackGroundImg().SetName(folder.Path("gone.bmp"));
+    EXPECT_EQ(Shown({80, 30}), clBlue) << "naming it again loads it";
 }
 
 TEST_F(ChartPicture, AnySizeRangeAndItemCanBePainted) {

@@ -3,7 +3,8 @@
 //     chart.BackGroundImg().SetIncludePath(true);
 //     chart.BackGroundImg().SetName("/data/scan.bmp");
 //
-// The file is read at every repaint. If that fails, the chart forgets the name.
+// The file is read at every repaint. While it cannot be read, the chart draws its plain plot area and
+// keeps the name, so that the image appears once the file does.
 #pragma once
 
 #include <orv/charts/zezave/types.h>

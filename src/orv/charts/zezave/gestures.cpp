@@ -1,6 +1,7 @@
 #include <orv/charts/zezave/gestures.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace orv::zezave {
@@ -19,7 +20,15 @@ void Shift(long double& low, long double& high, const AxisRange& now, long doubl
     }
 }
 
-void ScaleAboutCentre(long double& low, long double& high, long double factor) {
+// About the middle of the plot area, which on a logarithmic axis is the geometric mean of the bounds.
+void ScaleAboutCentre(long double& low, long double& high, long double factor, bool logarithmic) {
+    if (logarithmic) {
+        const long double centre = std::sqrt(low) * std::sqrt(high);
+        const long double half = std::pow(high / low, factor / 2);
+        low = centre / half;
+        high = centre * half;
+        return;
+    }
     const long double centre = (high + low) / 2;
     const long double half = (high - low) * factor / 2;
     low = centre - half;
@@ -46,12 +55,13 @@ Bounds Panned(const Drag& drag, TPoint to, const PlotMap& map, bool alongX, bool
             alongY ? moved.highY : y.high};
 }
 
-Bounds DragZoomed(const Drag& drag, TPoint to, const PlotGeometry& area, bool isometric) {
+Bounds DragZoomed(const Drag& drag, TPoint to, const PlotMap& map, bool isometric) {
+    const PlotGeometry& area = map.area;
     const long double factorX = 1 - Share(to.X - drag.from.X, area.width);
     const long double factorY = isometric ? factorX : 1 + Share(to.Y - drag.from.Y, area.height);
     Bounds bounds = drag.start;
-    ScaleAboutCentre(bounds.lowX, bounds.highX, factorX);
-    ScaleAboutCentre(bounds.lowY, bounds.highY, factorY);
+    ScaleAboutCentre(bounds.lowX, bounds.highX, factorX, map.x.Range().logarithmic);
+    ScaleAboutCentre(bounds.lowY, bounds.highY, factorY, map.y.Range().logarithmic);
     return bounds;
 }
 

@@ -44,9 +44,9 @@ struct Drag {
 /// not panned keeps its bounds there.
 Bounds Panned(const Drag& drag, TPoint to, const PlotMap& map, bool alongX, bool alongY);
 
-/// The view scaled about its centre: right and up zoom in. With `isometric` both axes follow the
-/// horizontal movement.
-Bounds DragZoomed(const Drag& drag, TPoint to, const PlotGeometry& area, bool isometric);
+/// The view scaled about its centre, in ratios on a logarithmic axis: right and up zoom in. With
+/// `isometric` both axes follow the horizontal movement.
+Bounds DragZoomed(const Drag& drag, TPoint to, const PlotMap& map, bool isometric);
 
 /// The moving corner of a zoom window: `pointer` held in the plot area and, for a `square` window, moved
 /// onto a diagonal through `anchor`.

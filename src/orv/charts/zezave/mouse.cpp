@@ -40,7 +40,7 @@ void TZEzave::ContinueDrag(TPoint pointer) {
     if (mouseAction_ == maDragLabel) return DragTextLabel(drag_->textLabel, pointer.X, pointer.Y);
     if (!DragsView(mouseAction_) || !Geometry().Contains(pointer.X, pointer.Y)) return;
     MoveView(mouseAction_ == maZoomDrag
-                 ? DragZoomed(*drag_, pointer, Geometry(), isometric_)
+                 ? DragZoomed(*drag_, pointer, map_, isometric_)
                  : Panned(*drag_, pointer, map_, PansX(mouseAction_), PansY(mouseAction_)),
              false, true);
 }

@@ -1,6 +1,7 @@
 #include <orv/charts/zezave/ranges.h>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace orv::zezave {
@@ -126,6 +127,12 @@ Bounds Confinement::Apply(Bounds wanted, Reaction x, Reaction y) const {
         ConfineAxis(wanted.lowY, wanted.highY, limits_.lowY, limits_.highY, y);
     }
     return wanted;
+}
+
+Confinement Confinement::Showable(const AxisRange& x, const AxisRange& y) {
+    constexpr long double kMost = std::numeric_limits<double>::max();
+    const auto least = [&](const AxisRange& axis) { return axis.logarithmic ? kSmallestLogValue : -kMost; };
+    return Confinement({least(x), least(y), kMost, kMost});
 }
 
 long double IsoSpanY(long double spanX, const PlotGeometry& area) {

@@ -85,6 +85,10 @@ public:
     /// `wanted`, moved inside the region.
     Bounds Apply(Bounds wanted, Reaction x, Reaction y) const;
 
+    /// The region that axes like `x` and `y` can show: all finite values, and from 1e-100 on on a
+    /// logarithmic axis.
+    static Confinement Showable(const AxisRange& x, const AxisRange& y);
+
 private:
     Bounds limits_;
 };

@@ -62,7 +62,8 @@ void TZEzave::InitGraf(TCanvas& canvas, int left, int top) {
     canvas.Pen().SetColor(ScaleColor());
     canvas.SetBrush({});
     canvas.Brush().SetColor(ChartColor());
-    if (!PaintBackground(canvas, area, background_.Settings())) background_.SetName({});
+    // A missing image keeps its name: the form may be opened where the file is not, or not yet.
+    PaintBackground(canvas, area, background_.Settings());
 }
 
 TCanvas& TZEzave::DrawGrid(TCanvas& canvas, TPoint shift) {

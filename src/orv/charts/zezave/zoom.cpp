@@ -91,8 +91,11 @@ void TZEzave::ForceRange(long double lowX, long double lowY, long double highX, 
                          bool confine) {
     Bounds view{lowX, lowY, highX, highY};
     if (confine) {
-        view = confinement_.Apply(view, ReactionOf(x_.bounds, PansX(mouseAction_)),
-                                  ReactionOf(y_.bounds, PansY(mouseAction_)));
+        // A drag that reaches what an axis can show stops there, as at the host's limits.
+        const Confinement::Reaction reactionX = ReactionOf(x_.bounds, PansX(mouseAction_));
+        const Confinement::Reaction reactionY = ReactionOf(y_.bounds, PansY(mouseAction_));
+        view = confinement_.Apply(view, reactionX, reactionY);
+        view = Confinement::Showable(x_.bounds.Range(), y_.bounds.Range()).Apply(view, reactionX, reactionY);
     }
     const bool storedX = x_.bounds.Force(view.lowX, view.highX);
     const bool storedY = y_.bounds.Force(view.lowY, view.highY);

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace orv::zezave {
 namespace {
@@ -46,9 +48,15 @@ public:
 
     void PaintScale(const AxisSettings& axis, const TickListener& onTick, TickRecord* record) const {
         const AxisTicks scale = GenerateTicks(axis, side_);
-        for (const Tick& tick : scale.ticks) {
+        std::vector<Placed> places;
+        for (const Tick& tick : scale.ticks) places.push_back(Place(tick, Along(tick.value)));
+        const int every = LabelledEvery(places);
+        int labelled = 0;
+        for (std::size_t i = 0; i < scale.ticks.size(); ++i) {
+            const Tick& tick = scale.ticks[i];
             if (record && tick.recorded) record->Add(tick.value);
-            PaintTick(tick, onTick);
+            const bool written = !tick.label.empty() && labelled++ % every == 0;
+            PaintTick(tick, places[i], written, onTick);
         }
         if (scale.problem != AxisProblem::None) {
             WriteMessage(scale.problem == AxisProblem::InvalidDates ? kInvalidDates : kBelowOneSecond,
@@ -73,31 +81,108 @@ private:
         return IsHorizontal(side_) ? TPoint{along, across} : TPoint{across, along};
     }
 
-    void PaintTick(const Tick& tick, const TickListener& onTick) const {
-        const int along = Along(tick.value);
-        const TPoint base = At(along, 0);
+    // What a tick writes beside the axis, each text with its box in the pixels of the control.
+    struct Text {
+        std::string_view text;
+        TRect box;
+    };
+    struct Placed {
+        int along;
+        Text label;
+        Text date;  // further out on an X axis, and above the label on a Y axis
+    };
+
+    Text Box(std::string_view text, TPoint corner) const {
+        return {
+            text,
+            {corner.X, corner.Y, corner.X + canvas_.TextWidth(text), corner.Y + canvas_.TextHeight(text)}};
+    }
+
+    // Texts that the edges of the control would cut move inward just enough to show whole, though never
+    // into the plot area, which would cover them; the two texts of a tick move across the axis together.
+    Placed Place(const Tick& tick, int along) const {
+        Placed placed{.along = along, .label = {}, .date = {}};
+        const bool outward = geometry_.outward > 0;
+        if (IsHorizontal(side_)) {
+            const auto centred = [&](std::string_view text, int row) {
+                const int width = canvas_.TextWidth(text);
+                const int rightmost = map_.area.width - map_.area.shadowWidth - width;
+                return Box(text, {std::max(std::min(along - width / 2, rightmost), 0), RowTop(text, row)});
+            };
+            placed.label = centred(tick.label, 0);
+            placed.date = centred(tick.date, 1);
+        } else {
+            const auto beside = [&](std::string_view text, int row) {
+                const int width = canvas_.TextWidth(text);
+                const int left = ColumnLeft(text, geometry_.labelGap);
+                const int halfHeight = canvas_.TextHeight(text) / 2;
+                return Box(text, {outward ? std::max(std::min(left, map_.area.width - width), line_ + 1)
+                                          : std::min(std::max(left, 0), line_ - width),
+                                  along - (2 * row + 1) * halfHeight});
+            };
+            placed.label = beside(tick.label, 0);
+            placed.date = beside(tick.date, 1);
+        }
+        int top = INT_MAX;
+        int bottom = INT_MIN;
+        for (const Text* text : {&placed.label, &placed.date}) {
+            if (text->text.empty()) continue;
+            top = std::min(top, text->box.Top);
+            bottom = std::max(bottom, text->box.Bottom);
+        }
+        if (top > bottom) return placed;
+        int down = top < 0 ? -top : std::min(map_.area.height - bottom, 0);
+        if (IsHorizontal(side_)) {
+            down = outward ? std::max(down, line_ + 1 - top) : std::min(down, line_ - bottom);
+        }
+        for (TRect* box : {&placed.label.box, &placed.date.box}) {
+            box->Top += down;
+            box->Bottom += down;
+        }
+        return placed;
+    }
+
+    // Labels that would touch their neighbours are left out: every second, then every fourth... stays.
+    // Side by side, labels are a blank apart, as words are; one above the other they may meet, as lines
+    // of text do.
+    int LabelledEvery(const std::vector<Placed>& places) const {
+        std::vector<std::pair<int, int>> extents;  // along the axis
+        for (const Placed& placed : places) {
+            if (placed.label.text.empty()) continue;
+            const TRect& box = placed.label.box;
+            extents.push_back(IsHorizontal(side_) ? std::pair{box.Left, box.Right}
+                                                  : std::pair{box.Top, box.Bottom});
+        }
+        const int gap = IsHorizontal(side_) ? canvas_.TextWidth(" ") : 0;
+        const auto touch = [gap](std::pair<int, int> a, std::pair<int, int> b) {
+            return a.first < b.second + gap && b.first < a.second + gap;
+        };
+        const auto anyTouch = [&](std::size_t every) {
+            for (std::size_t i = every; i < extents.size(); i += every) {
+                if (touch(extents[i - every], extents[i])) return true;
+            }
+            return false;
+        };
+        std::size_t every = 1;
+        while (every < extents.size() && anyTouch(every)) every *= 2;
+        return static_cast<int>(every);
+    }
+
+    void PaintTick(const Tick& tick, const Placed& placed, bool written, const TickListener& onTick) const {
+        const TPoint base = At(placed.along, 0);
         if (tick.mark != TickMark::None) {
-            const TPoint tip = At(along, tick.mark == TickMark::Major ? geometry_.major : geometry_.minor);
+            const TPoint tip =
+                At(placed.along, tick.mark == TickMark::Major ? geometry_.major : geometry_.minor);
             canvas_.MoveTo(base.X, base.Y);
             canvas_.LineTo(tip.X, tip.Y);
         }
-        if (!tick.reportedFirst) WriteLabel(tick.label, along, 0);
+        const auto write = [&](const Text& text) {
+            if (written) Write(text.box.Left, text.box.Top, text.text);
+        };
+        if (!tick.reportedFirst) write(placed.label);
         if (onTick) onTick(canvas_, side_, tick.value, base.X, base.Y);
-        if (tick.reportedFirst) WriteLabel(tick.label, along, 0);
-        WriteLabel(tick.date, along, 1);
-    }
-
-    // Row 0 is the label itself; row 1 lies further out on an X axis, and above it on a Y axis.
-    void WriteLabel(std::string_view text, int along, int row) const {
-        if (text.empty()) return;
-        if (IsHorizontal(side_)) {
-            const int halfWidth = canvas_.TextWidth(text) / 2;
-            const int centre = std::min(along, map_.area.width - map_.area.shadowWidth - halfWidth);
-            Write(centre - halfWidth, RowTop(text, row), text);
-        } else {
-            const int halfHeight = canvas_.TextHeight(text) / 2;
-            Write(ColumnLeft(text, geometry_.labelGap), along - (2 * row + 1) * halfHeight, text);
-        }
+        if (tick.reportedFirst) write(placed.label);
+        write(placed.date);
     }
 
     void WriteMessage(const Message& message, int along) const {
@@ -156,15 +241,16 @@ int CaptionLeft(const PlotGeometry& area, CaptionLayout layout, bool leftAxis, i
 AxisPainter::AxisPainter(TCanvas& canvas, const PlotMap& map, TickListener onTick)
     : canvas_(canvas), map_(map), onTick_(std::move(onTick)) {}
 
+// Both axes of a pair have the same ticks; the first one records them.
 void AxisPainter::PaintXAxes(TXaxPos position, const AxisSettings& axis, TickRecord& record) const {
     if (axis.labelType == ftNoScales) return;
-    const auto paint = [&](TScaleType side, int row) {
+    const auto paint = [&](TScaleType side, int row, TickRecord* into) {
         const SidePainter painter(canvas_, map_, side, row);
-        painter.PaintScale(axis, onTick_, &record);
+        painter.PaintScale(axis, onTick_, into);
         painter.WriteCaption(axis.caption);
     };
-    if (position != xapTop) paint(sctXB, map_.area.bottom);
-    if (position != xapBottom) paint(sctXT, map_.area.top);
+    if (position != xapTop) paint(sctXB, map_.area.bottom, &record);
+    if (position != xapBottom) paint(sctXT, map_.area.top, position == xapTop ? &record : nullptr);
 }
 
 void AxisPainter::PaintYAxes(TYaxPos position, const AxisSettings& axis, CaptionLayout layout,
@@ -173,11 +259,11 @@ void AxisPainter::PaintYAxes(TYaxPos position, const AxisSettings& axis, Caption
     const PlotGeometry& area = map_.area;
     const int captionWidth = canvas_.TextWidth(axis.caption);
     const int captionY = CaptionTop(area, layout, canvas_.TextHeight(axis.caption));
-    const auto paint = [&](bool left, int column) {
-        PaintYAxis({left, column, CaptionLeft(area, layout, left, captionWidth), captionY}, axis, &record);
+    const auto paint = [&](bool left, int column, TickRecord* into) {
+        PaintYAxis({left, column, CaptionLeft(area, layout, left, captionWidth), captionY}, axis, into);
     };
-    if (position != yapRight) paint(true, area.left);
-    if (position != yapLeft) paint(false, area.right);
+    if (position != yapRight) paint(true, area.left, &record);
+    if (position != yapLeft) paint(false, area.right, position == yapRight ? &record : nullptr);
 }
 
 void AxisPainter::PaintYAxis(const YAxisPlace& place, const AxisSettings& axis, TickRecord* record) const {

@@ -1,7 +1,8 @@
 // Paints the axes of a Cartesian chart around its plot area: tick marks, labels and captions.
 //
 // The axis lines themselves are the frame of the plot area and are not drawn here. The painter uses the
-// pen, brush and font that the canvas has.
+// pen, brush and font that the canvas has. Labels stay inside the control as far as the plot area allows,
+// and an axis whose labels would touch labels every second tick, or every fourth, and so on.
 //
 //     const AxisPainter painter(canvas, map);
 //     painter.PaintXAxes(xapBottom, settingsX, ticksX);
@@ -42,10 +43,11 @@ class AxisPainter {
 public:
     AxisPainter(TCanvas& canvas, const PlotMap& map, TickListener onTick = {});
 
-    /// The X axis at the bottom, at the top or at both; nothing for `ftNoScales`.
+    /// The X axis at the bottom, at the top or at both; nothing for `ftNoScales`. `record` receives
+    /// the ticks of one of them.
     void PaintXAxes(TXaxPos position, const AxisSettings& axis, TickRecord& record) const;
 
-    /// The Y axis on the left, on the right or on both sides; nothing for `ftNoScales`.
+    /// The Y axis on the left, on the right or on both sides, likewise.
     void PaintYAxes(TYaxPos position, const AxisSettings& axis, CaptionLayout layout,
                     TickRecord& record) const;
 

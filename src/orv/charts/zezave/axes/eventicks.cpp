@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace orv::zezave {
 namespace {
@@ -54,12 +55,31 @@ std::vector<Tick> MinorTicks(const std::vector<double>& values) {
     return ticks;
 }
 
-std::string LinearNumber(const AxisSettings& axis, double value) {
+std::string LinearNumber(const AxisSettings& axis, double value, int exponentPlaces) {
     constexpr long double kWideRange = 100000;
     const auto [low, high, logarithmic] = axis.range;
     const int decimals = AutoDecPlaces(axis.decPlaces, low, high);
     if (value == 0 && std::abs(high - low) > kWideRange) return decimals == 0 ? "0" : "0.0";
-    return NumberLabel(value, decimals);
+    return NumberLabel(value, decimals, exponentPlaces);
+}
+
+// Over a narrow range far from zero, the usual places of the exponent form would write the same label
+// at every tick. All labels of the axis then take the fewest places that tell neighbours apart.
+std::vector<std::string> LinearNumbers(const AxisSettings& axis, const std::vector<double>& values) {
+    // Seventeen digits tell any two doubles apart.
+    constexpr int kMostExponentPlaces = 16;
+    const auto sameExponentLabels = [](const std::string& a, const std::string& b) {
+        return a == b && a.find('E') != std::string::npos;
+    };
+    std::vector<std::string> numbers;
+    for (int places = kExponentPlaces;; ++places) {
+        numbers.clear();
+        for (const double value : values) numbers.push_back(LinearNumber(axis, value, places));
+        if (places == kMostExponentPlaces ||
+            std::ranges::adjacent_find(numbers, sameExponentLabels) == numbers.end()) {
+            return numbers;
+        }
+    }
 }
 
 struct TimeStep {
@@ -116,12 +136,12 @@ std::vector<Tick> LinearTicks(const AxisSettings& axis, TScaleType side) {
     }
 
     const bool recorded = ticks.empty();
-    int number = 0;
-    for (const double value : majors) {
-        ticks.push_back({.value = value,
+    const std::vector<std::string> numbers = LinearNumbers(axis, majors);
+    for (std::size_t i = 0; i < majors.size(); ++i) {
+        ticks.push_back({.value = majors[i],
                          .recorded = recorded,
                          .reportedFirst = !IsHorizontal(side),
-                         .label = TickLabel(axis, LinearNumber(axis, value), ++number)});
+                         .label = TickLabel(axis, numbers[i], static_cast<int>(i) + 1)});
     }
     return ticks;
 }

@@ -45,14 +45,19 @@ int AutoDecPlacesLog(int decPlaces, long double low, long double high) {
     return least >= 1 ? 0 : 1 - Round(std::log10(least));
 }
 
-std::string NumberLabel(double value, int decimals) {
+std::string NumberLabel(double value, int decimals, int exponentPlaces) {
+    // The sign or blank, "1." and "E+00" stand around the places; a field that wide needs no padding.
+    constexpr int kExponentFrame = 7;
+    const auto exponentForm = [&] {
+        return RCSpecStrf(value, exponentPlaces + kExponentFrame, kExponentForm);
+    };
+    if (decimals == kExponentForm) return exponentForm();
     const std::string text = RCSpecStrf(value, 1, decimals);
     if (text.size() <= kLongestNumber) return text;
     const std::size_t leadingDigit = text.find_first_of("123456789");
     const bool keepsWholePart = text.find('.') <= kLongestNumber;
     const bool keepsLeadingDigit = leadingDigit < kLongestNumber || leadingDigit == std::string::npos;
-    return keepsWholePart && keepsLeadingDigit ? text.substr(0, kLongestNumber)
-                                               : RCSpecStrf(value, 1, kExponentForm);
+    return keepsWholePart && keepsLeadingDigit ? text.substr(0, kLongestNumber) : exponentForm();
 }
 
 std::string TickLabel(const AxisSettings& axis, std::string_view number, int index) {
@@ -93,7 +98,7 @@ std::string RCFormatDateTime(std::string_view pattern, double days) {
     // Before the zero date a TDateTime counts its days backwards but its time of day forwards.
     const double day = DayOf(days);
     const double time = std::max(days - day, 0.0);
-    return FormatDateTime(pattern, day < 0 ? day - time : day + time);
+    return FormatDateTime(pattern, day < 0 ? day - time : day + time, LocalDateNames());
 }
 
 std::string YearLabel(const DateTimeFormat& format, double days) {

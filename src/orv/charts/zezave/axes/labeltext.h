@@ -26,9 +26,13 @@ int AutoDecPlaces(int decPlaces, long double low, long double high);
 /// The same for a logarithmic axis, where `kDecadeExponents` passes through.
 int AutoDecPlacesLog(int decPlaces, long double low, long double high);
 
+/// The places of a label in the exponent form, " 1.25E+03", unless neighbouring ticks need more.
+inline constexpr int kExponentPlaces = 2;
+
 /// `value` with `decimals` places, cut to 14 characters. Where the cut would leave another number, by
-/// taking digits before the point or all but zeros behind it, the exponent form is used.
-std::string NumberLabel(double value, int decimals);
+/// taking digits before the point or all but zeros behind it, the exponent form is used. The exponent
+/// form has `exponentPlaces` places behind the point and is never cut.
+std::string NumberLabel(double value, int decimals, int exponentPlaces = kExponentPlaces);
 
 /// What labelled tick number `index` of an axis shows, counted from 1: nothing, the host's text, or
 /// `number` within the axis's inscription.
@@ -46,7 +50,8 @@ std::string SecondsToTimeStr(bool withMillis, double seconds);
 double DayOf(double days);
 
 /// `FormatDateTime` for a value on an axis, where time runs evenly through negative values too: -1.25
-/// is a day and a quarter before the zero date.
+/// is a day and a quarter before the zero date. Months and days have the names of the program's
+/// locale, `LocalDateNames`.
 std::string RCFormatDateTime(std::string_view pattern, double days);
 
 /// The label of a year tick: empty, "01" or "2001".

@@ -1,22 +1,18 @@
 // The tick values that an axis leaves behind when it is painted, for the grid and for the host.
 #pragma once
 
-#include <algorithm>
 #include <span>
 #include <vector>
 
 namespace orv::zezave {
 
-/// The world values of the ticks of one direction, in the order drawn.
+/// The world values of the ticks of one direction, each once and in the order drawn.
 class TickRecord {
 public:
-    /// `Count` and `At` know the first fifty only.
-    static constexpr int kMostNumbered = 50;
-
     void Clear() { values_.clear(); }
     void Add(double value) { values_.push_back(value); }
 
-    int Count() const { return std::min(static_cast<int>(values_.size()), kMostNumbered); }
+    int Count() const { return static_cast<int>(values_.size()); }
 
     /// All values, so that a grid covers the whole axis.
     std::span<const double> Values() const { return values_; }
