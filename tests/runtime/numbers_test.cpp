@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
+#include <charconv>
 #include <climits>
+#include <cmath>
 
 namespace orv {
 namespace {
@@ -71,6 +74,56 @@ TEST(FloatToStr, KeepsFifteenDigitsAndSwitchesToAnExponentOutsideThem) {
                                                          {0.00001, "0.00001"},
                                                          {-2.5e-7, "-2.5E-7"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(FloatToStr(value), text) << text;
+}
+
+// Each of these came out one unit wrong in its last digit when the digits were first rounded to 18.
+TEST(Format, RoundsOnceFromTheBinaryValue) {
+    const std::pair<std::string, std::string_view> cases[] = {
+        {FormatExponent(112.58002984152021, 17), "1.1258002984152021E+002"},
+        {FloatToStr(899.0345470539595), "899.034547053959"},
+        {FormatGeneral(0.30000000000000004, 17), "0.30000000000000004"},
+        // A decimal half that is a little less in binary.
+        {FormatFixed(112.58005, 4), "112.5800"},
+        {FormatFixed(0.1, 30), "0.100000000000000005551115123126"},
+        {FormatGeneral(1.0L / 3, 20), "0.33333333333333333334"},
+        // A true half still goes away from zero.
+        {FormatFixed(982.53125, 4), "982.5313"},
+        {FormatGeneral(-1316436775194682.25, 17), "-1316436775194682.3"},
+        {FormatExponent(4.9406564584124654e-324, 17), "4.9406564584124654E-324"},
+        {FloatToStr(1.7976931348623157e308), "1.79769313486232E308"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
+// The exact decimal digits of a double, of which there are at most 767, rounded on paper to `count`.
+std::string DigitsOnPaper(double value, int count) {
+    std::array<char, 800> text{};
+    std::to_chars(text.data(), text.data() + text.size(), std::abs(value), std::chars_format::scientific, 770);
+    std::string digits = std::string(1, text[0]) + std::string(text.data() + 2, count);
+    const bool up = text[count + 1] >= '5';
+    digits.pop_back();
+    if (up) {
+        const std::size_t last = digits.find_last_not_of('9');
+        digits = last == std::string::npos ? "1" + std::string(count - 1, '0')
+                                           : digits.substr(0, last) + char(digits[last] + 1) +
+                                                 std::string(digits.size() - last - 1, '0');
+    }
+    return digits;
+}
+
+TEST(Format, SeventeenDigitsAreThoseOnPaperAndReadBack) {
+    SetRandSeed(17);
+    for (int i = 0; i < 20'000; ++i) {
+        std::uint64_t bits = 0;
+        for (int part = 0; part < 4; ++part) bits = bits << 16 | static_cast<std::uint64_t>(Random(1 << 16));
+        const double value = std::bit_cast<double>(bits);
+        if (!std::isfinite(value) || value == 0) continue;
+        const std::string text = FormatExponent(value, 17);
+        ASSERT_EQ(ParseReal(text), value) << text;
+        std::string digits = text.substr(value < 0, 18);
+        digits.erase(1, 1);
+        ASSERT_EQ(digits, DigitsOnPaper(value, 17)) << text;
+    }
 }
 
 TEST(Format, PadsIntegersBehindTheSign) {

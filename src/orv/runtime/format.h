@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +18,8 @@ class DecimalDigits {
 public:
     explicit DecimalDigits(long double value);
 
-    /// Keeps `count` significant digits. Fewer than one leave zero, or a carry into the next place.
+    /// Keeps `count` significant digits, rounded once from the exact binary value, so that 17 digits always
+    /// read back as the same double. Fewer than one leave zero, or a carry into the next place.
     DecimalDigits& RoundTo(int count);
 
     /// Keeps the digits down to `decimals` places after the point.
@@ -35,10 +37,15 @@ public:
     std::string Digits(int first, int count) const;
 
 private:
+    static constexpr int kAllKnown = std::numeric_limits<int>::max();
+
+    void Expand(int count);
     void DropTrailingZeros();
 
+    long double magnitude_;
     std::string digits_;
     int exponent_ = 0;
+    int known_ = kAllKnown;  // How many of the leading digits are the value's own; all, once rounded.
     bool negative_;
 };
 
