@@ -293,6 +293,14 @@ TEST_F(ShownTable, TakesTypedValuesDownAColumn) {
     EXPECT_EQ(table_.GetElem(2, 3), -2000);
 }
 
+TEST_F(ShownTable, TakesAValueTooSmallForADoubleAsZero) {
+    table_.SetOptions({goEditing});
+    ClickCell(table_, 2, 1);
+    Enter("-1e-4940");
+    EXPECT_EQ(table_.GetElem(1, 1), 0);
+    EXPECT_TRUE(std::signbit(table_.GetElem(1, 1)));
+}
+
 TEST_F(ShownTable, KeysReachTheRowThatAHostAddsForAnEntry) {
     table_.SetOptions({goEditing});
     table_.OnSetEditText = [&](TObject&, int, int row, const std::string&) { table_.SetNrRows(row + 1); };

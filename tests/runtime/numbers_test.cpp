@@ -146,6 +146,22 @@ TEST(Parse, TakesOnlyAWholeNumber) {
     for (const auto& [text, value] : reals) EXPECT_EQ(ParseReal(text), value) << text;
 }
 
+TEST(Parse, ReadsAValueTooSmallForADoubleAsZeroOfItsSign) {
+    const std::pair<std::string_view, double> tiny[] = {
+        {"1E-4932", 0},         {"-1E-4932", -0.0}, {"4.9E-5000", 0}, {"-0.00001e-99999999999999999999", -0.0},
+        {"2.4e-324", 0},        {"-3e-324", -0x1p-1074},
+        {"1.7976931348623157E308", 1.7976931348623157e308}};
+    for (const auto& [text, value] : tiny) {
+        const std::optional<double> read = ParseReal(text);
+        ASSERT_TRUE(read) << text;
+        EXPECT_EQ(*read, value) << text;
+        EXPECT_EQ(std::signbit(*read), std::signbit(value)) << text;
+    }
+    for (const std::string_view text : {"1.8E308", "1E99999999999999999999", "1E-4932x", "E-4932"}) {
+        EXPECT_EQ(ParseReal(text), std::nullopt) << text;
+    }
+}
+
 TEST(Color, HasANameOrEightDigits) {
     const std::pair<TColor, std::string_view> cases[] = {
         {0x800000, "clNavy"}, {clScrollBar, "clScrollBar"}, {clBtnFace, "clBtnFace"}, {clInfoBk, "clInfoBk"},

@@ -96,6 +96,21 @@ std::optional<Number> ParseWhole(std::string_view text, Options... options) {
     return value;
 }
 
+// The power of ten of the first significant digit of a decimal number text, whose digits are not all 0.
+std::int64_t DecimalOrder(std::string_view text) {
+    // Far beyond any floating-point type, and far from the ends of the integer.
+    constexpr std::int64_t kHuge = std::int64_t{1} << 40;
+    const std::size_t mark = std::min(text.find_first_of("eE"), text.size());
+    std::string_view exponentText = text.substr(std::min(mark + 1, text.size()));
+    const bool negativeExponent = TakeSign(exponentText);
+    std::int64_t exponent = std::min(ParseWhole<std::int64_t>(exponentText).value_or(kHuge), kHuge);
+    if (mark == text.size()) exponent = 0;
+    const std::string_view mantissa = text.substr(0, mark);
+    const auto point = static_cast<std::int64_t>(std::min(mantissa.find('.'), mantissa.size()));
+    const auto first = static_cast<std::int64_t>(std::min(mantissa.find_first_of("123456789"), mantissa.size()));
+    return (negativeExponent ? -exponent : exponent) + (first < point ? point - first - 1 : point - first);
+}
+
 }  // namespace
 
 DecimalDigits::DecimalDigits(long double value) : magnitude_(std::abs(value)), negative_(value < 0) {
@@ -212,14 +227,27 @@ std::optional<double> ParseReal(std::string_view text) {
     text = Trim(text);
     const bool negative = TakeSign(text);
     if (text.empty() || !(IsDigit(text[0]) || text[0] == '.')) return std::nullopt;
-    auto magnitude = ParseWhole<double>(text);
-    if (!magnitude) {
-        // Underflow and overflow are reported alike; the wider type tells them apart.
-        const auto wide = ParseWhole<long double>(text);
-        if (!wide || *wide > 1) return std::nullopt;
-        magnitude = static_cast<double>(*wide);
-    }
+    const auto magnitude = detail::ParseFloat<double>(text);
+    if (!magnitude) return std::nullopt;
     return negative ? -*magnitude : *magnitude;
 }
+
+template <std::floating_point Real>
+std::optional<Real> detail::ParseFloat(std::string_view text) {
+    Real value{};
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (stop != end) return std::nullopt;
+    // The conversion reports values too small and too large alike.
+    if (error == std::errc::result_out_of_range && DecimalOrder(text) < 0) {
+        return text.starts_with('-') ? -Real{0} : Real{0};
+    }
+    if (error != std::errc()) return std::nullopt;
+    return value;
+}
+
+template std::optional<float> detail::ParseFloat(std::string_view);
+template std::optional<double> detail::ParseFloat(std::string_view);
+template std::optional<long double> detail::ParseFloat(std::string_view);
 
 }  // namespace orv

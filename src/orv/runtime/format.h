@@ -4,6 +4,7 @@
 // "NAN", "INF" and "-INF", and a value that rounds to zero has no minus sign.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -74,7 +75,16 @@ std::string FormatHex(std::uint64_t value, int digits = 1);
 std::optional<int> ParseInt(std::string_view text);
 
 /// The finite real that is the whole of `text`, apart from blanks around it. A value too small for
-/// a double reads as 0; one too large is refused.
+/// a double reads as 0 of its sign; one too large is refused.
 std::optional<double> ParseReal(std::string_view text);
+
+namespace detail {
+
+/// The whole of `text` by the standard conversion, except that a value too small for `Real` reads as 0 of
+/// its sign.
+template <std::floating_point Real>
+std::optional<Real> ParseFloat(std::string_view text);
+
+}  // namespace detail
 
 }  // namespace orv
