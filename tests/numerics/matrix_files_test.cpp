@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "matrix_support.h"
@@ -84,7 +85,7 @@ TEST_F(MatrixFiles, SeveralXmlObjectsShareAFile) {
     EXPECT_EQ(XmlOf(array), Lines({"", "<!-- TMat3D / Orvelle -->",
                                    R"(<matrix sig="Velkarist" vers="6.0" dim="3" id="cube">)",
                                    "<numcols>2</numcols>", "<numrows>1</numrows>", "<numplanes>2</numplanes>",
-                                   R"(<cell ix="2" iy="1" iz="1">0.333333333333333</cell>)",
+                                   R"(<cell ix="2" iy="1" iz="1">0.3333333333333333</cell>)",
                                    R"(<cell ix="1" iy="1" iz="2">2.5</cell>)", "</matrix>"}));
 
     std::stringstream file;
@@ -101,6 +102,34 @@ TEST_F(MatrixFiles, SeveralXmlObjectsShareAFile) {
     loaded.Fill(1);
     ASSERT_TRUE(loaded.ReadFromOpenXMLFile(file, ""));
     EXPECT_EQ(XmlOf(loaded), XmlOf(array));
+}
+
+// The largest double and its neighbour once had their fifteen digits rounded up beyond the range.
+TEST_F(MatrixFiles, XmlKeepsEveryFiniteDouble) {
+    using Limits = std::numeric_limits<double>;
+    const double values[] = {Limits::max(),    -std::nextafter(Limits::max(), 0), 1.7976931348623e308,
+                             Limits::denorm_min(), -Limits::min(),                   1.0 / 3,
+                             0.1 + 0.2,        -1.5,                              1e-310};
+    constexpr int kCount = std::size(values);
+    TMatrix matrix(kCount, 1);
+    TMat3D array(1, 1, kCount);
+    for (int i = 0; i < kCount; ++i) {
+        matrix.SetVal(i + 1, 1, values[i]);
+        array.SetVal(1, 1, i + 1, values[i]);
+    }
+    matrix.SaveAsXMLFile(path, "");
+    const std::string text = folder.Read("m");
+    for (const std::string_view cell : {">1.7976931348623157E308<", ">4.94065645841247E-324<", ">-1.5<"}) {
+        EXPECT_THAT(text, testing::HasSubstr(cell));
+    }
+    TMatrix loaded(1, 1);
+    ASSERT_TRUE(loaded.LoadFromXMLFile(path, ""));
+    EXPECT_EQ(RowsOf(loaded), RowsOf(matrix));
+
+    array.SaveAsXMLFile(path, "");
+    TMat3D loadedArray(1, 1, 1);
+    ASSERT_TRUE(loadedArray.LoadFromXMLFile(path, ""));
+    for (int i = 0; i < kCount; ++i) EXPECT_EQ(loadedArray.GetVal(1, 1, i + 1), values[i]) << values[i];
 }
 
 TEST_F(MatrixFiles, XmlReportsWhatItCannotRead) {

@@ -19,6 +19,7 @@ constexpr int kHeldDigits = 18;
 // Digits converted beyond those kept; one that is not 0 shows that no carry of the conversion reached them.
 constexpr int kGuardDigits = 2;
 constexpr int kLowestFixedExponent = -5;
+constexpr int kFloatToStrDigits = 15;
 
 // Room for the text of a scientific form beside its digits: "d.", "e-4951" and a little more.
 constexpr int kScientificFrame = 16;
@@ -198,7 +199,25 @@ std::string FormatGeneral(long double value, int digits) {
 }
 
 std::string FloatToStr(long double value) {
-    return FormatGeneral(value, 15);
+    return FormatGeneral(value, kFloatToStrDigits);
+}
+
+int RoundTripDigits(double value, int least) {
+    constexpr int kAlwaysEnough = std::numeric_limits<double>::max_digits10;
+    int digits = std::clamp(least, 1, kAlwaysEnough);
+    if (!std::isfinite(value)) return digits;
+    // No fewer digits than the shortest text that reads back can do.
+    char shortest[32];
+    const std::string_view text(shortest, std::to_chars(shortest, std::end(shortest), value,
+                                                        std::chars_format::scientific).ptr);
+    const auto significant = std::ranges::count_if(text.substr(0, text.find('e')), IsDigit);
+    digits = std::max(digits, static_cast<int>(significant));
+    while (digits < kAlwaysEnough && ParseReal(FormatGeneral(value, digits)) != value) ++digits;
+    return digits;
+}
+
+std::string RoundTripText(double value) {
+    return FormatGeneral(value, RoundTripDigits(value, kFloatToStrDigits));
 }
 
 std::string FormatInteger(std::int64_t value, int digits) {

@@ -64,6 +64,14 @@ std::string FormatGeneral(long double value, int digits);
 /// The general form with 15 significant digits.
 std::string FloatToStr(long double value);
 
+/// The fewest significant digits, and at least `least`, whose general form reads back as `value`; never
+/// more than 17, which always do.
+int RoundTripDigits(double value, int least = 1);
+
+/// The text of `FloatToStr`, or, where that would not read back as `value`, the general form with the
+/// 16 or 17 digits that do.
+std::string RoundTripText(double value);
+
 /// Decimal form, padded with zeros to at least `digits` digits: "-007".
 std::string FormatInteger(std::int64_t value, int digits = 1);
 
