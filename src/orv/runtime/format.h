@@ -1,7 +1,8 @@
 // Numbers as text and back. The decimal separator is always a point, whatever the locale.
 //
-// Reals are rounded as on paper, a 5 going away from zero. NaN and the infinities are written
-// "NAN", "INF" and "-INF", and a value that rounds to zero has no minus sign.
+// Reals are rounded once, from the exact value of their binary form, and an exact half goes away from
+// zero: 0.125 to two places is 0.13, while 2.675, a little less in binary, is 2.67. NaN and the infinities
+// are written "NAN", "INF" and "-INF", and a value that rounds to zero has no minus sign.
 #pragma once
 
 #include <concepts>
