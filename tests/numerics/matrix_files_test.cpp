@@ -107,9 +107,15 @@ TEST_F(MatrixFiles, SeveralXmlObjectsShareAFile) {
 // The largest double and its neighbour once had their fifteen digits rounded up beyond the range.
 TEST_F(MatrixFiles, XmlKeepsEveryFiniteDouble) {
     using Limits = std::numeric_limits<double>;
-    const double values[] = {Limits::max(),    -std::nextafter(Limits::max(), 0), 1.7976931348623e308,
-                             Limits::denorm_min(), -Limits::min(),                   1.0 / 3,
-                             0.1 + 0.2,        -1.5,                              1e-310};
+    const double values[] = {Limits::max(),
+                             -std::nextafter(Limits::max(), 0),
+                             1.7976931348623e308,
+                             Limits::denorm_min(),
+                             -Limits::min(),
+                             1.0 / 3,
+                             0.1 + 0.2,
+                             -1.5,
+                             1e-310};
     constexpr int kCount = std::size(values);
     TMatrix matrix(kCount, 1);
     TMat3D array(1, 1, kCount);
@@ -247,8 +253,8 @@ TEST_F(MatrixFiles, BoundsThatTheFileCannotFillAreRefused) {
             TMatrix loaded{{9, 9}};
             int events = 0;
             loaded.OnChange = [&](TObject&) { ++events; };
-            const bool result =
-                binary ? loaded.LoadFromStream(stream, true) : loaded.LoadFromFile(folder.Write("m", text), true);
+            const bool result = binary ? loaded.LoadFromStream(stream, true)
+                                       : loaded.LoadFromFile(folder.Write("m", text), true);
             EXPECT_EQ(result, loads) << text << binary;
             EXPECT_EQ(loaded.NrOfColumns(), columns) << text << binary;
             ASSERT_EQ(loaded.NrOfRows(), rows) << text << binary;

@@ -98,7 +98,8 @@ TEST(Format, RoundsOnceFromTheBinaryValue) {
 // The exact decimal digits of a double, of which there are at most 767, rounded on paper to `count`.
 std::string DigitsOnPaper(double value, int count) {
     std::array<char, 800> text{};
-    std::to_chars(text.data(), text.data() + text.size(), std::abs(value), std::chars_format::scientific, 770);
+    std::to_chars(text.data(), text.data() + text.size(), std::abs(value), std::chars_format::scientific,
+                  770);
     std::string digits = std::string(1, text[0]) + std::string(text.data() + 2, count);
     const bool up = text[count + 1] >= '5';
     digits.pop_back();
@@ -147,10 +148,13 @@ TEST(Parse, TakesOnlyAWholeNumber) {
 }
 
 TEST(Parse, ReadsAValueTooSmallForADoubleAsZeroOfItsSign) {
-    const std::pair<std::string_view, double> tiny[] = {
-        {"1E-4932", 0},         {"-1E-4932", -0.0}, {"4.9E-5000", 0}, {"-0.00001e-99999999999999999999", -0.0},
-        {"2.4e-324", 0},        {"-3e-324", -0x1p-1074},
-        {"1.7976931348623157E308", 1.7976931348623157e308}};
+    const std::pair<std::string_view, double> tiny[] = {{"1E-4932", 0},
+                                                        {"-1E-4932", -0.0},
+                                                        {"4.9E-5000", 0},
+                                                        {"-0.00001e-99999999999999999999", -0.0},
+                                                        {"2.4e-324", 0},
+                                                        {"-3e-324", -0x1p-1074},
+                                                        {"1.7976931348623157E308", 1.7976931348623157e308}};
     for (const auto& [text, value] : tiny) {
         const std::optional<double> read = ParseReal(text);
         ASSERT_TRUE(read) << text;

@@ -108,7 +108,8 @@ std::int64_t DecimalOrder(std::string_view text) {
     if (mark == text.size()) exponent = 0;
     const std::string_view mantissa = text.substr(0, mark);
     const auto point = static_cast<std::int64_t>(std::min(mantissa.find('.'), mantissa.size()));
-    const auto first = static_cast<std::int64_t>(std::min(mantissa.find_first_of("123456789"), mantissa.size()));
+    const auto first =
+        static_cast<std::int64_t>(std::min(mantissa.find_first_of("123456789"), mantissa.size()));
     return (negativeExponent ? -exponent : exponent) + (first < point ? point - first - 1 : point - first);
 }
 
@@ -144,9 +145,12 @@ void DecimalDigits::Expand(int count) {
     std::array<char, kHeldDigits + kGuardDigits + kScientificFrame> usual;
     std::vector<char> longer;
     const auto convert = [&](int precision) {
-        if (precision + kScientificFrame <= std::ssize(usual)) return Scientific(magnitude_, precision, usual);
-        longer.resize(precision + kScientificFrame);
-        return Scientific(magnitude_, precision, longer);
+        std::span<char> buffer = usual;
+        if (precision + kScientificFrame > std::ssize(usual)) {
+            longer.resize(precision + kScientificFrame);
+            buffer = longer;
+        }
+        return Scientific(magnitude_, precision, buffer);
     };
     if (count <= kHeldDigits || count < ExactPrecision(magnitude_) - 1) {
         exponent_ = SplitScientific(convert(count - 1 + kGuardDigits), digits_);
@@ -208,8 +212,8 @@ int RoundTripDigits(double value, int least) {
     if (!std::isfinite(value)) return digits;
     // No fewer digits than the shortest text that reads back can do.
     char shortest[32];
-    const std::string_view text(shortest, std::to_chars(shortest, std::end(shortest), value,
-                                                        std::chars_format::scientific).ptr);
+    const std::string_view text(
+        shortest, std::to_chars(shortest, std::end(shortest), value, std::chars_format::scientific).ptr);
     const auto significant = std::ranges::count_if(text.substr(0, text.find('e')), IsDigit);
     digits = std::max(digits, static_cast<int>(significant));
     while (digits < kAlwaysEnough && ParseReal(FormatGeneral(value, digits)) != value) ++digits;
