@@ -1,4 +1,4 @@
-// Checksums, search and replace, and the string array.
+// Checksums, search and replace, the string array, and numbers as text.
 #include <orv/foundation/dstruct.h>
 #include <orv/foundation/streams.h>
 #include <orv/runtime/format.h>
@@ -45,6 +45,17 @@ double FillStringArray(int rows) {
 
 const Case fillSmall("string_array_fill_20k", [] { return FillStringArray(20'000); });
 const Case fillLarge("string_array_fill_200k", [] { return FillStringArray(200'000); });
+
+// The general form, as the XML files write it, and with every digit a double may need.
+double FormatReals(int digits) {
+    const std::vector<double> values = Noise(100'000);
+    return BestTime([&] {
+        for (const double value : values) Keep(FormatGeneral(value, digits));
+    });
+}
+
+const Case formatReals15("format_reals_15_digits_100k", [] { return FormatReals(15); });
+const Case formatReals17("format_reals_17_digits_100k", [] { return FormatReals(17); });
 
 }  // namespace
 }  // namespace orv::bench

@@ -293,6 +293,14 @@ TEST_F(ShownTable, TakesTypedValuesDownAColumn) {
     EXPECT_EQ(table_.GetElem(2, 3), -2000);
 }
 
+TEST_F(ShownTable, TakesAValueTooSmallForADoubleAsZero) {
+    table_.SetOptions({goEditing});
+    ClickCell(table_, 2, 1);
+    Enter("-1e-4940");
+    EXPECT_EQ(table_.GetElem(1, 1), 0);
+    EXPECT_TRUE(std::signbit(table_.GetElem(1, 1)));
+}
+
 TEST_F(ShownTable, KeysReachTheRowThatAHostAddsForAnEntry) {
     table_.SetOptions({goEditing});
     table_.OnSetEditText = [&](TObject&, int, int row, const std::string&) { table_.SetNrRows(row + 1); };
@@ -315,6 +323,20 @@ TEST_F(ShownTable, AnUntouchedEditorDoesNotRoundTheValue) {
     EXPECT_EQ(table_.GetElem(1, 1), 1.23456789);
     Enter("1.235");
     EXPECT_EQ(table_.GetElem(1, 1), 1.235);
+}
+
+// 112.58005 is a little less in binary; 982.53125 is an exact half.
+TEST_F(ShownTable, ShowsAValueRoundedOnceFromItsBinaryValue) {
+    table_.SetOptions({goEditing});
+    table_.SetDecPlaces(1, 4);
+    const std::pair<double, std::string> cases[] = {{112.58005, "112.5800"}, {982.53125, "982.5313"}};
+    for (const auto& [value, shown] : cases) {
+        table_.SetElem(1, 1, value);
+        ClickCell(table_, 2, 1);
+        PressKey(table_, Qt::Key_F2);
+        EXPECT_EQ(table_.findChild<QLineEdit*>()->text().toStdString(), shown);
+        PressKey(table_, Qt::Key_Escape);
+    }
 }
 
 TEST_F(ShownTable, EditsNamesAndAttributes) {

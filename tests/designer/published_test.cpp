@@ -7,6 +7,7 @@
 #include <support/gui/forms.h>
 #include <support/gui/messages.h>
 
+#include <cmath>
 #include <limits>
 
 #include "probe.h"
@@ -69,6 +70,20 @@ TEST(Published, BadValuesAreLimitedOrReported) {
     EXPECT_EQ(probe.Byte(), 255);
     EXPECT_EQ(probe.Real(), 2.5);
     EXPECT_THAT(messages.Take(), testing::ElementsAre(testing::HasSubstr("1,5")));
+}
+
+TEST(Published, ARealTooSmallForItsTypeIsZeroOfItsSign) {
+    test::MessageBoxes messages;
+    TProbe probe;
+    probe.SetReal(1);
+    probe.setProperty("Real", QByteArray("-1e-400"));
+    EXPECT_EQ(probe.Real(), 0);
+    EXPECT_TRUE(std::signbit(probe.Real()));
+    probe.setProperty("Extended", QByteArray("2.5E-5000"));
+    EXPECT_EQ(probe.Extended(), 0);
+    EXPECT_THAT(messages.Take(), testing::IsEmpty());
+    probe.setProperty("Real", QByteArray("1e400"));
+    EXPECT_THAT(messages.Take(), testing::ElementsAre(testing::HasSubstr("1e400")));
 }
 
 TEST(Published, AReferenceFindsEarlierAndLaterSiblingsByTheEndOfLoading) {

@@ -123,6 +123,19 @@ TEST(NumberFormatters, FillTheirFields) {
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }
 
+// The last digits of these values lie just below a half; rounded twice, they came out one unit high.
+TEST(NumberFormatters, RoundOnceFromTheBinaryValue) {
+    constexpr double kJustBelow17 = 112.58002984152021;
+    constexpr double kJustBelow15 = 899.0345470539595;
+    const std::pair<std::string, std::string_view> cases[] = {
+        {StrReal(kJustBelow17, 25, -1), " 1.1258002984152021E+0002"},
+        {strf(kJustBelow17, 23, -2), " 1.1258002984152021E+02"},
+        {strf(-kJustBelow15, 10, 12), "-899.034547053959"},
+        {MakeEFormat(kJustBelow15, 20, 15), " 0.899034547053959E+03"},
+        {StrReal(2.5, 1, 0), "3"}};
+    for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
 TEST(CalcScalePars, ChoosesTheLargestRoundStepAndItsFirstMultiple) {
     const struct {
         int nTicks;

@@ -81,7 +81,10 @@ TEST(ValueTexts, NumbersChooseTheirFormAndPadding) {
                  {FormatData(0.05, 4, 1), " 5.000E-02"},
                  {FormatData(9999999.9, 4, 1), " 1.000E+07"},
                  {FormatData(999999999, 4, 0), "999999999"},
-                 {FormatData(1, 4, 9), " 1.000E+00"}});
+                 {FormatData(1, 4, 9), " 1.000E+00"},
+                 // Just below a half in the last digit shown, so rounding twice gave ...960.
+                 {strff(899.0345470539595, -23, -1), "08.99034547053959E+0002"},
+                 {FormatData(899.0345470539595, 15, 9), " 8.99034547053959E+02"}});
 }
 
 TEST(ValueTexts, BooleansAndTimesFollowTheirFormat) {

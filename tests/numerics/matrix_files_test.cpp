@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "matrix_support.h"
@@ -84,7 +85,7 @@ TEST_F(MatrixFiles, SeveralXmlObjectsShareAFile) {
     EXPECT_EQ(XmlOf(array), Lines({"", "<!-- TMat3D / Orvelle -->",
                                    R"(<matrix sig="Velkarist" vers="6.0" dim="3" id="cube">)",
                                    "<numcols>2</numcols>", "<numrows>1</numrows>", "<numplanes>2</numplanes>",
-                                   R"(<cell ix="2" iy="1" iz="1">0.333333333333333</cell>)",
+                                   R"(<cell ix="2" iy="1" iz="1">0.3333333333333333</cell>)",
                                    R"(<cell ix="1" iy="1" iz="2">2.5</cell>)", "</matrix>"}));
 
     std::stringstream file;
@@ -101,6 +102,40 @@ TEST_F(MatrixFiles, SeveralXmlObjectsShareAFile) {
     loaded.Fill(1);
     ASSERT_TRUE(loaded.ReadFromOpenXMLFile(file, ""));
     EXPECT_EQ(XmlOf(loaded), XmlOf(array));
+}
+
+// The largest double and its neighbour once had their fifteen digits rounded up beyond the range.
+TEST_F(MatrixFiles, XmlKeepsEveryFiniteDouble) {
+    using Limits = std::numeric_limits<double>;
+    const double values[] = {Limits::max(),
+                             -std::nextafter(Limits::max(), 0),
+                             1.7976931348623e308,
+                             Limits::denorm_min(),
+                             -Limits::min(),
+                             1.0 / 3,
+                             0.1 + 0.2,
+                             -1.5,
+                             1e-310};
+    constexpr int kCount = std::size(values);
+    TMatrix matrix(kCount, 1);
+    TMat3D array(1, 1, kCount);
+    for (int i = 0; i < kCount; ++i) {
+        matrix.SetVal(i + 1, 1, values[i]);
+        array.SetVal(1, 1, i + 1, values[i]);
+    }
+    matrix.SaveAsXMLFile(path, "");
+    const std::string text = folder.Read("m");
+    for (const std::string_view cell : {">1.7976931348623157E308<", ">4.94065645841247E-324<", ">-1.5<"}) {
+        EXPECT_THAT(text, testing::HasSubstr(cell));
+    }
+    TMatrix loaded(1, 1);
+    ASSERT_TRUE(loaded.LoadFromXMLFile(path, ""));
+    EXPECT_EQ(RowsOf(loaded), RowsOf(matrix));
+
+    array.SaveAsXMLFile(path, "");
+    TMat3D loadedArray(1, 1, 1);
+    ASSERT_TRUE(loadedArray.LoadFromXMLFile(path, ""));
+    for (int i = 0; i < kCount; ++i) EXPECT_EQ(loadedArray.GetVal(1, 1, i + 1), values[i]) << values[i];
 }
 
 TEST_F(MatrixFiles, XmlReportsWhatItCannotRead) {
@@ -176,8 +211,8 @@ TEST_F(MatrixFiles, TextReportsWhatItCannotRead) {
         {"1 1 1 4294967298 1 2", 0, {{9, 9}}},
         {"1 1 1 2\n1,5\t2", 2, {{9, 2}}},
         {"1 1 1 3\n1", 3, {{1, 9, 0}}},
-        {"1 40000 1 40000\n1 2 3", 1, {{9, 9}}},
-        {"70000 70000 70000 70000\n1", 1, {{9, 9}}},
+        {"1 40000 1 40000\n1 2 3", 0, {{9, 9}}},
+        {"70000 70000 70000 70000\n1", 0, {{9, 9}}},
         {"-2147483648 1 -2147483648 2\n1", 1, {{9, 9}}},
     };
     for (const auto& [text, events, result] : cases) {
@@ -189,6 +224,53 @@ TEST_F(MatrixFiles, TextReportsWhatItCannotRead) {
         EXPECT_EQ(RowsOf(loaded), result) << text;
         EXPECT_EQ(count, events) << text;
     }
+}
+
+// Neither writer puts bounds in reverse order, nor a rectangle far beyond the cells that follow it.
+TEST_F(MatrixFiles, BoundsThatTheFileCannotFillAreRefused) {
+    const struct {
+        std::vector<int> numbers;
+        bool loads;
+        int columns, rows;
+    } cases[] = {
+        {{3, 2, 1, 1, 7}, false, 2, 1},
+        {{1, 1, 2, 1, 7}, false, 2, 1},
+        {{400'000'001, 400'000'000, 1, 1}, false, 2, 1},
+        {{2'000'000, 2'000'000, 1, 1, 7}, false, 2, 1},
+        {{1, 400'000'000, 1, 1, 7, 8, 9}, false, 2, 1},
+        {{1000, 1000, 1000, 1000, 7}, true, 1000, 1000},
+        {{1, 2, 1, 1, 7}, false, 1, 2},
+    };
+    for (const auto& [numbers, loads, columns, rows] : cases) {
+        std::string text;
+        TMemoryStream stream;
+        for (const int number : numbers) {
+            text += std::to_string(number) + ' ';
+            WriteExtendedToStream(stream, number);
+        }
+        stream.SetPosition(0);
+        for (const bool binary : {false, true}) {
+            TMatrix loaded{{9, 9}};
+            int events = 0;
+            loaded.OnChange = [&](TObject&) { ++events; };
+            const bool result = binary ? loaded.LoadFromStream(stream, true)
+                                       : loaded.LoadFromFile(folder.Write("m", text), true);
+            EXPECT_EQ(result, loads) << text << binary;
+            EXPECT_EQ(loaded.NrOfColumns(), columns) << text << binary;
+            ASSERT_EQ(loaded.NrOfRows(), rows) << text << binary;
+            EXPECT_EQ(events == 0, columns == 2 && rows == 1) << text << binary;
+            if (loads) {
+                EXPECT_EQ(loaded.GetVal(columns, rows), 7) << text << binary;
+            }
+        }
+    }
+    TIntMatrix integers{{9, 9}};
+    EXPECT_FALSE(integers.LoadFromFile(folder.Write("m", "1 2000000 1 1\n7"), true));
+    EXPECT_EQ(RowsOf(integers), (Table<int>{{9, 9}}));
+    // A sparse matrix takes any size without the memory for it.
+    auto sparse = TIntMatrix::CreateSparse(1);
+    ASSERT_TRUE(sparse.LoadFromFile(folder.Write("m", "5000 5000 400000 400000\n7"), true));
+    EXPECT_EQ(sparse.GetVal(400'000, 5000), 7);
 }
 
 TEST_F(MatrixFiles, BinaryStreamsFollowOneAnother) {

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
+#include <charconv>
 #include <climits>
+#include <cmath>
 
 namespace orv {
 namespace {
@@ -73,6 +76,57 @@ TEST(FloatToStr, KeepsFifteenDigitsAndSwitchesToAnExponentOutsideThem) {
     for (const auto& [value, text] : cases) EXPECT_EQ(FloatToStr(value), text) << text;
 }
 
+// Each of these came out one unit wrong in its last digit when the digits were first rounded to 18.
+TEST(Format, RoundsOnceFromTheBinaryValue) {
+    const std::pair<std::string, std::string_view> cases[] = {
+        {FormatExponent(112.58002984152021, 17), "1.1258002984152021E+002"},
+        {FloatToStr(899.0345470539595), "899.034547053959"},
+        {FormatGeneral(0.30000000000000004, 17), "0.30000000000000004"},
+        // A decimal half that is a little less in binary.
+        {FormatFixed(112.58005, 4), "112.5800"},
+        {FormatFixed(0.1, 30), "0.100000000000000005551115123126"},
+        {FormatGeneral(1.0L / 3, 20), "0.33333333333333333334"},
+        // A true half still goes away from zero.
+        {FormatFixed(982.53125, 4), "982.5313"},
+        {FormatGeneral(-1316436775194682.25, 17), "-1316436775194682.3"},
+        {FormatExponent(4.9406564584124654e-324, 17), "4.9406564584124654E-324"},
+        {FloatToStr(1.7976931348623157e308), "1.79769313486232E308"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
+// The exact decimal digits of a double, of which there are at most 767, rounded on paper to `count`.
+std::string DigitsOnPaper(double value, int count) {
+    std::array<char, 800> text{};
+    std::to_chars(text.data(), text.data() + text.size(), std::abs(value), std::chars_format::scientific,
+                  770);
+    std::string digits = std::string(1, text[0]) + std::string(text.data() + 2, count);
+    const bool up = text[count + 1] >= '5';
+    digits.pop_back();
+    if (up) {
+        const std::size_t last = digits.find_last_not_of('9');
+        digits = last == std::string::npos ? "1" + std::string(count - 1, '0')
+                                           : digits.substr(0, last) + char(digits[last] + 1) +
+                                                 std::string(digits.size() - last - 1, '0');
+    }
+    return digits;
+}
+
+TEST(Format, SeventeenDigitsAreThoseOnPaperAndReadBack) {
+    SetRandSeed(17);
+    for (int i = 0; i < 20'000; ++i) {
+        std::uint64_t bits = 0;
+        for (int part = 0; part < 4; ++part) bits = bits << 16 | static_cast<std::uint64_t>(Random(1 << 16));
+        const double value = std::bit_cast<double>(bits);
+        if (!std::isfinite(value) || value == 0) continue;
+        const std::string text = FormatExponent(value, 17);
+        ASSERT_EQ(ParseReal(text), value) << text;
+        std::string digits = text.substr(value < 0, 18);
+        digits.erase(1, 1);
+        ASSERT_EQ(digits, DigitsOnPaper(value, 17)) << text;
+    }
+}
+
 TEST(Format, PadsIntegersBehindTheSign) {
     EXPECT_EQ(FormatInteger(-7, 3), "-007");
     EXPECT_EQ(FormatInteger(INT64_MIN), "-9223372036854775808");
@@ -91,6 +145,25 @@ TEST(Parse, TakesOnlyAWholeNumber) {
         {" -1.5E+3", -1500}, {"+.5", 0.5}, {"1e-400", 0}, {"1e400", {}},
         {"3,5", {}},         {"nan", {}},  {"1e", {}}};
     for (const auto& [text, value] : reals) EXPECT_EQ(ParseReal(text), value) << text;
+}
+
+TEST(Parse, ReadsAValueTooSmallForADoubleAsZeroOfItsSign) {
+    const std::pair<std::string_view, double> tiny[] = {{"1E-4932", 0},
+                                                        {"-1E-4932", -0.0},
+                                                        {"4.9E-5000", 0},
+                                                        {"-0.00001e-99999999999999999999", -0.0},
+                                                        {"2.4e-324", 0},
+                                                        {"-3e-324", -0x1p-1074},
+                                                        {"1.7976931348623157E308", 1.7976931348623157e308}};
+    for (const auto& [text, value] : tiny) {
+        const std::optional<double> read = ParseReal(text);
+        ASSERT_TRUE(read) << text;
+        EXPECT_EQ(*read, value) << text;
+        EXPECT_EQ(std::signbit(*read), std::signbit(value)) << text;
+    }
+    for (const std::string_view text : {"1.8E308", "1E99999999999999999999", "1E-4932x", "E-4932"}) {
+        EXPECT_EQ(ParseReal(text), std::nullopt) << text;
+    }
 }
 
 TEST(Color, HasANameOrEightDigits) {

@@ -84,9 +84,9 @@ inline constexpr int kExponentForm = -1;
 /// `x` right-aligned in at least `width` characters; a longer text is never cut.
 ///
 /// With `decimals` of 0 or more it has that many places. With negative `decimals` it has the exponent form
-/// `-1.25000E-0003`: a minus sign or blank, and `width - 9` places (two if `width` is below 10). A 5 rounds
-/// away from zero, and a value that rounds to zero has no sign. What is not finite reads `NAN`,
-/// `INF` or `-INF`.
+/// `-1.25000E-0003`: a minus sign or blank, and `width - 9` places (two if `width` is below 10). The value is
+/// rounded once from its binary form, an exact half away from zero, and a value that rounds to zero has no
+/// sign. What is not finite reads `NAN`, `INF` or `-INF`.
 std::string StrReal(long double x, int width, int decimals);
 
 /// As `StrReal`, but `decimals` -2 gives a two-digit exponent, or asterisks if two digits are too few.

@@ -1,5 +1,7 @@
 #include <orv/gui/qtconvert.h>
 
+#include <gmock/gmock.h>
+
 #include <sstream>
 
 #include "geomap_support.h"
@@ -98,6 +100,21 @@ TEST_F(MapFiles, WritesTheLandMarksByteForByteAndReadsThemBack) {
     ASSERT_EQ(map_.NrOfLandMarks(), 2);
     EXPECT_EQ(map_.LandMarkData(1), (TLandMark{.Lat = 48.2, .Long = -16.375}));
     EXPECT_EQ(map_.LandMarkData(2), arrow);
+}
+
+TEST_F(MapFiles, KeepsEveryDigitOfAPosition) {
+    const TGeoPosition position{48.0 + 1.0 / 3, -16.0 - 1.0 / 7};
+    map_.AddLandMark(position.Lat, position.Long);
+    map_.AddCalibPoint(gtlParallel, position.Lat, 5, 5);
+    map_.SaveLandmarks(folder_.Path("marks.xml"), "");
+    map_.SaveCalDataAsXMLFile(folder_.Path("cal.xml"), "");
+    EXPECT_THAT(folder_.Read("marks.xml"), testing::HasSubstr(R"(lat="48.333333333333336")"));
+    map_.Clear();
+    ASSERT_TRUE(map_.LoadLandMarks(folder_.Path("marks.xml"), ""));
+    ASSERT_TRUE(map_.LoadCalDataFromXMLFile(folder_.Path("cal.xml"), ""));
+    EXPECT_EQ(map_.LandMarkData(1).Lat, position.Lat);
+    EXPECT_EQ(map_.LandMarkData(1).Long, position.Long);
+    EXPECT_THAT(folder_.Read("cal.xml"), testing::HasSubstr(R"(value="48.333333333333336")"));
 }
 
 TEST_F(MapFiles, NamesEachSymbolAndReadsItBack) {

@@ -155,7 +155,7 @@ XmlWriter ToXml(const CalibrationFile& content, std::string_view id) {
         for (const auto& [x, y] : line.UsedPoints()) points += PairText(std::to_string(x), std::to_string(y));
         xml.BlockElement(kTags[tagCalLine], points,
                          {{"type", line.Kind == gtlParallel ? kParallel : kMeridian},
-                          {"value", FloatToStr(line.Value)},
+                          {"value", RoundTripText(line.Value)},
                           {"npoints", line.NPoints}});
     }
     return xml;
@@ -165,8 +165,8 @@ XmlWriter ToXml(const LandMarkStore& store, std::string_view id) {
     XmlWriter xml(kLandMarkFormat, id);
     for (int index = 1; index <= store.Count(); ++index) {
         const TLandMark mark = store.Get(index);
-        xml.EmptyElement(kTags[tagLandMark], {{"lat", FloatToStr(mark.Lat)},
-                                              {"long", FloatToStr(mark.Long)},
+        xml.EmptyElement(kTags[tagLandMark], {{"lat", RoundTripText(mark.Lat)},
+                                              {"long", RoundTripText(mark.Long)},
                                               {"class", mark.Class},
                                               {"usertag", mark.UserTag},
                                               {"colorfg", Hex(mark.ColorFg, kColorDigits)},

@@ -7,7 +7,6 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -73,21 +72,14 @@ std::optional<std::string> WriteBits(double value, const Radix& radix) {
     return PadLeft(UpperCase(std::string_view(digits, end)), kMinRadixDigits, '0');
 }
 
-// The fewest significant digits that read back as `value`.
-int DigitsNeeded(double value) {
-    int digits = 1;
-    while (digits < DBL_DECIMAL_DIG && ParseReal(FormatExponent(value, digits)) != value) ++digits;
-    return digits;
-}
-
 std::string WriteFloat(double value) {
-    const DecimalDigits number = DecimalDigits(value).RoundTo(DigitsNeeded(value));
+    const DecimalDigits number = DecimalDigits(value).RoundTo(RoundTripDigits(value));
     return FormatFixed(value, std::max(kMinFloatDecimals, number.Count() - 1 - number.Exponent()));
 }
 
 std::string WriteExponentForm(double value) {
     constexpr int kExponentDigits = 2;
-    const int digits = std::max(kMinExponentFormDigits, DigitsNeeded(value));
+    const int digits = RoundTripDigits(value, kMinExponentFormDigits);
     return PadLeft(FormatExponent(value, digits, kExponentDigits), kMinExponentFormWidth);
 }
 

@@ -1,6 +1,7 @@
 #include <orv/gui/control/storedvalue.h>
 #include <orv/gui/qtconvert.h>
 #include <orv/runtime/exceptions.h>
+#include <orv/runtime/format.h>
 
 #include <array>
 #include <charconv>
@@ -23,10 +24,7 @@ template <std::floating_point Real>
 std::optional<Real> Parsed(const QByteArray& text) {
     QByteArray number = text.trimmed();
     if (number.startsWith('+')) number.remove(0, 1);
-    Real value = 0;
-    const auto [end, error] = std::from_chars(number.cbegin(), number.cend(), value);
-    if (error != std::errc() || end != number.cend()) return std::nullopt;
-    return value;
+    return ParseFloat<Real>(std::string_view(number.constData(), number.size()));
 }
 
 }  // namespace

@@ -116,6 +116,9 @@ public:
     /// False when the file cannot be opened or has no header, which changes nothing, and when the rectangle
     /// does not fit, a value cannot be read or the file ends early; the values that were read are stored.
     /// Once there is a header, OnChange fires as for Resize and SetVal and once more at the end.
+    ///
+    /// A header whose bounds are in reverse order is refused as a missing one is, and so is one that would
+    /// give a dense matrix more than a million cells beyond those that the file fills.
     bool LoadFromFile(std::string_view fileName, bool adjustSize);
 
     /// Writes the bounds and the cells of a rectangle in binary form at the stream's position. The lower

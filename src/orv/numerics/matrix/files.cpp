@@ -18,7 +18,8 @@ namespace {
 using detail::Block;
 using detail::IndexRange;
 
-// The most cells that a matrix is given for a header that the rest of the input does not live up to.
+// The most cells that a matrix is given beyond those that the input fills: a rectangle that starts further in
+// leaves the cells before it, and a short input the cells after it.
 constexpr std::int64_t kMaxCellsOnTrust = 1 << 20;
 
 IndexRange WrittenRange(int low, int high, int size) {
@@ -28,6 +29,16 @@ IndexRange WrittenRange(int low, int high, int size) {
 template <class T>
 Block WrittenBlock(const BasicMatrix<T>& matrix, int loCol, int loRow, int hiCol, int hiRow) {
     return {WrittenRange(loCol, hiCol, matrix.NrOfColumns()), WrittenRange(loRow, hiRow, matrix.NrOfRows())};
+}
+
+// Whether a new size of `grid` takes memory for all its cells, as a sparse grid's does not.
+template <class Grid>
+bool AllocatesCells(const Grid& grid) {
+    if constexpr (requires { grid.sparse; }) {
+        return !grid.sparse;
+    } else {
+        return true;
+    }
 }
 
 template <class Visit>
@@ -131,7 +142,8 @@ template <class T>
 template <class Reader>
 bool BasicMatrix<T>::LoadRectangle(Reader reader, bool adjustSize) {
     const std::optional<Block> block = ReadBounds(reader);
-    if (!block) return false;
+    // Bounds in reverse order were never written: such a header is as unreadable as a missing one.
+    if (!block || block->Count() == 0) return false;
     const int columns = block->columns.last;
     const int rows = block->rows.last;
     const auto fits = [&] { return columns <= NrOfColumns() && rows <= NrOfRows(); };
@@ -139,8 +151,10 @@ bool BasicMatrix<T>::LoadRectangle(Reader reader, bool adjustSize) {
     // The values come before the new size, so that memory grows with the input and not with its header.
     std::vector<std::optional<T>> values;
     bool sound = (adjustSize || fits()) && ReadValues(reader, *block, values);
-    const bool credible = sound || std::int64_t{columns} * rows <= kMaxCellsOnTrust;
-    if (adjustSize && credible && grid_.Resize(columns, rows)) Changed();
+    const bool resizing = adjustSize && (columns != NrOfColumns() || rows != NrOfRows());
+    const bool beyondInput = std::int64_t{columns} * rows > std::ssize(values) + kMaxCellsOnTrust;
+    if (resizing && beyondInput && AllocatesCells(grid_)) return false;
+    if (resizing && grid_.Resize(columns, rows)) Changed();
     if (!fits()) {
         values.clear();
         sound = false;

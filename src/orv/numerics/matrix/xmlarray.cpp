@@ -28,9 +28,9 @@ void XmlArray::WriteXmlCell(XmlWriter& xml, Index position, double value) const 
     if (value == 0) return;
     const auto at = [&](int axis) { return XmlAttribute{kAxes[axis], position[axis]}; };
     if (Shape().dimension == 2) {
-        xml.Element(kTags[xmlMatCell], FloatToStr(value), {at(0), at(1)});
+        xml.Element(kTags[xmlMatCell], RoundTripText(value), {at(0), at(1)});
     } else {
-        xml.Element(kTags[xmlMatCell], FloatToStr(value), {at(0), at(1), at(2)});
+        xml.Element(kTags[xmlMatCell], RoundTripText(value), {at(0), at(1), at(2)});
     }
 }
 

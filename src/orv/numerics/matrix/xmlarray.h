@@ -22,8 +22,9 @@ enum TMatXmlTag {
     xmlInvalid
 };
 
-/// An array of numbers that can be stored as XML. Real values are written with 15 significant digits, and
-/// cells that hold 0 are left out. An empty identifier is written as `ID()`.
+/// An array of numbers that can be stored as XML. Real values are written with 15 significant digits, or
+/// with the 16 or 17 that read back as the same double; cells that hold 0 are left out. An empty identifier
+/// is written as `ID()`.
 ///
 /// A load takes the next array of the same dimension, and fails also at a number that cannot be read. Once an
 /// array is found, `OnChange` fires as for `SetVal` and once more at the end.
