@@ -35,6 +35,10 @@
 #include "support/gui/picture.h"
 #include "ui_sample.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 Q_IMPORT_PLUGIN(Plugin)
 
 namespace orv {
@@ -121,6 +125,14 @@ TEST(Plugin, OffersEveryComponentWithAnIconAndAWidget) {
     EXPECT_TRUE(form.findChild<TGradFill*>());
 }
 
+// While one lives, what is allocated is not reported as a leak.
+struct LeaksIgnored {
+#ifdef __SANITIZE_ADDRESS__
+    LeaksIgnored() { __lsan_disable(); }
+    ~LeaksIgnored() { __lsan_enable(); }
+#endif
+};
+
 // The sample form, open in Designer's form editor.
 class Designer : public testing::Test {
 protected:
@@ -149,6 +161,8 @@ protected:
         tree.scrollTo(names[0]);
         tree.clearSelection();
         tree.setCurrentIndex({});
+        // Designer 6.4 never frees the icon-theme part of the editor that it opens here.
+        const LeaksIgnored designersOwn;
         QTest::mouseClick(tree.viewport(), Qt::LeftButton, {},
                           tree.visualRect(names[0].siblingAtColumn(1)).center());
         return qobject_cast<QLineEdit*>(QApplication::focusWidget());
