@@ -126,11 +126,17 @@ TEST(Plugin, OffersEveryComponentWithAnIconAndAWidget) {
 }
 
 // While one lives, what is allocated is not reported as a leak.
-struct LeaksIgnored {
+class LeaksIgnored {
+public:
 #ifdef __SANITIZE_ADDRESS__
     LeaksIgnored() { __lsan_disable(); }
     ~LeaksIgnored() { __lsan_enable(); }
+#else
+    LeaksIgnored() {}
+    ~LeaksIgnored() {}
 #endif
+    LeaksIgnored(const LeaksIgnored&) = delete;
+    LeaksIgnored& operator=(const LeaksIgnored&) = delete;
 };
 
 // The sample form, open in Designer's form editor.
