@@ -52,6 +52,24 @@ TEST_F(ChartPicture, ALiveTraceEndsAsThePictureOfAWholeRepaint) {
     EXPECT_EQ(Screenshot(), grown);
 }
 
+TEST_F(ChartPicture, ATraceDrawnPointByPointGoesOnWhereTheLastShowEnded) {
+    chart.SetDataColor(clBlue);
+    const int label = chart.AddTextLabel(50, 5, clRed, "live", 0);
+    chart.GetFTextLabel(label).SetTransparent(true);
+    Screenshot();
+    chart.MoveTo(0, 5);
+    chart.ShowGrafNewOnly();
+    for (int x = 1; x <= 100; ++x) {
+        chart.DrawTo(x, 5 + 4 * std::sin(x / 8.0));
+        if (x % 10 == 0) chart.DrawToRelPix(0, 3);  // measured from the last point of the trace
+        chart.ShowGrafNewOnly();
+    }
+    const QImage live = Screenshot();
+    EXPECT_EQ(live.pixelColor(51, 17), QColor(Qt::white)) << "no ray from the corner";
+    chart.Paint();
+    EXPECT_EQ(live, Screenshot()) << "neither rays nor thickened labels";
+}
+
 TEST_F(ChartPicture, AMillionPointsLookAsIfEverySegmentWereDrawn) {
     constexpr int kPoints = 1'000'000;
     chart.SetRange(-1000, -300, 0.9 * kPoints, 300);
@@ -74,6 +92,36 @@ TEST_F(ChartPicture, AMillionPointsLookAsIfEverySegmentWereDrawn) {
     }
     chart.Paint();
     EXPECT_EQ(Screenshot(), ToQImage(expected));
+}
+
+TEST_F(ChartPicture, WideCrossHairsStayInsideTheFrame) {
+    chart.SetChartColor(clYellow);
+    chart.Paint();
+    const TBitmap plain = test::PictureOf(chart);
+    const TRect inside{51, 17, 550, 166};
+    const TPoint spots[] = {{52, 18}, {548, 164}, {300, 90}, {53, 163}};
+    for (const int width : {1, 2, 3, 4, 5, 8, 15}) {
+        for (const TPoint spot : spots) {
+            double x = 0;
+            double y = 0;
+            chart.M2R(spot.X, spot.Y, x, y);
+            chart.CrossHairSetPos(1, x, y);
+            chart.CrossHairSetup(1, clRed, chBoth, psSolid, width);
+            const TBitmap crossed = test::PictureOf(chart);
+            int outside = 0;
+            for (int row = 0; row < crossed.Height(); ++row) {
+                for (int column = 0; column < crossed.Width(); ++column) {
+                    if (inside.Contains({column, row})) continue;
+                    outside += crossed.Canvas().Pixels(column, row) != plain.Canvas().Pixels(column, row);
+                }
+            }
+            EXPECT_EQ(outside, 0) << "width " << width << " at " << spot.X << ", " << spot.Y;
+        }
+    }
+    chart.CrossHairSetPos(1, 50, 5);
+    chart.CrossHairSetup(1, clRed, chBoth, psSolid, 5);
+    const TBitmap centred = test::PictureOf(chart);
+    EXPECT_EQ(test::BoundsOf(centred, clRed), (TRect{51, 17, 550, 166})) << "the lines reach the frame";
 }
 
 TEST_F(ChartPicture, TheBitmapFileIsTheScreenWithoutCrossHairs) {

@@ -10,6 +10,12 @@ ItemPainter::ItemPainter(TCanvas& canvas, ItemLook look) : canvas_(canvas), look
     MovePen(look_.origin);
 }
 
+void ItemPainter::ResumeAt(const PenState& pen) {
+    current_ = pen.current;
+    farPen_ = pen.far;
+    canvas_.SetPenPos(pen.canvasPen);
+}
+
 template <class Item>
 void ItemPainter::UsePenOf(const Item& item) {
     TPen pen;

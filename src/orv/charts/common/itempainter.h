@@ -44,7 +44,19 @@ struct ItemLook {
 /// One pass over the items of a chart.
 class ItemPainter {
 public:
+    /// Where a pass has left the pen, so that the next one can go on from there.
+    struct PenState {
+        TPoint current;               ///< Where the next polyline starts, on the canvas.
+        std::optional<PixelPos> far;  ///< Where it really is, if that is far outside or NaN.
+        TPoint canvasPen;             ///< The canvas's position, from which pixel offsets count.
+    };
+
     ItemPainter(TCanvas& canvas, ItemLook look);
+
+    /// Puts the pen where an earlier pass on the same canvas has left it, in place of `ItemLook::origin`.
+    void ResumeAt(const PenState& pen);
+    /// Where the pen is now.
+    PenState Pen() const { return {current_, farPen_, canvas_.PenPos()}; }
 
     /// Draws the items from `start` to the end of the list, and leaves the pen one pixel wide.
     ///
