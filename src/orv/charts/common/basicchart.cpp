@@ -146,8 +146,7 @@ void BasicChart<Kind>::ShowGrafNewOnly() {
     // Before the first picture, or after a resize, there is nothing to add the items to.
     if (!DataBmpFits()) {
         Paint();
-    } else if (!live_.end || live_.items.Width() != DataBmp().Width() ||
-               live_.items.Height() != DataBmp().Height()) {
+    } else if (!LiveLayerFits()) {
         RepaintPlotArea();
     } else {
         AsPainting([&] { GrowLiveLayer(); });
@@ -156,17 +155,31 @@ void BasicChart<Kind>::ShowGrafNewOnly() {
     items_->MarkShown();
 }
 
-// The new items go onto the layer without labels, and the labels onto a fresh copy of it. The layer holds
-// every item up to the record that was the tail when it was drawn, unless records have been removed since.
+template <class Kind>
+bool BasicChart<Kind>::HasShownLabels() const {
+    return std::ranges::any_of(textLabels_, [](const TextLabel& label) { return label.Mode() != tlOff; });
+}
+
+template <class Kind>
+bool BasicChart<Kind>::LiveLayerFits() {
+    if (!live_.end) return false;
+    if (!live_.apart) return !HasShownLabels();
+    return live_.items.Width() == DataBmp().Width() && live_.items.Height() == DataBmp().Height();
+}
+
+// The new items go onto the layer without labels, and the labels onto a fresh copy of it; without labels
+// the data layer itself is that layer. It holds every item up to the record that was the tail when it
+// was drawn, unless records have been removed since.
 template <class Kind>
 void BasicChart<Kind>::GrowLiveLayer() {
     const Item* const start =
         live_.generation == items_->Generation() ? live_.end : items_->FirstUnshownItem();
-    const auto [target, pen] = DrawItemLayer(live_.items.Canvas(), {}, false, start, false, &live_.pen);
+    TCanvas& layer = live_.apart ? live_.items.Canvas() : DataBmp().Canvas();
+    const auto [target, pen] = DrawItemLayer(layer, {}, false, start, false, &live_.pen);
     live_.end = items_->TailItem();
     live_.generation = items_->Generation();
     live_.pen = pen;
-    DataBmp() = live_.items;
+    if (live_.apart) DataBmp() = live_.items;
     FinishDataLayer(DataBmp().Canvas(), {}, false);
 }
 
@@ -190,7 +203,9 @@ void BasicChart<Kind>::PaintData(TCanvas& canvas, TPoint origin, bool blackWhite
     const bool screen = &canvas == &DataBmp().Canvas();
     const auto [target, pen] = DrawItemLayer(canvas, origin, blackWhite, items_->FirstItem(), true, nullptr);
     if (screen) {
-        live_.items = DataBmp();
+        // A copy is only needed to keep the labels apart; it would cost a little on every paint.
+        live_.apart = HasShownLabels();
+        live_.items = live_.apart ? DataBmp() : TBitmap();
         live_.end = target == &canvas ? items_->TailItem() : nullptr;
         live_.generation = items_->Generation();
         live_.pen = pen;

@@ -254,11 +254,13 @@ protected:
 
 private:
     /// The screen's data layer as it was before the labels went on, and where its pen stopped, so that a
-    /// live trace can grow on it: labels drawn over themselves again would thicken at every show.
+    /// live trace can grow on it: labels drawn over themselves again would thicken at every show. Without
+    /// labels the data layer itself serves.
     struct LiveLayer {
         TBitmap items;
         const Item* end = nullptr;     ///< The tail of the list when it was drawn; null if it is out of date.
         std::uint64_t generation = 0;  ///< That of the list then.
+        bool apart = false;            ///< Whether `items` holds the layer; else the data layer does.
         ItemPainter::PenState pen;
     };
 
@@ -269,6 +271,8 @@ private:
                                                              const ItemPainter::PenState* resume);
     /// The text labels and the frame, over the items.
     void FinishDataLayer(TCanvas& canvas, TPoint origin, bool blackWhite);
+    bool HasShownLabels() const;
+    bool LiveLayerFits();
     void GrowLiveLayer();
 
     void PaintData(TCanvas& canvas, TPoint origin, bool blackWhite) final;
