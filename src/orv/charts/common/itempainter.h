@@ -68,7 +68,7 @@ public:
             if (look_.hiddenClasses[item->ClassNum]) {
                 item = item->Next;
             } else if (item->ElemType == Kind::tkMarkAt || (item->ElemType == Kind::tkLineto && !farPen_)) {
-                item = PaintRun(item, map);
+                item = exact_ ? PaintRun<true>(item, map) : PaintRun<false>(item, map);
             } else {
                 PaintSingle(*item, map);
                 item = item->Next;
@@ -90,8 +90,8 @@ private:
 
     /// Draws line points or marks that look alike in one go, and returns the item after them. Nearly all
     /// the time of a large chart is spent in this loop, which is why `map` is a template argument and a
-    /// copy: its numbers stay in registers.
-    template <class Item, class Map>
+    /// copy: its numbers stay in registers, and why the unrounded points are a loop of their own.
+    template <bool kExact, class Item, class Map>
     const Item* PaintRun(const Item* item, const Map map) {
         const Item first = *item;
         const TPoint shift = look_.shift;
@@ -101,7 +101,7 @@ private:
             const PixelPos position = map(item->X, item->Y);
             if (IsNear(position)) [[likely]] {
                 run_[count] = TPoint{RoundUnchecked(position.x), RoundUnchecked(position.y)} + shift;
-                if (exact_) exactRun_[count] = Exact(position);
+                if constexpr (kExact) exactRun_[count] = Exact(position);
                 ++count;
             } else if (position.IsDefined() && ShapeOf(first.ElemType) == Shape::Mark) {
                 run_[count] = ClampPixelCoords(position) + shift;
