@@ -203,6 +203,7 @@ private:
     void DrawItems(ItemPainter& painter, const Item* start) override;
     void FinishData(TCanvas& canvas, TPoint origin) override;
     void DrawCrossHair(TCanvas& canvas, const TpcCrossHair& crossHair) override;
+    PixelArea FrameLines() const override;
     void FollowMouse(TShiftState shift, int x, int y) override;
     void DragView(TPoint moved);
 

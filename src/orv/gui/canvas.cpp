@@ -3,8 +3,11 @@
 #include <orv/gui/canvas/coordinates.h>
 #include <orv/gui/canvas/device.h>
 #include <orv/gui/canvas/typeface.h>
+#include <orv/runtime/arithmetic.h>
 #include <orv/runtime/scopeguard.h>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -36,7 +39,52 @@ Box MapPart(const Box& part, const Box& from, const Box& to) {
     return {mapX(part.left), mapY(part.top), mapX(part.right), mapY(part.bottom)};
 }
 
+TPoint Rounded(TPointF point) {
+    return {Round(point.X), Round(point.Y)};
+}
+
+TRect Rounded(const TRectF& box) {
+    return {Round(box.Left), Round(box.Top), Round(box.Right), Round(box.Bottom)};
+}
+
+TRectF Ordered(const TRectF& box) {
+    return {std::min(box.Left, box.Right), std::min(box.Top, box.Bottom), std::max(box.Left, box.Right),
+            std::max(box.Top, box.Bottom)};
+}
+
+std::vector<TPoint> Rounded(std::span<const TPointF> points) {
+    std::vector<TPoint> rounded(points.size());
+    std::ranges::transform(points, rounded.begin(), [](TPointF point) { return Rounded(point); });
+    return rounded;
+}
+
+bool IsFinite(std::span<const TPointF> points) {
+    return std::ranges::all_of(points, [](TPointF point) { return std::isfinite(point.X + point.Y); });
+}
+
 }  // namespace
+
+namespace detail {
+
+void Device::StrokeExact(std::span<const TPointF> points, const TPen& pen) {
+    Stroke(Rounded(points), pen, false);
+}
+
+void Device::PolygonExact(std::span<const TPointF> points, const TPen& pen, const TBrush& brush) {
+    Polygon(Rounded(points), pen, brush);
+}
+
+void Device::RectangleExact(const TRectF& box, const TPen& pen, const TBrush& brush) {
+    const TRect rounded = Rounded(box);
+    if (!rounded.IsEmpty()) Rectangle(rounded, pen, brush);
+}
+
+void Device::EllipseExact(const TRectF& box, const TPen& pen, const TBrush& brush) {
+    const TRect rounded = Rounded(box);
+    if (!rounded.IsEmpty()) Ellipse(rounded, pen, brush);
+}
+
+}  // namespace detail
 
 detail::Device& TCanvas::DeviceForDrawing() {
     if (listener_) [[unlikely]] {
@@ -64,6 +112,34 @@ void TCanvas::LineTo(int x, int y) {
 void TCanvas::Polyline(std::span<const TPoint> points) {
     lineGoesOn_ = false;
     if (points.size() >= 2 && pen_.Style() != psClear) DeviceForDrawing().Stroke(points, pen_, false);
+}
+
+void TCanvas::Polyline(std::span<const TPointF> points) {
+    lineGoesOn_ = false;
+    if (points.size() < 2 || pen_.Style() == psClear || !IsFinite(points)) return;
+    DeviceForDrawing().StrokeExact(points, pen_);
+}
+
+void TCanvas::Polygon(std::span<const TPointF> points) {
+    if (points.size() >= 2 && IsFinite(points)) DeviceForDrawing().PolygonExact(points, pen_, brush_);
+}
+
+void TCanvas::Rectangle(const TRectF& box) {
+    const TRectF ordered = Ordered(box);
+    if (ordered.Left < ordered.Right && ordered.Top < ordered.Bottom) {
+        DeviceForDrawing().RectangleExact(ordered, pen_, brush_);
+    }
+}
+
+void TCanvas::Ellipse(const TRectF& box) {
+    const TRectF ordered = Ordered(box);
+    if (ordered.Left < ordered.Right && ordered.Top < ordered.Bottom) {
+        DeviceForDrawing().EllipseExact(ordered, pen_, brush_);
+    }
+}
+
+void TCanvas::SetSubpixelShift(TPointF shift) {
+    device_.SetShift(shift);
 }
 
 void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {

@@ -95,6 +95,10 @@ public:
     void Polyline(std::span<const TPoint> points);
     void Polyline(std::initializer_list<TPoint> points) { Polyline({points.begin(), points.size()}); }
 
+    /// As `Polyline`, on a canvas of figures (a metafile, the printer) without rounding the points to
+    /// whole pixels; a bitmap rounds them to the nearest, halves to even.
+    void Polyline(std::span<const TPointF> points);
+
     /// Part of the outline of `Ellipse(x1, y1, x2, y2)`: counterclockwise from the ray from its centre
     /// through (x3, y3) to the ray through (x4, y4). Equal rays give the whole outline.
     void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
@@ -105,6 +109,9 @@ public:
     void Polygon(std::span<const TPoint> points);
     void Polygon(std::initializer_list<TPoint> points) { Polygon({points.begin(), points.size()}); }
 
+    /// As `Polygon`, without rounding on a canvas of figures.
+    void Polygon(std::span<const TPointF> points);
+
     /// Covers the columns x1..x2 - 1 and the rows y1..y2 - 1.
     void Rectangle(int x1, int y1, int x2, int y2);
     void Rectangle(const TRect& box) { Rectangle(box.Left, box.Top, box.Right, box.Bottom); }
@@ -112,6 +119,15 @@ public:
     /// The ellipse that fits into `Rectangle(x1, y1, x2, y2)`.
     void Ellipse(int x1, int y1, int x2, int y2);
     void Ellipse(const TRect& box) { Ellipse(box.Left, box.Top, box.Right, box.Bottom); }
+
+    /// As `Rectangle` and `Ellipse`, without rounding on a canvas of figures.
+    void Rectangle(const TRectF& box);
+    void Ellipse(const TRectF& box);
+
+    /// Moves everything drawn from now on by `shift`, a fraction of a pixel, on a canvas of figures, so
+    /// that a mark or a text can stand exactly where it belongs. A bitmap, whose pixels cannot move by a
+    /// fraction, leaves it out. Whole pixels are the caller's to add.
+    void SetSubpixelShift(TPointF shift);
 
     /// The sector between the centre and the `Arc` with the same arguments.
     void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);

@@ -31,4 +31,25 @@ struct TRect {
     friend constexpr bool operator==(const TRect&, const TRect&) = default;
 };
 
+/// A position between pixels, for drawings that keep fractions: those of a metafile or a printer.
+struct TPointF {
+    double X = 0;
+    double Y = 0;
+
+    friend constexpr bool operator==(TPointF, TPointF) = default;
+    friend constexpr TPointF operator+(TPointF a, TPointF b) { return {a.X + b.X, a.Y + b.Y}; }
+    friend constexpr TPointF operator-(TPointF a, TPointF b) { return {a.X - b.X, a.Y - b.Y}; }
+};
+
+/// A block that need not begin or end at a whole pixel; `Right` and `Bottom` lie just outside it, as
+/// for a `TRect`.
+struct TRectF {
+    double Left = 0;
+    double Top = 0;
+    double Right = 0;
+    double Bottom = 0;
+
+    friend constexpr bool operator==(const TRectF&, const TRectF&) = default;
+};
+
 }  // namespace orv

@@ -126,11 +126,37 @@ TEST_F(ChartExport, BlackAndWhiteTurnsTheGridBlackInAllButTwoRoutines) {
     EXPECT_EQ(std::tuple(seen[0][4], seen[1][4], cartesian.GridColor()), std::tuple(clBlue, clBlue, clBlue));
 }
 
-TEST_F(ChartExport, TheMetafileShowsTheChartAtNineTenths) {
+TEST_F(ChartExport, TheMetafileFillsItsFrameAndKeepsThePointsBetweenPixels) {
+    const TBitmap screen = PictureOf(chart);
+    chart.SetDataColor(clFuchsia);
+    chart.MoveTo(0.3, 0);
+    for (int phi = 0; phi <= 180; phi += 7) chart.DrawTo(0.3 + phi / 400.0, phi);
     chart.CopyToWMF(folder.Path("chart"));
+
     const TBitmap picture = RenderMetafile(folder.Path("chart.wmf"));
-    EXPECT_NEAR(BoundsOf(picture, clYellow).Width(), 0.9 * 240, 4);
-    EXPECT_NEAR(BoundsOf(picture, clRed).Height(), 0.9 * 80, 4);
+    EXPECT_EQ(picture.Width(), 239);
+    const auto near = [](const TRect& a, const TRect& b) {
+        return std::abs(a.Left - b.Left) <= 1 && std::abs(a.Top - b.Top) <= 1 &&
+               std::abs(a.Right - b.Right) <= 1 && std::abs(a.Bottom - b.Bottom) <= 1;
+    };
+    EXPECT_TRUE(near(BoundsOf(picture, clYellow), BoundsOf(screen, clYellow)));
+    EXPECT_TRUE(near(BoundsOf(picture, clRed), BoundsOf(screen, clRed)));
+
+    const auto lines = MetafileLines(folder.Path("chart.wmf"), clFuchsia);
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines[0].size(), 26u);  // the move and the first step end at one point
+    int between = 0;
+    for (std::size_t i = 0; i < lines[0].size(); ++i) {
+        const TPointF point = lines[0][i];
+        const double phi = 7.0 * i;
+        int x = 0;
+        int y = 0;
+        chart.R2M(0.3 + phi / 400, phi, x, y);
+        EXPECT_LE(std::abs(point.X - x), 0.5);
+        EXPECT_LE(std::abs(point.Y - y), 0.5);
+        between += std::abs(point.X - x) > 0.05 || std::abs(point.Y - y) > 0.05;
+    }
+    EXPECT_GT(between, std::ssize(lines[0]) / 2) << "the points are not rounded to whole pixels";
 }
 
 TEST_F(ChartExport, PrintoutsAreScaledAndCentredAndOnlyBitmapsLoseTheColoursOfItems) {

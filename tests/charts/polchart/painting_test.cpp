@@ -277,6 +277,20 @@ TEST_F(PolarPainting, NewItemsAreAddedToThePictureAndHiddenClassesLeftOut) {
     EXPECT_EQ(Count(clLime), 49);
 }
 
+TEST_F(PolarPainting, ATraceDrawnPointByPointGoesOnWhereTheLastShowEnded) {
+    chart.GetFTextLabel(chart.AddTextLabel(0.5, 45, clBlue, "live", 0)).SetTransparent(true);
+    chart.ShowGraf();
+    chart.MoveTo(0.2, 0);
+    chart.ShowGrafNewOnly();
+    for (int phi = 10; phi <= 350; phi += 10) {
+        chart.DrawTo(0.2 + phi / 500.0, phi);
+        chart.ShowGrafNewOnly();
+    }
+    const TBitmap live = PictureOf(chart);
+    chart.Paint();
+    EXPECT_EQ(CountDifferences(live, PictureOf(chart)), 0);
+}
+
 TEST_F(PolarPainting, AnInvisibleChartCatchesUpWhenItIsShown) {
     int paints = 0;
     chart.OnDataRendered = [&](auto&&...) { ++paints; };
@@ -292,10 +306,12 @@ TEST_F(PolarPainting, AnInvisibleChartCatchesUpWhenItIsShown) {
 TEST_F(PolarPainting, CrossHairsMoveWithoutATrace) {
     chart.CrossHairSetup(1, clRed, chOrtho, psSolid, 1);
     chart.CrossHairSetPos(1, 0.5, 90);
-    EXPECT_EQ(Count(clRed), 239 + 159 - 1);
+    EXPECT_EQ(Count(clRed), 238 + 158 - 1) << "the frame stays as it is";
     EXPECT_EQ(At(5, 120), clRed);
     chart.CrossHairSetPos(1, 2, 180);
-    EXPECT_EQ(Where(clRed), (TRect{1, 80, 240, 81}));
+    EXPECT_EQ(Where(clRed), (TRect{1, 80, 239, 81}));
+    chart.CrossHairSetup(1, clRed, chOrtho, psSolid, 7);
+    EXPECT_EQ(Where(clRed), (TRect{1, 77, 239, 84}));
 
     // The ray reaches the outer circle, also where that has the smaller value.
     chart.CrossHairSetup(1, clRed, chPolar, psSolid, 1);

@@ -52,6 +52,27 @@ TEST_F(ChartPicture, ALiveTraceEndsAsThePictureOfAWholeRepaint) {
     EXPECT_EQ(Screenshot(), grown);
 }
 
+TEST_F(ChartPicture, ATraceDrawnPointByPointGoesOnWhereTheLastShowEnded) {
+    chart.SetDataColor(clBlue);
+    for (const bool labelled : {false, true}) {
+        SCOPED_TRACE(labelled ? "with a transparent label" : "without labels");
+        chart.ClearGraf();
+        if (labelled) chart.GetFTextLabel(chart.AddTextLabel(50, 5, clRed, "live", 0)).SetTransparent(true);
+        Screenshot();
+        chart.MoveTo(0, 5);
+        chart.ShowGrafNewOnly();
+        for (int x = 1; x <= 100; ++x) {
+            chart.DrawTo(x, 5 + 4 * std::sin(x / 8.0));
+            if (x % 10 == 0) chart.DrawToRelPix(0, 3);  // measured from the last point of the trace
+            chart.ShowGrafNewOnly();
+        }
+        const QImage live = Screenshot();
+        EXPECT_EQ(live.pixelColor(51, 17), QColor(Qt::white)) << "no ray from the corner";
+        chart.Paint();
+        EXPECT_EQ(live, Screenshot()) << "neither rays nor thickened labels";
+    }
+}
+
 TEST_F(ChartPicture, AMillionPointsLookAsIfEverySegmentWereDrawn) {
     constexpr int kPoints = 1'000'000;
     chart.SetRange(-1000, -300, 0.9 * kPoints, 300);
@@ -74,6 +95,36 @@ TEST_F(ChartPicture, AMillionPointsLookAsIfEverySegmentWereDrawn) {
     }
     chart.Paint();
     EXPECT_EQ(Screenshot(), ToQImage(expected));
+}
+
+TEST_F(ChartPicture, WideCrossHairsStayInsideTheFrame) {
+    chart.SetChartColor(clYellow);
+    chart.Paint();
+    const TBitmap plain = test::PictureOf(chart);
+    const TRect inside{51, 17, 550, 166};
+    const TPoint spots[] = {{52, 18}, {548, 164}, {300, 90}, {53, 163}};
+    for (const int width : {1, 2, 3, 4, 5, 8, 15}) {
+        for (const TPoint spot : spots) {
+            double x = 0;
+            double y = 0;
+            chart.M2R(spot.X, spot.Y, x, y);
+            chart.CrossHairSetPos(1, x, y);
+            chart.CrossHairSetup(1, clRed, chBoth, psSolid, width);
+            const TBitmap crossed = test::PictureOf(chart);
+            int outside = 0;
+            for (int row = 0; row < crossed.Height(); ++row) {
+                for (int column = 0; column < crossed.Width(); ++column) {
+                    if (inside.Contains({column, row})) continue;
+                    outside += crossed.Canvas().Pixels(column, row) != plain.Canvas().Pixels(column, row);
+                }
+            }
+            EXPECT_EQ(outside, 0) << "width " << width << " at " << spot.X << ", " << spot.Y;
+        }
+    }
+    chart.CrossHairSetPos(1, 50, 5);
+    chart.CrossHairSetup(1, clRed, chBoth, psSolid, 5);
+    const TBitmap centred = test::PictureOf(chart);
+    EXPECT_EQ(test::BoundsOf(centred, clRed), (TRect{51, 17, 550, 166})) << "the lines reach the frame";
 }
 
 TEST_F(ChartPicture, TheBitmapFileIsTheScreenWithoutCrossHairs) {
@@ -122,6 +173,63 @@ TEST_F(ChartPicture, TheMetafileAndThePrintoutsShowTheItemsWhereTheScreenDoes) {
         EXPECT_NEAR((box.Right - whole.Left) * scale, 250, 3);
         EXPECT_NEAR((box.Bottom - whole.Top) * scale, 136, 3);
     }
+}
+
+TEST_F(ChartPicture, VectorOutputsPutTheDataWhereItLiesAndNotOnScreenPixels) {
+    std::vector<TPointF> trace;  // in pixels of the control, not rounded
+    chart.SetDataColor(clRed);
+    for (int i = 0; i <= 60; ++i) {
+        const double x = i * 1.37;
+        const double y = 5 + 3 * std::sin(i * 0.3);
+        i == 0 ? chart.MoveTo(x, y) : chart.DrawTo(x, y);
+        trace.push_back({50 + 5 * x, 166 - 15 * y});
+    }
+    chart.SetDataColor(clBlue);
+    chart.SetFillColor(clBlue);
+    chart.Rectangle(10.13, 1.07, 20.41, 2.93);
+    const TPointF corners[] = {{100.65, 149.95}, {152.05, 149.95}, {152.05, 122.05}, {100.65, 122.05}};
+    const test::TempFolder folder;
+
+    chart.CopyToWMF(folder.Path("chart"));
+    const auto drawn = test::MetafileLines(folder.Path("chart.wmf"), clRed);
+    ASSERT_EQ(drawn.size(), 1u);
+    ASSERT_EQ(drawn[0].size(), trace.size());
+    for (std::size_t i = 0; i < trace.size(); ++i) {
+        EXPECT_NEAR(drawn[0][i].X, trace[i].X, 0.5 / 16) << i;
+        EXPECT_NEAR(drawn[0][i].Y, trace[i].Y, 0.5 / 16) << i;
+    }
+
+    Printer().SetOutputFileName(folder.Path("chart.pdf"));
+    chart.PrintItHiRes(2, false);
+    Printer().SetOutputFileName({});
+    const auto printed = test::PdfLines(folder.Path("chart.pdf"), clRed);
+    const auto box = test::PdfLines(folder.Path("chart.pdf"), clBlue);
+    ASSERT_EQ(printed.size(), 1u);
+    ASSERT_EQ(printed[0].size(), trace.size());
+    ASSERT_EQ(box.size(), 1u);
+    ASSERT_GE(box[0].size(), 4u);
+    // Twice the size of the screen is 1.5 points to a pixel; where the page puts the chart is its own affair.
+    constexpr double kScale = 2 * 72.0 / 96;
+    TPointF offset;
+    for (std::size_t i = 0; i < trace.size(); ++i) {
+        offset =
+            offset + TPointF{printed[0][i].X - kScale * trace[i].X, printed[0][i].Y - kScale * trace[i].Y};
+    }
+    offset = {offset.X / trace.size(), offset.Y / trace.size()};
+    const auto expectAt = [&](TPointF found, TPointF exact) {
+        EXPECT_NEAR(found.X, kScale * exact.X + offset.X, 0.01);
+        EXPECT_NEAR(found.Y, kScale * exact.Y + offset.Y, 0.01);
+    };
+    for (std::size_t i = 0; i < trace.size(); ++i) expectAt(printed[0][i], trace[i]);
+    const auto [left, right] = std::ranges::minmax(box[0], {}, &TPointF::X);
+    const auto [top, bottom] = std::ranges::minmax(box[0], {}, &TPointF::Y);
+    expectAt({left.X, top.Y}, corners[3]);
+    expectAt({right.X, bottom.Y}, corners[1]);
+
+    // The screen keeps to its pixels.
+    chart.Paint();
+    EXPECT_EQ(Shown(PixelOf(10.13, 1.07)), clBlue);
+    EXPECT_EQ(Shown(PixelOf(10.13, 1.07) - TPoint{1, 0}), clWhite);
 }
 
 TEST_F(ChartPicture, HandlersCanDrawInThePixelsOfTheControlOnEveryCanvas) {

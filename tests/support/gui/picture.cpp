@@ -2,10 +2,13 @@
 
 #include <orv/gui/qtconvert.h>
 
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 
 #include "support/tempfolder.h"
@@ -41,7 +44,75 @@ void Run(const std::string& program, const std::vector<std::string>& arguments) 
     if (QProcess::execute(ToQString(program), list) != 0) throw Exception(program + " has failed");
 }
 
+// An affine transform as SVG writes it: x' = a x + c y + e, y' = b x + d y + f.
+struct Affine {
+    double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+
+    TPointF operator()(TPointF p) const { return {a * p.X + c * p.Y + e, b * p.X + d * p.Y + f}; }
+};
+
+std::vector<double> NumbersIn(const QString& text) {
+    static const QRegularExpression number(R"re([-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?)re");
+    std::vector<double> numbers;
+    for (const QRegularExpressionMatch& match : number.globalMatch(text)) {
+        numbers.push_back(match.captured().toDouble());
+    }
+    return numbers;
+}
+
+Affine MatrixIn(const QString& text) {
+    const std::vector<double> n = NumbersIn(text);
+    if (n.size() != 6) return {};
+    return {n[0], n[1], n[2], n[3], n[4], n[5]};
+}
+
+// The straight paths of an SVG file that `isInColour` accepts. A path takes its own transform, or else
+// that of the first group with one, which is how both converters write them.
+std::vector<std::vector<TPointF>> StraightPaths(const std::string& svgFile,
+                                                const std::function<bool(const QString&)>& isInColour) {
+    QFile file(ToQString(svgFile));
+    if (!file.open(QIODevice::ReadOnly)) throw Exception("cannot read " + svgFile);
+    const QString svg = QString::fromUtf8(file.readAll());
+    static const QRegularExpression groupMatrix(R"re(<g [^>]*transform="(matrix\([^)]*\))")re");
+    const Affine global = MatrixIn(groupMatrix.match(svg).captured(1));
+    static const QRegularExpression path(R"re(<path\b[^>]*>)re");
+    static const QRegularExpression shape(R"re(\bd="([^"]*)")re");
+    static const QRegularExpression own(R"re(\btransform="(matrix\([^)]*\))")re");
+    std::vector<std::vector<TPointF>> lines;
+    for (const QRegularExpressionMatch& element : path.globalMatch(svg)) {
+        const QString tag = element.captured();
+        const QString outline = shape.match(tag).captured(1);
+        if (!isInColour(tag) || outline.contains(QRegularExpression("[AaCcQqSsTtHhVv]"))) continue;
+        const QRegularExpressionMatch transform = own.match(tag);
+        const Affine map = transform.hasMatch() ? MatrixIn(transform.captured(1)) : global;
+        const std::vector<double> numbers = NumbersIn(outline);
+        std::vector<TPointF> points;
+        for (std::size_t i = 0; i + 1 < numbers.size(); i += 2)
+            points.push_back(map({numbers[i], numbers[i + 1]}));
+        lines.push_back(std::move(points));
+    }
+    return lines;
+}
+
 }  // namespace
+
+std::vector<std::vector<TPointF>> MetafileLines(const std::string& fileName, TColor color) {
+    const TempFolder folder;
+    Run("emf2svg-conv", {"-i", fileName, "-o", folder.Path("picture.svg")});
+    const QString stroke = QString("stroke=\"%1\"").arg(ToQColor(color).name());
+    return StraightPaths(folder.Path("picture.svg"),
+                         [&](const QString& tag) { return tag.contains(stroke, Qt::CaseInsensitive); });
+}
+
+std::vector<std::vector<TPointF>> PdfLines(const std::string& fileName, TColor color) {
+    const TempFolder folder;
+    Run("pdftocairo", {"-svg", "-f", "1", "-l", "1", fileName, folder.Path("page.svg")});
+    const QColor rgb = ToQColor(color);
+    const auto percent = [](int value) { return QString::number(value * 100.0 / 255, 'g', 6) + "%"; };
+    const QString stroke =
+        "stroke:rgb(" + percent(rgb.red()) + "," + percent(rgb.green()) + "," + percent(rgb.blue()) + ")";
+    return StraightPaths(folder.Path("page.svg"), [&](const QString& tag) { return tag.contains(stroke); });
+}
 
 TBitmap PictureOf(QWidget& widget) {
     return FromQImage(widget.grab().toImage());

@@ -43,6 +43,14 @@ TBitmap UpsideDown(const TBitmap& picture);
 using Sketch = std::vector<std::string>;
 Sketch SketchOf(const TBitmap& picture);
 
+/// The lines drawn in a colour in a metafile, with the points where `emf2svg-conv` puts them, in pixels of
+/// the drawing. Raises if it cannot read the file.
+std::vector<std::vector<TPointF>> MetafileLines(const std::string& fileName, TColor color);
+
+/// The lines drawn in a colour on the first page of a PDF file, with the points where `pdftocairo` puts
+/// them, in points from the page's top left corner. Raises if it cannot read the file.
+std::vector<std::vector<TPointF>> PdfLines(const std::string& fileName, TColor color);
+
 /// The picture of a metafile, as `emf2svg-conv` and `rsvg-convert` read it. Raises if they cannot.
 TBitmap RenderMetafile(const std::string& fileName, int zoom = 1);
 

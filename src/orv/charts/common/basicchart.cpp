@@ -146,16 +146,47 @@ void BasicChart<Kind>::ShowGrafNewOnly() {
     // Before the first picture, or after a resize, there is nothing to add the items to.
     if (!DataBmpFits()) {
         Paint();
+    } else if (!LiveLayerFits()) {
+        RepaintPlotArea();
     } else {
-        AsPainting([&] { ConstructDataBmp(DataBmp().Canvas(), 0, 0, false, items_->FirstUnshownItem()); });
+        AsPainting([&] { GrowLiveLayer(); });
         ShowDataBmp();
     }
     items_->MarkShown();
 }
 
 template <class Kind>
+bool BasicChart<Kind>::HasShownLabels() const {
+    return std::ranges::any_of(textLabels_, [](const TextLabel& label) { return label.Mode() != tlOff; });
+}
+
+template <class Kind>
+bool BasicChart<Kind>::LiveLayerFits() {
+    if (!live_.end) return false;
+    if (!live_.apart) return !HasShownLabels();
+    return live_.items.Width() == DataBmp().Width() && live_.items.Height() == DataBmp().Height();
+}
+
+// The new items go onto the layer without labels, and the labels onto a fresh copy of it; without labels
+// the data layer itself is that layer. It holds every item up to the record that was the tail when it
+// was drawn, unless records have been removed since.
+template <class Kind>
+void BasicChart<Kind>::GrowLiveLayer() {
+    const Item* const start =
+        live_.generation == items_->Generation() ? live_.end : items_->FirstUnshownItem();
+    TCanvas& layer = live_.apart ? live_.items.Canvas() : DataBmp().Canvas();
+    const auto [target, pen] = DrawItemLayer(layer, {}, false, start, false, &live_.pen);
+    live_.end = items_->TailItem();
+    live_.generation = items_->Generation();
+    live_.pen = pen;
+    if (live_.apart) DataBmp() = live_.items;
+    FinishDataLayer(DataBmp().Canvas(), {}, false);
+}
+
+template <class Kind>
 void BasicChart<Kind>::ClearGraf() {
     InitGraf(DataBmp().Canvas(), 0, 0);
+    live_.end = nullptr;
     items_->Clear();
 }
 
@@ -168,18 +199,39 @@ void BasicChart<Kind>::SetClassVisib(std::uint8_t classNumber, bool visible) {
 
 template <class Kind>
 void BasicChart<Kind>::PaintData(TCanvas& canvas, TPoint origin, bool blackWhite) {
-    ConstructDataBmp(canvas, origin.X, origin.Y, blackWhite, items_->FirstItem());
+    // The screen's data layer has just been cleared, so what the items leave on it is worth keeping.
+    const bool screen = &canvas == &DataBmp().Canvas();
+    const auto [target, pen] = DrawItemLayer(canvas, origin, blackWhite, items_->FirstItem(), true, nullptr);
+    if (screen) {
+        // A copy is only needed to keep the labels apart; it would cost a little on every paint.
+        live_.apart = HasShownLabels();
+        live_.items = live_.apart ? DataBmp() : TBitmap();
+        live_.end = target == &canvas ? items_->TailItem() : nullptr;
+        live_.generation = items_->Generation();
+        live_.pen = pen;
+    }
+    FinishDataLayer(*target, origin, blackWhite);
 }
 
 template <class Kind>
 void BasicChart<Kind>::ConstructDataBmp(TCanvas& canvas, int left, int top, bool blackWhite,
                                         const Item* startItem) {
+    if (&canvas == &DataBmp().Canvas()) live_.end = nullptr;
     const TPoint origin{left, top};
+    const bool withGrid = startItem == items_->FirstItem();
+    TCanvas* const target = DrawItemLayer(canvas, origin, blackWhite, startItem, withGrid, nullptr).first;
+    FinishDataLayer(*target, origin, blackWhite);
+}
+
+template <class Kind>
+auto BasicChart<Kind>::DrawItemLayer(TCanvas& canvas, TPoint origin, bool blackWhite, const Item* start,
+                                     bool withGrid, const ItemPainter::PenState* resume)
+    -> std::pair<TCanvas*, ItemPainter::PenState> {
     const TPoint shift = origin - PlotArea().TopLeft();
     TCanvas* target = &canvas;
-    if (startItem == items_->FirstItem()) {
+    if (withGrid) {
         target = &DrawGrid(canvas, shift);
-        startItem = items_->FirstItem();  // A handler may have changed the list meanwhile.
+        start = items_->FirstItem();  // A handler may have changed the list meanwhile.
     }
     ItemPainter painter(*target, {.origin = origin,
                                   .shift = shift,
@@ -188,9 +240,16 @@ void BasicChart<Kind>::ConstructDataBmp(TCanvas& canvas, int left, int top, bool
                                   .hiddenClasses = hiddenClasses_,
                                   .font = Font(),
                                   .text = TextItems()});
-    DrawItems(painter, startItem ? startItem : items_->TailItem());
-    PaintTextLabels(*target, shift, blackWhite && DrawingManner().blackWhiteLabels);
-    FinishData(*target, origin);
+    if (resume) painter.ResumeAt(*resume);
+    DrawItems(painter, start ? start : items_->TailItem());
+    return {target, painter.Pen()};
+}
+
+template <class Kind>
+void BasicChart<Kind>::FinishDataLayer(TCanvas& canvas, TPoint origin, bool blackWhite) {
+    const TPoint shift = origin - PlotArea().TopLeft();
+    PaintTextLabels(canvas, shift, blackWhite && DrawingManner().blackWhiteLabels);
+    FinishData(canvas, origin);
 }
 
 // ---- Queries, edits and files
@@ -282,6 +341,16 @@ auto BasicChart<Kind>::CrossHairPos(int index) const -> DataPoint {
 
 template <class Kind>
 void BasicChart<Kind>::PaintCrossHairs(TCanvas& canvas) {
+    // Wide pens reach beyond the lines they follow; the frame and the axes must stay as they are.
+    const PixelArea frame = FrameLines();
+    const std::optional<TRect> formerClip = canvas.ClipRect();
+    TRect inside{frame.left + 1, frame.top + 1, frame.right, frame.bottom};
+    if (formerClip) {
+        inside = {std::max(inside.Left, formerClip->Left), std::max(inside.Top, formerClip->Top),
+                  std::min(inside.Right, formerClip->Right), std::min(inside.Bottom, formerClip->Bottom)};
+    }
+    canvas.SetClipRect(inside);
+    const ScopeGuard unclip([&] { canvas.SetClipRect(formerClip); });
     for (const CrossHair& crossHair : crossHairs_) {
         if (crossHair.Mode() == CrossHair::ModeType::chOff) continue;
         canvas.SetPen({});
@@ -296,7 +365,7 @@ template <class Kind>
 void BasicChart<Kind>::DrawCrossHair(TCanvas& canvas, const CrossHair& crossHair) {
     const auto& settings = crossHair.Settings();
     DrawCrossLines(canvas, LinesOf(settings.mode), ToPixel(settings.x, settings.y), settings.lineWidth,
-                   PlotArea());
+                   FrameLines());
 }
 
 template <class Kind>

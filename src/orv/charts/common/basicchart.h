@@ -114,8 +114,8 @@ public:
 
     /// Shows all items. With `AutoRedraw` only the plot area is drawn again.
     void ShowGraf() override;
-    /// Adds the items recorded since the last show to the picture. Begin them with a `MoveTo`: the pen
-    /// starts in the top left corner.
+    /// Adds the items recorded since the last show to the picture. A trace goes on from where the last
+    /// show left it, and the text labels lie over the new items as they did over the old ones.
     void ShowGrafNewOnly();
     /// Removes all items. The screen follows at the next show.
     void ClearGraf();
@@ -226,8 +226,11 @@ protected:
     virtual void DrawItems(ItemPainter& painter, const Item* start) = 0;
     /// Reports that the data are drawn, and frames the plot area, whose corner is `origin` on the canvas.
     virtual void FinishData(TCanvas& canvas, TPoint origin) = 0;
-    /// Draws a cross-hair that is switched on; the pen is set. This one draws its straight lines.
+    /// Draws a cross-hair that is switched on; the pen is set, and the canvas clipped to the inside of
+    /// `FrameLines`. This one draws its straight lines.
     virtual void DrawCrossHair(TCanvas& canvas, const CrossHair& crossHair);
+    /// The pixels on which the frame of the plot area lies.
+    virtual PixelArea FrameLines() const { return PlotArea(); }
 
     /// Appends an item with the current settings, for the caller to complete.
     Item& Record(Kind kind, double x, double y, double x2 = 0, double y2 = 0);
@@ -250,6 +253,28 @@ protected:
     void DragTextLabel(int index, int x, int y);
 
 private:
+    /// The screen's data layer as it was before the labels went on, and where its pen stopped, so that a
+    /// live trace can grow on it: labels drawn over themselves again would thicken at every show. Without
+    /// labels the data layer itself serves.
+    struct LiveLayer {
+        TBitmap items;
+        const Item* end = nullptr;     ///< The tail of the list when it was drawn; null if it is out of date.
+        std::uint64_t generation = 0;  ///< That of the list then.
+        bool apart = false;            ///< Whether `items` holds the layer; else the data layer does.
+        ItemPainter::PenState pen;
+    };
+
+    /// The grid, if asked for, and the items from `start` on. Returns the canvas for the rest of the layer
+    /// and the pen where it stopped.
+    std::pair<TCanvas*, ItemPainter::PenState> DrawItemLayer(TCanvas& canvas, TPoint origin, bool blackWhite,
+                                                             const Item* start, bool withGrid,
+                                                             const ItemPainter::PenState* resume);
+    /// The text labels and the frame, over the items.
+    void FinishDataLayer(TCanvas& canvas, TPoint origin, bool blackWhite);
+    bool HasShownLabels() const;
+    bool LiveLayerFits();
+    void GrowLiveLayer();
+
     void PaintData(TCanvas& canvas, TPoint origin, bool blackWhite) final;
     void PaintCrossHairs(TCanvas& canvas) final;
     void PaintTextLabels(TCanvas& canvas, TPoint shift, bool blackWhite) const;
@@ -261,6 +286,7 @@ private:
     std::array<CrossHair, kCrossHairCount> crossHairs_;
     std::array<TextLabel, kTextLabelCount> textLabels_;
     TextLabel spareLabel_;
+    LiveLayer live_;
 };
 
 extern template class BasicChart<zezave::ItemType>;

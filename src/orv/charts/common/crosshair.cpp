@@ -2,14 +2,16 @@
 
 namespace orv {
 
-void DrawCrossLines(TCanvas& canvas, CrossLines lines, TPoint at, int lineWidth, const PixelArea& area) {
+void DrawCrossLines(TCanvas& canvas, CrossLines lines, TPoint at, int lineWidth, const PixelArea& frame) {
     const int half = lineWidth / 2;
-    const PixelArea inner{area.left + half, area.top + half, area.right - half, area.bottom - half};
+    const PixelArea inner{frame.left + half, frame.top + half, frame.right - half, frame.bottom - half};
+    // The ends of a wide pen stand out beyond its path, so the lines run from frame to frame for the
+    // clip to take them back to the inside.
     if (lines.horizontal && inner.top < at.Y && at.Y < inner.bottom) {
-        canvas.Polyline({{inner.left + 1, at.Y}, {inner.right, at.Y}});
+        canvas.Polyline({{frame.left, at.Y}, {frame.right, at.Y}});
     }
     if (lines.vertical && inner.left < at.X && at.X < inner.right) {
-        canvas.Polyline({{at.X, inner.top + 1}, {at.X, inner.bottom}});
+        canvas.Polyline({{at.X, frame.top}, {at.X, frame.bottom}});
     }
 }
 

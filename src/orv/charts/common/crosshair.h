@@ -130,8 +130,9 @@ constexpr CrossLines LinesOf(polchart::TpcCrossHMode mode) {
     return {mode == polchart::chOrtho, mode == polchart::chOrtho};
 }
 
-/// Draws the lines through `at` across `area` with the canvas's pen, which is `lineWidth` wide. A line
-/// that would touch the border of the area is left out.
-void DrawCrossLines(TCanvas& canvas, CrossLines lines, TPoint at, int lineWidth, const PixelArea& area);
+/// Draws the lines through `at` from one side of `frame`, the pixels of the frame lines, to the other,
+/// with the canvas's pen, which is `lineWidth` wide. A line that would touch a parallel side is left
+/// out. The caller clips the canvas to the inside of the frame.
+void DrawCrossLines(TCanvas& canvas, CrossLines lines, TPoint at, int lineWidth, const PixelArea& frame);
 
 }  // namespace orv

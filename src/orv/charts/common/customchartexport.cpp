@@ -12,8 +12,6 @@
 namespace orv {
 namespace {
 
-constexpr double kMetafileScale = 0.9;
-
 // Whether a black-and-white picture of this routine has a black grid, on a chart that offers one.
 constexpr bool kBlackGrid = true;
 constexpr bool kOwnGrid = false;
@@ -73,10 +71,9 @@ void TCustomChart::CopyToBMP(std::string_view fileName, bool blackWhite) {
 }
 
 void TCustomChart::CopyToWMF(std::string_view fileName) {
+    // One pixel of the chart to one of the drawing, so that the picture fills the frame that the file
+    // gives it.
     TMetafile picture(Width(), Height());
-    const int inch = Screen.PixelsPerInch();
-    const int scaledInch = Round(inch * kMetafileScale);
-    picture.SetMapping({inch, inch}, {scaledInch, scaledInch});
     PaintDirectly(picture.Canvas());
     ExportPicture(picture, fileName);
 }

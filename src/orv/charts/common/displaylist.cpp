@@ -76,6 +76,7 @@ void DisplayList<Kind>::Clear() {
     blocks_.front().clear();
     blocks_.front().reserve(kFirstBlockSize);
     released_ = nullptr;
+    ++generation_;
     first_ = tail_ = firstUnshown_ = NewRecord();
     counts_ = {};
     counts_[Kind::tkNone] = 1;
@@ -99,6 +100,7 @@ auto DisplayList<Kind>::NewRecord() -> Item* {
 template <class Kind>
 void DisplayList<Kind>::Unlink(Item& item) {
     if (item.ElemType < counts_.size()) --counts_[item.ElemType];
+    ++generation_;
     if (firstUnshown_ == &item) firstUnshown_ = item.Next;
     (item.Prev ? item.Prev->Next : first_) = item.Next;
     item.Next->Prev = item.Prev;

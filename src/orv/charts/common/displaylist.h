@@ -9,6 +9,7 @@
 #include <orv/runtime/largepages.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -88,6 +89,10 @@ public:
     /// Removes every item and gives the memory back.
     void Clear();
 
+    /// Changes whenever a record is removed or the list emptied: a record that someone holds may then be
+    /// gone, or its place taken by another.
+    std::uint64_t Generation() const { return generation_; }
+
 private:
     using Block = std::vector<Item, detail::LargePageAllocator<Item>>;
 
@@ -99,6 +104,7 @@ private:
     Item* first_ = nullptr;
     Item* tail_ = nullptr;
     Item* firstUnshown_ = nullptr;
+    std::uint64_t generation_ = 0;
     std::array<int, kShapes<Kind>.size()> counts_{};
 };
 

@@ -44,7 +44,20 @@ struct ItemLook {
 /// One pass over the items of a chart.
 class ItemPainter {
 public:
+    /// Where a pass has left the pen, so that the next one can go on from there.
+    struct PenState {
+        TPoint current;               ///< Where the next polyline starts, on the canvas.
+        TPointF exactCurrent;         ///< The same, with its fraction on a canvas of figures.
+        std::optional<PixelPos> far;  ///< Where it really is, if that is far outside or NaN.
+        TPoint canvasPen;             ///< The canvas's position, from which pixel offsets count.
+    };
+
     ItemPainter(TCanvas& canvas, ItemLook look);
+
+    /// Puts the pen where an earlier pass on the same canvas has left it, in place of `ItemLook::origin`.
+    void ResumeAt(const PenState& pen);
+    /// Where the pen is now.
+    PenState Pen() const { return {current_, exactCurrent_, farPen_, canvas_.PenPos()}; }
 
     /// Draws the items from `start` to the end of the list, and leaves the pen one pixel wide.
     ///
@@ -55,7 +68,7 @@ public:
             if (look_.hiddenClasses[item->ClassNum]) {
                 item = item->Next;
             } else if (item->ElemType == Kind::tkMarkAt || (item->ElemType == Kind::tkLineto && !farPen_)) {
-                item = PaintRun(item, map);
+                item = exact_ ? PaintRun<true>(item, map) : PaintRun<false>(item, map);
             } else {
                 PaintSingle(*item, map);
                 item = item->Next;
@@ -77,8 +90,8 @@ private:
 
     /// Draws line points or marks that look alike in one go, and returns the item after them. Nearly all
     /// the time of a large chart is spent in this loop, which is why `map` is a template argument and a
-    /// copy: its numbers stay in registers.
-    template <class Item, class Map>
+    /// copy: its numbers stay in registers, and why the unrounded points are a loop of their own.
+    template <bool kExact, class Item, class Map>
     const Item* PaintRun(const Item* item, const Map map) {
         const Item first = *item;
         const TPoint shift = look_.shift;
@@ -87,9 +100,13 @@ private:
             PrefetchAhead(item);
             const PixelPos position = map(item->X, item->Y);
             if (IsNear(position)) [[likely]] {
-                run_[count++] = TPoint{RoundUnchecked(position.x), RoundUnchecked(position.y)} + shift;
+                run_[count] = TPoint{RoundUnchecked(position.x), RoundUnchecked(position.y)} + shift;
+                if constexpr (kExact) exactRun_[count] = Exact(position);
+                ++count;
             } else if (position.IsDefined() && ShapeOf(first.ElemType) == Shape::Mark) {
-                run_[count++] = ClampPixelCoords(position) + shift;
+                run_[count] = ClampPixelCoords(position) + shift;
+                exactRun_[count] = ToExact(run_[count]);
+                ++count;
             } else {
                 break;
             }
@@ -100,7 +117,7 @@ private:
             PaintSingle(*item, map);
             return item->Next;
         }
-        PaintPoints(first, std::span(run_).first(count));
+        PaintPoints(first, std::span(run_).first(count), std::span(exactRun_).first(count));
         return item;
     }
 
@@ -121,7 +138,7 @@ private:
     }
 
     template <class Item>
-    void PaintPoints(const Item& item, std::span<const TPoint> points);
+    void PaintPoints(const Item& item, std::span<const TPoint> points, std::span<const TPointF> exact);
     /// A step of a polyline that has an end far outside, or ends in NaN.
     template <class Item>
     void PaintFarSegment(const Item& item, PixelPos to);
@@ -136,19 +153,38 @@ private:
     template <class Item>
     void UseFillOf(const Item& item, bool transparent);
 
+    template <class Item, class Point>
+    void DrawFigure(const Item& item, Shape shape, Point a, Point b);
+
     TPoint OnCanvas(PixelPos position) const { return ClampPixelCoords(position) + look_.shift; }
+    /// The position on the canvas without rounding, for a position that `IsNear`.
+    TPointF Exact(PixelPos position) const {
+        return {position.x + look_.shift.X, position.y + look_.shift.Y};
+    }
+    static TPointF ToExact(TPoint point) { return {1.0 * point.X, 1.0 * point.Y}; }
+    /// `OnCanvas`, with its fraction on a canvas of figures.
+    TPointF ExactOnCanvas(PixelPos position) const {
+        return exact_ && IsNear(position) ? Exact(position) : ToExact(OnCanvas(position));
+    }
     void MovePen(TPoint to);
     void PlacePen(PixelPos at);
     void AddPolyPoints(std::span<const TPoint> points);
+    void AddExactPolyPoints(std::span<const TPointF> points);
     void FlushPolyLine();
     void WriteText(std::string_view text, int size, TPoint at);
 
     TCanvas& canvas_;
     ItemLook look_;
+    // A canvas of figures gets the points with their fractions, so that a printout or a metafile, enlarged,
+    // shows them where they belong and not on the pixels of the screen.
+    bool exact_ = false;
     TPoint current_;                  // Where the next polyline starts.
+    TPointF exactCurrent_;            // The same, with its fraction.
     std::optional<PixelPos> farPen_;  // Where the pen really is while that is far outside or NaN.
     std::vector<TPoint> polyline_;
+    std::vector<TPointF> exactPolyline_;
     std::array<TPoint, kRunSize> run_;
+    std::array<TPointF, kRunSize> exactRun_;
 };
 
 }  // namespace orv

@@ -39,10 +39,15 @@ void TPolChart::FinishData(TCanvas& canvas, TPoint origin) {
     Fire(OnDataRendered, *this, chosen, -origin.Y, -origin.X);
     TCanvas& target = chosen ? *chosen : canvas;
 
-    const PixelArea area = PlotArea();
-    const TPoint last = origin + TPoint{area.right - 1, area.bottom - 1};
+    const PixelArea frame = FrameLines();
+    const TPoint last = origin + TPoint{frame.right, frame.bottom};
     target.SetPen({});
     target.Polyline({origin, {last.X, origin.Y}, last, {origin.X, last.Y}, origin});
+}
+
+PixelArea TPolChart::FrameLines() const {
+    const PixelArea area = PlotArea();
+    return {area.left, area.top, area.right - 1, area.bottom - 1};
 }
 
 void TPolChart::DrawCrossHair(TCanvas& canvas, const TpcCrossHair& crossHair) {

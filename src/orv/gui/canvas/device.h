@@ -71,6 +71,16 @@ public:
     /// The rectangle has its corners in order, but may be empty.
     virtual void Clip(const std::optional<TRect>& rect) = 0;
 
+    // Figures whose points keep their fractions. A device of pixels rounds them to the nearest pixel.
+
+    /// Moves everything that is drawn from now on by a fraction of a pixel.
+    virtual void SetShift(TPointF) {}
+    virtual void StrokeExact(std::span<const TPointF> points, const TPen& pen);
+    virtual void PolygonExact(std::span<const TPointF> points, const TPen& pen, const TBrush& brush);
+    /// The box has its corners in order and is not empty.
+    virtual void RectangleExact(const TRectF& box, const TPen& pen, const TBrush& brush);
+    virtual void EllipseExact(const TRectF& box, const TPen& pen, const TBrush& brush);
+
     /// The picture, if the device can be read back.
     virtual PixelView Picture() const { return {}; }
 

@@ -27,6 +27,7 @@ enum class EmfType : std::uint32_t {
     IntersectClipRect = 30,
     SaveState = 33,
     RestoreState = 34,
+    SetWorldTransform = 35,
     SelectObject = 37,
     CreatePen = 38,
     CreateBrush = 39,

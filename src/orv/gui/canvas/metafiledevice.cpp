@@ -3,7 +3,9 @@
 #include <orv/gui/canvas/typeface.h>
 #include <orv/gui/qtconvert.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -33,6 +35,19 @@ constexpr int kTextFieldsSize = 76;
 constexpr int kBitmapFieldsSize = 80;
 constexpr int kBitmapHeaderSize = 40;
 
+// The file counts in sixteenths of a pixel, so that a point keeps its place between pixels, and a
+// transform at its start takes them back to pixels. A power of two leaves whole pixels exact.
+constexpr int kUnitsPerPixel = 16;
+
+std::int64_t Units(double pixels) {
+    constexpr double kLimit = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int64_t>(std::rint(std::clamp(pixels * kUnitsPerPixel, -kLimit, kLimit)));
+}
+
+std::int64_t Units(int pixels) {
+    return Units(static_cast<double>(pixels));
+}
+
 std::int64_t RasterOperation(TCopyMode mode) {
     return mode == cmSrcAnd ? 0x008800C6 : mode == cmSrcPaint ? 0x00EE0086 : 0x00CC0020;
 }
@@ -43,6 +58,10 @@ MetafileDevice::MetafileDevice(TPoint size) : size_(size) {
     writer_.Record(EmfType::SetBackgroundMode, {kTransparentBackground});
     writer_.Record(EmfType::SetTextAlign, {kAlignBaseline});
     writer_.Record(EmfType::SetStretchMode, {kStretchBySampling});
+    // Pen widths and fonts follow this transform as the points do, in every reader.
+    const auto scale = std::bit_cast<std::uint32_t>(1.0f / kUnitsPerPixel);
+    writer_.Record(EmfType::SetWorldTransform, {scale, 0, 0, scale, 0, 0});
+    SetMapping({1, 1}, {1, 1});
 }
 
 void MetafileDevice::SetMapping(TPoint windowExt, TPoint viewportExt) {
@@ -75,21 +94,24 @@ void MetafileDevice::Clip(const std::optional<TRect>& rect) {
     clip_ = rect;
     if (!clip_) return;
     writer_.Record(EmfType::SaveState, {});
-    writer_.Record(EmfType::IntersectClipRect, {clip_->Left, clip_->Top, clip_->Right, clip_->Bottom});
+    writer_.Record(EmfType::IntersectClipRect,
+                   {Units(clip_->Left), Units(clip_->Top), Units(clip_->Right), Units(clip_->Bottom)});
 }
 
 // ---- Figures
 
-void MetafileDevice::DrawLine(std::span<const TPoint> points, const TPen& pen) {
-    const TPoint dot[] = {points[0], points[0]};
+void MetafileDevice::DrawLine(std::span<const TPointF> points, const TPen& pen) {
+    const TPointF dot[] = {points[0], points[0]};
     if (points.size() == 1 && pen.Width() == 1) return;
     UsePen(pen);
     WritePoints(EmfType::Polyline16, EmfType::Polyline, points.size() == 1 ? dot : points);
 }
 
-void MetafileDevice::Polygon(std::span<const TPoint> points, const TPen& pen, const TBrush& brush) {
+void MetafileDevice::PolygonExact(std::span<const TPointF> points, const TPen& pen, const TBrush& brush) {
     Use(pen, brush);
-    WritePoints(EmfType::Polygon16, EmfType::Polygon, points);
+    std::vector<TPointF> shifted(points.size());
+    std::ranges::transform(points, shifted.begin(), [&](TPointF point) { return Shifted(point); });
+    WritePoints(EmfType::Polygon16, EmfType::Polygon, shifted);
 }
 
 void MetafileDevice::Fill(const TRect& box, const TBrush& brush) {
@@ -100,47 +122,62 @@ void MetafileDevice::Fill(const TRect& box, const TBrush& brush) {
     Polygon(corners, none, brush);
 }
 
-void MetafileDevice::Rectangle(const TRect& box, const TPen& pen, const TBrush& brush) {
+void MetafileDevice::RectangleExact(const TRectF& box, const TPen& pen, const TBrush& brush) {
     Use(pen, brush);
-    WriteShape(EmfType::Rectangle, box, pen);
+    WriteShape(EmfType::Rectangle, Shifted(box), pen);
 }
 
-void MetafileDevice::Ellipse(const TRect& box, const TPen& pen, const TBrush& brush) {
+void MetafileDevice::EllipseExact(const TRectF& box, const TPen& pen, const TBrush& brush) {
     Use(pen, brush);
-    WriteShape(EmfType::Ellipse, box, pen);
+    WriteShape(EmfType::Ellipse, Shifted(box), pen);
 }
 
 void MetafileDevice::Arc(const EllipseArc& arc, const TPen& pen) {
     FlushLine();
     UsePen(pen);
-    WriteShape(EmfType::Arc, arc.box, pen, {arc.start.X, arc.start.Y, arc.end.X, arc.end.Y});
+    WriteArc(EmfType::Arc, arc, pen);
 }
 
 void MetafileDevice::Pie(const EllipseArc& arc, const TPen& pen, const TBrush& brush) {
     Use(pen, brush);
-    WriteShape(EmfType::Pie, arc.box, pen, {arc.start.X, arc.start.Y, arc.end.X, arc.end.Y});
+    WriteArc(EmfType::Pie, arc, pen);
+}
+
+void MetafileDevice::WriteArc(EmfType type, const EllipseArc& arc, const TPen& pen) {
+    const TPointF start = Exact(arc.start);
+    const TPointF end = Exact(arc.end);
+    WriteShape(type, Exact(arc.box), pen, {Units(start.X), Units(start.Y), Units(end.X), Units(end.Y)});
 }
 
 // The file's boxes include their right and bottom edge.
-void MetafileDevice::WriteShape(EmfType type, const TRect& box, const TPen& pen, EmfWriter::Fields more) {
-    const Box inset = Box::Of(box).Grown(-(pen.Width() / 2));
-    const Box path = pen.Style() == psInsideFrame && !inset.Empty() ? inset : Box::Of(box);
+void MetafileDevice::WriteShape(EmfType type, const TRectF& box, const TPen& pen, EmfWriter::Fields more) {
+    const double inset = pen.Width() / 2;
+    const bool insetFits = box.Right - box.Left > 2 * inset && box.Bottom - box.Top > 2 * inset;
+    const TRectF path = pen.Style() == psInsideFrame && insetFits
+                            ? TRectF{box.Left + inset, box.Top + inset, box.Right - inset, box.Bottom - inset}
+                            : box;
     const int last = pen.Style() == psClear ? 0 : -1;  // with no outline, the filling has to reach the edge
-    writer_.Begin(type, {path.left, path.top, path.right + last, path.bottom + last});
+    writer_.Begin(type,
+                  {Units(path.Left), Units(path.Top), Units(path.Right + last), Units(path.Bottom + last)});
     writer_.Put(more);
     writer_.End();
 }
 
-void MetafileDevice::WritePoints(EmfType narrow, EmfType wide, std::span<const TPoint> points) {
-    const auto [left, right] = std::ranges::minmax(points, {}, &TPoint::X);
-    const auto [top, bottom] = std::ranges::minmax(points, {}, &TPoint::Y);
+void MetafileDevice::WritePoints(EmfType narrow, EmfType wide, std::span<const TPointF> points) {
+    std::vector<std::pair<std::int64_t, std::int64_t>> units(points.size());
+    std::ranges::transform(points, units.begin(),
+                           [](TPointF point) { return std::pair(Units(point.X), Units(point.Y)); });
+    const auto [left, right] = std::ranges::minmax(units, {}, &std::pair<std::int64_t, std::int64_t>::first);
+    const auto [top, bottom] = std::ranges::minmax(units, {}, &std::pair<std::int64_t, std::int64_t>::second);
     using Short = std::numeric_limits<std::int16_t>;
-    const bool fits = std::min(left.X, top.Y) >= Short::min() && std::max(right.X, bottom.Y) <= Short::max();
-    writer_.Begin(fits ? narrow : wide, {left.X, top.Y, right.X, bottom.Y, std::ssize(points)});
-    for (const auto [x, y] : points) {
+    const bool fits = std::min(left.first, top.second) >= Short::min() &&
+                      std::max(right.first, bottom.second) <= Short::max();
+    writer_.Begin(fits ? narrow : wide,
+                  {left.first, top.second, right.first, bottom.second, std::ssize(units)});
+    for (const auto& [x, y] : units) {
         if (fits) {
-            writer_.Put16(x);
-            writer_.Put16(y);
+            writer_.Put16(int(x));
+            writer_.Put16(int(y));
         } else {
             writer_.Put({x, y});
         }
@@ -156,7 +193,8 @@ void MetafileDevice::Text(TPoint corner, std::string_view text, Typeface& face, 
         units += glyph.text;
         const Coord count = std::ssize(glyph.text);
         for (Coord i = 0; i < count; ++i) {
-            advances.push_back(int(glyph.advance * (i + 1) / count - glyph.advance * i / count));
+            advances.push_back(int(glyph.advance * (i + 1) / count - glyph.advance * i / count) *
+                               kUnitsPerPixel);
         }
     });
     if (units.empty()) return;
@@ -167,9 +205,10 @@ void MetafileDevice::Text(TPoint corner, std::string_view text, Typeface& face, 
         writer_.Record(EmfType::SetTextColor, {ColorToRGB(color)});
     }
     const std::int64_t count = std::ssize(units);
-    const auto unitSize = std::bit_cast<std::uint32_t>(2540.0f / kScreenPixelsPerInch);
+    const auto unitSize = std::bit_cast<std::uint32_t>(2540.0f / kScreenPixelsPerInch / kUnitsPerPixel);
+    const TPointF origin = Exact(corner);
     writer_.Begin(EmfType::Text, {0, 0, -1, -1, kCompatibleGraphics, unitSize, unitSize});
-    writer_.Put({corner.X, Saturate(Coord{corner.Y} + face.Ascent()), count, kTextFieldsSize});
+    writer_.Put({Units(origin.X), Units(origin.Y + face.Ascent()), count, kTextFieldsSize});
     writer_.Put({0, 0, 0, -1, -1, kTextFieldsSize + (count + 1) / 2 * 4});
     writer_.PutText(units);
     for (const int advance : advances) writer_.Put({advance});
@@ -178,13 +217,14 @@ void MetafileDevice::Text(TPoint corner, std::string_view text, Typeface& face, 
 
 void MetafileDevice::Blit(const TRect& to, PixelView source, const TRect& from, TCopyMode mode) {
     FlushLine();
-    const Box target = Box::Of(to);
+    const TRectF target = Exact(to);
     const int rowSize = (3 * from.Width() + 3) / 4 * 4;
     const std::int64_t size = std::int64_t{rowSize} * from.Height();
     writer_.Begin(EmfType::StretchBitmap, {to.Left, to.Top, to.Right - 1, to.Bottom - 1});
-    writer_.Put({to.Left, to.Top, 0, 0, from.Width(), from.Height()});
+    writer_.Put({Units(target.Left), Units(target.Top), 0, 0, from.Width(), from.Height()});
     writer_.Put({kBitmapFieldsSize, kBitmapHeaderSize, kBitmapFieldsSize + kBitmapHeaderSize, size});
-    writer_.Put({0, RasterOperation(mode), Saturate(target.Width()), Saturate(target.Height())});
+    writer_.Put({0, RasterOperation(mode), Units(target.Right) - Units(target.Left),
+                 Units(target.Bottom) - Units(target.Top)});
 
     constexpr int kOnePlaneOf24Bits = 1 | 24 << 16;
     writer_.Put({kBitmapHeaderSize, from.Width(), from.Height(), kOnePlaneOf24Bits, 0, size, 0, 0, 0, 0});
@@ -214,14 +254,11 @@ void MetafileDevice::UsePen(const TPen& pen) {
     if (pen.Style() == psClear) return writer_.Record(EmfType::SelectObject, {kNoPen});
 
     const TColor color = ColorToRGB(pen.Color());
-    if (pen.Width() == 1 && !IsDashed(pen)) {
-        writer_.Record(EmfType::CreatePen, {kPen, psSolid, 1, 0, color});
-    } else {
-        // Only a geometric pen can have flat ends; round ones would close the gaps between dots.
-        const int style = kGeometricPen | (IsDashed(pen) ? pen.Style() | kFlatEnds : psSolid);
-        writer_.Record(EmfType::CreateGeometricPen,
-                       {kPen, 0, 0, 0, 0, style, pen.Width(), kSolidBrush, color, 0, 0, 0});
-    }
+    // A geometric pen, even one pixel wide: a cosmetic one would be a sixteenth of a pixel in some
+    // readers. Only a geometric pen can have flat ends too; round ones would close the gaps between dots.
+    const int style = kGeometricPen | (IsDashed(pen) ? pen.Style() | kFlatEnds : psSolid);
+    writer_.Record(EmfType::CreateGeometricPen,
+                   {kPen, 0, 0, 0, 0, style, Units(pen.Width()), kSolidBrush, color, 0, 0, 0});
     Select(kPen);
 }
 
@@ -246,7 +283,7 @@ void MetafileDevice::UseFont(const Typeface& face) {
     name.resize(kFaceNameLength + kFontTrailerLength);
     const int flags = style.Contains(fsItalic) | style.Contains(fsUnderline) << 8 |
                       style.Contains(fsStrikeOut) << 16 | kDefaultCharset << 24;
-    writer_.Begin(EmfType::CreateFont, {kFont, -face.PixelSize(), 0, 0, 0});
+    writer_.Begin(EmfType::CreateFont, {kFont, -Units(face.PixelSize()), 0, 0, 0});
     writer_.Put({style.Contains(fsBold) ? kBoldWeight : kRegularWeight, flags, 0});
     writer_.PutText(name);
     writer_.End();

@@ -18,9 +18,9 @@ public:
     std::string File();
 
     void Arc(const EllipseArc& arc, const TPen& pen) override;
-    void Polygon(std::span<const TPoint> points, const TPen& pen, const TBrush& brush) override;
-    void Rectangle(const TRect& box, const TPen& pen, const TBrush& brush) override;
-    void Ellipse(const TRect& box, const TPen& pen, const TBrush& brush) override;
+    void PolygonExact(std::span<const TPointF> points, const TPen& pen, const TBrush& brush) override;
+    void RectangleExact(const TRectF& box, const TPen& pen, const TBrush& brush) override;
+    void EllipseExact(const TRectF& box, const TPen& pen, const TBrush& brush) override;
     void Pie(const EllipseArc& arc, const TPen& pen, const TBrush& brush) override;
     void Fill(const TRect& box, const TBrush& brush) override;
     void Text(TPoint corner, std::string_view text, Typeface& face, TColor color) override;
@@ -40,9 +40,10 @@ private:
         std::optional<std::tuple<std::string, int, TFontStyles>> font;
     };
 
-    void DrawLine(std::span<const TPoint> points, const TPen& pen) override;
-    void WritePoints(EmfType narrow, EmfType wide, std::span<const TPoint> points);
-    void WriteShape(EmfType type, const TRect& box, const TPen& pen, EmfWriter::Fields more = {});
+    void DrawLine(std::span<const TPointF> points, const TPen& pen) override;
+    void WritePoints(EmfType narrow, EmfType wide, std::span<const TPointF> points);
+    void WriteShape(EmfType type, const TRectF& box, const TPen& pen, EmfWriter::Fields more = {});
+    void WriteArc(EmfType type, const EllipseArc& arc, const TPen& pen);
 
     void Use(const TPen& pen, const TBrush& brush);
     void UsePen(const TPen& pen);

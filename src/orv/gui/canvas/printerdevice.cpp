@@ -45,12 +45,12 @@ QBrush ToQBrush(const TBrush& brush, TPenMode mode) {
     return tile;
 }
 
-QRectF ToQRect(const Box& box) {
-    return {qreal(box.left), qreal(box.top), qreal(box.Width()), qreal(box.Height())};
+QRectF ToQRect(const TRectF& box) {
+    return {box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top};
 }
 
 // A pixel is the unit square right of and below its coordinates; lines run through its centre.
-QPolygonF ThroughCentres(std::span<const TPoint> points) {
+QPolygonF ThroughCentres(std::span<const TPointF> points) {
     QPolygonF centres;
     centres.reserve(std::ssize(points));
     for (const auto [x, y] : points) centres << QPointF(x + 0.5, y + 0.5);
@@ -58,14 +58,14 @@ QPolygonF ThroughCentres(std::span<const TPoint> points) {
 }
 
 // The path of the pen around a box.
-QRectF OutlineOf(const TRect& box, const TPen& pen) {
+QRectF OutlineOf(const TRectF& box, const TPen& pen) {
     const qreal inset = pen.Style() == psClear ? 0 : pen.Style() == psInsideFrame ? pen.Width() / 2.0 : 0.5;
-    return ToQRect(Box::Of(box)).adjusted(inset, inset, -inset, -inset);
+    return ToQRect(box).adjusted(inset, inset, -inset, -inset);
 }
 
-QPainterPath PathOf(const EllipseArc& arc, const TPen& pen, bool closed) {
+QPainterPath PathOf(const EllipseArc& arc, const TRectF& box, const TPen& pen, bool closed) {
     const Sector sector(arc);
-    const QRectF outline = OutlineOf(arc.box, pen);
+    const QRectF outline = OutlineOf(box, pen);
     const qreal start = qRadiansToDegrees(sector.StartAngle());
     QPainterPath path(outline.center());
     if (!closed) path.arcMoveTo(outline, start);
@@ -158,7 +158,7 @@ void PrinterDevice::SetView(double scale, TPoint origin) {
 
 void PrinterDevice::Clip(const std::optional<TRect>& rect) {
     if (!Active()) return;
-    if (rect) return Painter().setClipRect(ToQRect(Box::Of(*rect)));
+    if (rect) return Painter().setClipRect(QRectF(rect->Left, rect->Top, rect->Width(), rect->Height()));
     Painter().setClipping(false);
 }
 
@@ -169,7 +169,7 @@ void PrinterDevice::Stroke(std::span<const TPoint> points, const TPen& pen, bool
     VectorDevice::Stroke(points, pen, goesOn);
 }
 
-void PrinterDevice::DrawLine(std::span<const TPoint> points, const TPen& pen) {
+void PrinterDevice::DrawLine(std::span<const TPointF> points, const TPen& pen) {
     const QPolygonF centres = ThroughCentres(points);
     if (points.size() > 1) return Painter(ToQPen(pen), Qt::NoBrush).drawPolyline(centres);
     if (pen.Mode() == pmNop) return;
@@ -178,27 +178,29 @@ void PrinterDevice::DrawLine(std::span<const TPoint> points, const TPen& pen) {
 }
 
 void PrinterDevice::Arc(const EllipseArc& arc, const TPen& pen) {
-    Painter(ToQPen(pen), Qt::NoBrush).drawPath(PathOf(arc, pen, false));
+    Painter(ToQPen(pen), Qt::NoBrush).drawPath(PathOf(arc, Exact(arc.box), pen, false));
 }
 
-void PrinterDevice::Polygon(std::span<const TPoint> points, const TPen& pen, const TBrush& brush) {
-    Painter(ToQPen(pen), ToQBrush(brush, pen.Mode())).drawPolygon(ThroughCentres(points));
+void PrinterDevice::PolygonExact(std::span<const TPointF> points, const TPen& pen, const TBrush& brush) {
+    std::vector<TPointF> shifted(points.size());
+    std::ranges::transform(points, shifted.begin(), [&](TPointF point) { return Shifted(point); });
+    Painter(ToQPen(pen), ToQBrush(brush, pen.Mode())).drawPolygon(ThroughCentres(shifted));
 }
 
-void PrinterDevice::Rectangle(const TRect& box, const TPen& pen, const TBrush& brush) {
-    Painter(ToQPen(pen, Qt::MiterJoin), ToQBrush(brush, pen.Mode())).drawRect(OutlineOf(box, pen));
+void PrinterDevice::RectangleExact(const TRectF& box, const TPen& pen, const TBrush& brush) {
+    Painter(ToQPen(pen, Qt::MiterJoin), ToQBrush(brush, pen.Mode())).drawRect(OutlineOf(Shifted(box), pen));
 }
 
-void PrinterDevice::Ellipse(const TRect& box, const TPen& pen, const TBrush& brush) {
-    Painter(ToQPen(pen), ToQBrush(brush, pen.Mode())).drawEllipse(OutlineOf(box, pen));
+void PrinterDevice::EllipseExact(const TRectF& box, const TPen& pen, const TBrush& brush) {
+    Painter(ToQPen(pen), ToQBrush(brush, pen.Mode())).drawEllipse(OutlineOf(Shifted(box), pen));
 }
 
 void PrinterDevice::Pie(const EllipseArc& arc, const TPen& pen, const TBrush& brush) {
-    Painter(ToQPen(pen), ToQBrush(brush, pen.Mode())).drawPath(PathOf(arc, pen, true));
+    Painter(ToQPen(pen), ToQBrush(brush, pen.Mode())).drawPath(PathOf(arc, Exact(arc.box), pen, true));
 }
 
 void PrinterDevice::Fill(const TRect& box, const TBrush& brush) {
-    Painter(Qt::NoPen, ToQBrush(brush, pmCopy)).drawRect(ToQRect(Box::Of(box)));
+    Painter(Qt::NoPen, ToQBrush(brush, pmCopy)).drawRect(ToQRect(Exact(box)));
 }
 
 // The characters are set in their true shapes and spacing, and the line is then fitted to the width it
@@ -219,7 +221,8 @@ void PrinterDevice::Text(TPoint corner, std::string_view text, Typeface& face, T
 
     painter.save();
     painter.setFont(font);
-    painter.translate(corner.X, qreal(corner.Y) + face.Ascent());
+    const TPointF origin = Exact(corner);
+    painter.translate(origin.X, origin.Y + face.Ascent());
     painter.scale(width / designWidth, qreal(face.PixelSize()) / kDesignSize);
     painter.drawText(QPointF(), characters);
     painter.restore();
@@ -235,7 +238,7 @@ void PrinterDevice::Blit(const TRect& to, PixelView source, const TRect& from, T
         std::copy_n(source.Row(from.Top + y) + from.Left, from.Width(), row);
         if (mode != cmSrcCopy) std::replace(row, row + from.Width(), mode == cmSrcAnd ? kPaper : kOpaque, 0u);
     }
-    Painter().drawImage(ToQRect(Box::Of(to)), image);
+    Painter().drawImage(ToQRect(Exact(to)), image);
 }
 
 }  // namespace orv::detail

@@ -24,9 +24,9 @@ public:
 
     void Stroke(std::span<const TPoint> points, const TPen& pen, bool goesOn) override;
     void Arc(const EllipseArc& arc, const TPen& pen) override;
-    void Polygon(std::span<const TPoint> points, const TPen& pen, const TBrush& brush) override;
-    void Rectangle(const TRect& box, const TPen& pen, const TBrush& brush) override;
-    void Ellipse(const TRect& box, const TPen& pen, const TBrush& brush) override;
+    void PolygonExact(std::span<const TPointF> points, const TPen& pen, const TBrush& brush) override;
+    void RectangleExact(const TRectF& box, const TPen& pen, const TBrush& brush) override;
+    void EllipseExact(const TRectF& box, const TPen& pen, const TBrush& brush) override;
     void Pie(const EllipseArc& arc, const TPen& pen, const TBrush& brush) override;
     void Fill(const TRect& box, const TBrush& brush) override;
     void Text(TPoint corner, std::string_view text, Typeface& face, TColor color) override;
@@ -35,7 +35,7 @@ public:
     bool IsPrinter() const override { return true; }
 
 private:
-    void DrawLine(std::span<const TPoint> points, const TPen& pen) override;
+    void DrawLine(std::span<const TPointF> points, const TPen& pen) override;
 
     void RequireJob() const;
     QPainter& Painter();

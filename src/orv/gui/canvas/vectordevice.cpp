@@ -2,6 +2,7 @@
 #include <orv/gui/canvas/vectordevice.h>
 #include <orv/runtime/exceptions.h>
 
+#include <algorithm>
 #include <bit>
 #include <utility>
 
@@ -16,19 +17,43 @@ constexpr std::size_t kMaxLinePoints = 8000;
 void VectorDevice::Stroke(std::span<const TPoint> points, const TPen& pen, bool goesOn) {
     if (!goesOn || pen != linePen_) FlushLine();
     linePen_ = pen;
-    for (const TPoint point : points) {
-        if (!line_.empty() && line_.back() == point) continue;
-        if (line_.size() == kMaxLinePoints) {
-            const TPoint joint = line_.back();
-            FlushLine();
-            line_.push_back(joint);
-        }
-        line_.push_back(point);
+    for (const TPoint point : points) Gather(Exact(point));
+}
+
+void VectorDevice::StrokeExact(std::span<const TPointF> points, const TPen& pen) {
+    FlushLine();
+    linePen_ = pen;
+    for (const TPointF point : points) Gather(Shifted(point));
+}
+
+void VectorDevice::Gather(TPointF point) {
+    if (!line_.empty() && line_.back() == point) return;
+    if (line_.size() == kMaxLinePoints) {
+        const TPointF joint = line_.back();
+        FlushLine();
+        line_.push_back(joint);
     }
+    line_.push_back(point);
 }
 
 void VectorDevice::FlushLine() {
     if (!line_.empty()) DrawLine(std::exchange(line_, {}), linePen_);
+}
+
+void VectorDevice::Polygon(std::span<const TPoint> points, const TPen& pen, const TBrush& brush) {
+    std::vector<TPointF> exact(points.size());
+    std::ranges::transform(points, exact.begin(), [](TPoint point) {
+        return TPointF{1.0 * point.X, 1.0 * point.Y};
+    });
+    PolygonExact(exact, pen, brush);
+}
+
+void VectorDevice::Rectangle(const TRect& box, const TPen& pen, const TBrush& brush) {
+    RectangleExact({double(box.Left), double(box.Top), double(box.Right), double(box.Bottom)}, pen, brush);
+}
+
+void VectorDevice::Ellipse(const TRect& box, const TPen& pen, const TBrush& brush) {
+    EllipseExact({double(box.Left), double(box.Top), double(box.Right), double(box.Bottom)}, pen, brush);
 }
 
 void VectorDevice::SetPixel(TPoint at, TColor color) {
