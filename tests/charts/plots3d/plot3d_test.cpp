@@ -401,6 +401,21 @@ TEST(Plot3DAxes, RunWithTheGridAndKeepTheirLabelsOffTheCube) {
     }
 }
 
+TEST(Plot3DAxes, AHandlerMayGiveTheLabelsOfAnAxisABackground) {
+    TPlot3D plot;
+    plot.SetRange(0, 2, 0, 2, 0, 2);
+    std::vector<TPoint> zTicks;
+    plot.OnBeforeDrawScaleLabel = [&](TObject&, TCanvas*& canvas, TP3ScaleKind kind, std::string&, int x,
+                                      int y) {
+        if (kind == p3skX) canvas->Brush().SetColor(clYellow);
+        if (kind == p3skZ) zTicks.push_back({x, y});
+    };
+    const TRect yellow = test::BoundsOf(test::PictureOf(plot), clYellow);
+    ASSERT_FALSE(yellow.IsEmpty()) << "the labels of X lie on yellow";
+    ASSERT_FALSE(zTicks.empty());
+    EXPECT_LT(yellow.Right, zTicks.front().X) << "those of the next axis are clear again";
+}
+
 /// The labels of a plot as it draws them, each in an ink of its own.
 struct DrawnLabels {
     struct Label {

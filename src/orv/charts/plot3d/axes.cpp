@@ -1,13 +1,11 @@
 #include <orv/charts/common/labelformat.h>
+#include <orv/charts/common/scalelabels.h>
 #include <orv/charts/plot3d/axes.h>
 #include <orv/foundation/math1.h>
 #include <orv/foundation/stringl.h>
 #include <orv/runtime/arithmetic.h>
 
-#include <algorithm>
 #include <cmath>
-#include <functional>
-#include <numeric>
 #include <utility>
 
 namespace orv::plot3d {
@@ -83,50 +81,9 @@ private:
     double lean_ = 0;
 };
 
-// A label whose tick has been drawn, with the font that its canvas had then.
-struct PendingLabel {
-    TCanvas* canvas;
-    TFont font;
-    std::string text;
-    TRect box;
-    double distance;  // From its tick to the corner where the X and Y axes meet.
-};
-
-// Side by side, two labels need a gap to read as two numbers; one above the other, the height of a line
-// leaves room enough.
-bool Overlap(const TRect& a, const TRect& b) {
-    constexpr int kLabelGap = 3;
-    return a.Left < b.Right + kLabelGap && b.Left < a.Right + kLabelGap && a.Top < b.Bottom &&
-           b.Top < a.Bottom;
-}
-
-// The labels furthest from the corner are written first, and a label that would overlap one of them is left
-// out: where labels crowd, it is at the corner, or where an edge is seen end-on.
-void WriteLabels(const std::vector<PendingLabel>& labels) {
-    std::vector<std::size_t> order(labels.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::ranges::stable_sort(order, std::greater{}, [&](std::size_t i) { return labels[i].distance; });
-    std::vector<bool> kept(labels.size(), false);
-    std::vector<TRect> taken;
-    for (const std::size_t i : order) {
-        const TRect& box = labels[i].box;
-        if (box.IsEmpty() ||
-            std::ranges::any_of(taken, [&](const TRect& other) { return Overlap(box, other); }))
-            continue;
-        taken.push_back(box);
-        kept[i] = true;
-    }
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        if (!kept[i]) continue;
-        const PendingLabel& label = labels[i];
-        label.canvas->SetFont(label.font);
-        label.canvas->TextOut(label.box.Left, label.box.Top, label.text);
-    }
-}
-
 // Draws the ticks of an axis and gives the hook its say on each label, which it keeps for later.
 void DrawTicks(TCanvas& canvas, TP3ScaleKind kind, const Axis& axis, const Projection& projection,
-               const LabelHook& hook, TPoint corner, std::vector<PendingLabel>& labels) {
+               const LabelHook& hook, TPoint corner, std::vector<WaitingLabel>& labels) {
     canvas.Font().SetSize(kFontSize);
     canvas.Font().SetColor(axis.color);
     canvas.Pen().SetColor(axis.color);
@@ -144,8 +101,10 @@ void DrawTicks(TCanvas& canvas, TP3ScaleKind kind, const Axis& axis, const Proje
         const TPoint topLeft = at + layout.LabelCorner(target->TextWidth(label));
         const TRect box{topLeft.X, topLeft.Y, topLeft.X + target->TextWidth(label),
                         topLeft.Y + target->TextHeight()};
+        // The farther from the corner, the lower the rank: where labels crowd, it is at the corner, or where
+        // an edge is seen end-on.
         const double distance = std::hypot(1.0 * at.X - corner.X, 1.0 * at.Y - corner.Y);
-        labels.push_back({target, target->Font(), std::move(label), box, distance});
+        labels.push_back({target, target->Font(), target->Brush(), std::move(label), box, -distance});
     }
 }
 
@@ -177,12 +136,14 @@ void DrawAxes(TCanvas& canvas, const std::array<Axis, 3>& axes, const Projection
               const LabelHook& hook) {
     const cube::Outline outline = projection.CubeOutline();
     const TPoint corner = outline.corners[outline.front ^ cube::kZSide];
-    std::vector<PendingLabel> labels;
+    std::vector<WaitingLabel> labels;
     for (const TP3ScaleKind kind : {p3skX, p3skY, p3skZ}) {
         if (axes[kind].visible) DrawTicks(canvas, kind, axes[kind], projection, hook, corner, labels);
     }
-    canvas.Brush().SetStyle(bsClear);
-    WriteLabels(labels);
+    // Side by side, two labels need a gap to read as two numbers; one above the other, the height of a line
+    // leaves room enough.
+    constexpr int kLabelGap = 3;
+    WriteUncrowded(labels, kLabelGap);
 }
 
 }  // namespace orv::plot3d

@@ -1,5 +1,6 @@
 #include <orv/charts/common/figures.h>
 #include <orv/charts/common/labelformat.h>
+#include <orv/charts/common/scalelabels.h>
 #include <orv/charts/polchart/polargrid.h>
 #include <orv/foundation/math1.h>
 #include <orv/runtime/arithmetic.h>
@@ -78,16 +79,6 @@ public:
     }
 
 private:
-    // A label as announced, to be drawn once all are known.
-    struct Label {
-        TCanvas* canvas;
-        TFont font;
-        TBrush brush;
-        std::string text;
-        TRect box;
-        double reach;  // from the pole to the point labelled, in pixels
-    };
-
     // The row at which a circle crosses the vertical scale; negative rings lie below the pole.
     double RowOf(int ring) const { return pole_.Y - static_cast<double>(ring) * radius_ / kRings; }
 
@@ -166,6 +157,7 @@ private:
 
     void Keep(std::string text, TPoint corner, TPoint size, TPoint labelled) {
         const TPoint offset = labelled - pole_;
+        // Ranked by their reach from the pole, so that the outer of two is left out.
         labels_.push_back({canvas_,
                            canvas_->Font(),
                            canvas_->Brush(),
@@ -174,29 +166,13 @@ private:
                            std::hypot(double(offset.X), double(offset.Y))});
     }
 
-    // Every label goes wholly inside the label area, moved in from beyond its edges. Where two would then
-    // cover each other, the one whose point lies farther from the pole is left out, and so is a label that
-    // is larger than the area.
+    // Every label goes wholly inside the label area, moved in from beyond its edges; one that is larger than
+    // the area is left out.
     void PaintLabels() {
-        std::vector<const Label*> byReach;
-        for (Label& label : labels_) {
-            if (MoveInside(label.box)) byReach.push_back(&label);
-        }
-        std::ranges::stable_sort(byReach, {}, &Label::reach);
-        std::vector<const Label*> shown;
-        for (const Label* label : byReach) {
-            const auto covers = [label](const Label* other) { return Overlap(label->box, other->box); };
-            if (std::ranges::none_of(shown, covers)) shown.push_back(label);
-        }
-
         const TFont font = canvas_->Font();
         const TBrush brush = canvas_->Brush();
-        for (const Label& label : labels_) {
-            if (std::ranges::find(shown, &label) == shown.end()) continue;
-            label.canvas->SetFont(label.font);
-            label.canvas->SetBrush(label.brush);
-            label.canvas->TextOut(label.box.Left, label.box.Top, label.text);
-        }
+        std::erase_if(labels_, [this](WaitingLabel& label) { return !MoveInside(label.box); });
+        WriteUncrowded(labels_);
         canvas_->SetFont(font);
         canvas_->SetBrush(brush);
     }
@@ -208,10 +184,6 @@ private:
                            std::clamp(box.Top, labelArea_.Top, labelArea_.Bottom - box.Height()) - box.Top};
         box = {box.Left + shift.X, box.Top + shift.Y, box.Right + shift.X, box.Bottom + shift.Y};
         return true;
-    }
-
-    static bool Overlap(const TRect& a, const TRect& b) {
-        return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
     }
 
     void PaintScaleLine() {
@@ -235,7 +207,7 @@ private:
     const int side_;
     const int scaleX_;
     int labelHeight_ = 0;  // Of the label measured last.
-    std::vector<Label> labels_;
+    std::vector<WaitingLabel> labels_;
 };
 
 }  // namespace
