@@ -91,8 +91,8 @@ public:
 
     // ---- From the data to the model. Origin and scale take effect at the next `MakeVisible`.
 
-    /// Whether the origin is the middle of the points' range, as it is at first. Changing it calls
-    /// `MakeVisible`.
+    /// Whether the origin is taken from the points, as it is at first: the middle of their range where
+    /// `AutoScale` fills the box with them, and otherwise their mean. Changing it calls `MakeVisible`.
     bool AutoOrigin() const { return fit_.autoOrigin; }
     void SetAutoOrigin(bool automatic) { Refit(fit_.autoOrigin, automatic); }
 

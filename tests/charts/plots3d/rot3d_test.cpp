@@ -189,6 +189,10 @@ TEST(Rot3D, FitsOriginAndScaleToTheFinitePoints) {
     plot.SetScaleFactors(3, 2, 1);
     plot.SetAutoScale(false);
     EXPECT_THAT(scale(), ElementsAre(3, 3, 3));
+    plot.MarkAt(30, 20, 30, 1);
+    plot.MakeVisible();
+    EXPECT_THAT((std::array{plot.OriginX(), plot.OriginY(), plot.OriginZ()}), ElementsAre(10, 12, 18))
+        << "without a box to fill, the origin is the mean of the points";
 
     // A plane of points is not shrunk to fit its flat direction.
     plot.Clear();

@@ -26,16 +26,19 @@ void ForEachPoint(ItemList& items, Visitor visit) {
     }
 }
 
-// The coordinates along one axis. Extended precision holds the span and the middle of any doubles.
+// The coordinates along one axis. Extended precision holds the sum, the span and the middle of any doubles.
 struct Spread {
+    long double sum = 0;
     double lowest = std::numeric_limits<double>::infinity();
     double highest = -lowest;
 
     void Add(double coordinate) {
+        sum += coordinate;
         lowest = std::min(lowest, coordinate);
         highest = std::max(highest, coordinate);
     }
 
+    double Mean(std::size_t count) const { return static_cast<double>(sum / count); }
     long double Extent() const { return static_cast<long double>(highest) - lowest; }
     bool IsFlat() const { return !(Extent() > kLeastExtent); }
     double Middle() const { return static_cast<double>((static_cast<long double>(lowest) + highest) / 2); }
@@ -97,9 +100,10 @@ void Fit::AdjustTo(ItemList& items, int halfBox) {
     });
     if (count == 0) return;
 
-    // The middle of the range, not the mean: points crowded at one end would push the others out of the box.
+    // To fill the box, the middle of the range: from the mean, points crowded at one end would leave the
+    // others short of the faces on that side.
     for (std::size_t i = 0; i < spreads.size(); ++i) {
-        if (autoOrigin) origin[i] = spreads[i].Middle();
+        if (autoOrigin) origin[i] = autoScale ? spreads[i].Middle() : spreads[i].Mean(count);
         if (autoScale) scale[i] = spreads[i].Scale(origin[i], halfBox);
     }
     if (isometric) scale.fill(autoScale ? IsometricScale(spreads, origin, halfBox) : double{scale[0]});
