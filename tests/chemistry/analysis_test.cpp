@@ -64,7 +64,9 @@ TEST(Composition, AromaticBondsGiveTheHydrogensOfTheirKekuleForm) {
         {"[N+]1:C:C:C:C:C:1", "[N+]1=CC=CC=C1", "C5 H6 N ", {1}},  // pyridinium
         {"[C-]1:C:C:C:C:1", "[C-]1C=CC=C1", "C5 H5 ", {1}},
         {"[C+]1:C:C:C:C:C:C:1", "[C+]1C=CC=CC=C1", "C7 H7 ", {1}},
-        {"C1:C:C:C2:C:C:C:C:C:2:C:1", "C1=CC=C2C=CC=CC2=C1", "C10 H8 ", {}}};
+        {"C1:C:C:C2:C:C:C:C:C:2:C:1", "C1=CC=C2C=CC=CC2=C1", "C10 H8 ", {}},
+        {"C1:C:C2:C:C:C:C:C:C:2:C:1", "C1=CC2=CC=CC=CC2=C1", "C10 H8 ", {}},  // azulene
+        {"C1:C:C:C:C:1", "C1=CC=CC1", "C5 H6 ", {}}};  // no form pairs all five: one keeps two hydrogens
     for (const auto& [aromatic, kekule, formula, hydrogens] : cases) {
         const TCTab drawn = Molecule(aromatic);
         TFormulaRec read;

@@ -219,6 +219,27 @@ TEST(SDFiles, AnItemThatIsNoNumberIsAbsentAndTheRestIsRead) {
     }
 }
 
+// A header straight after another, whose value line is missing, is read as a header all the same.
+TEST(SDFiles, AnItemWithoutItsValueLineLeavesTheNextWhole) {
+    const struct {
+        std::string items, casNumber, name;
+        double value;
+    } cases[] = {{"> <CAS_RN>\n> <MELTP>\n-97\n\n> <CASREGNR>\n64-17-5\n\n", "64-17-5", "MELTP", -97},
+                 {"> <MELTP>\n> <CAS_RN>\n64-17-5\n\n> <BOILP>\n78.4\n\n", "64-17-5", "BOILP", 78.4},
+                 {"> <CAS_RN>\n", "0-00-0", "", 0}};
+    for (const auto& [items, casNumber, name, value] : cases) {
+        SCOPED_TRACE(items);
+        std::istringstream file(kHeader + kBlock + items + "$$$$\n" + kHeader + kBlock + "$$$$\n");
+        TCTab table;
+        TPropRec props;
+        ASSERT_TRUE(table.ReadFromMDLSDFile(file, props));
+        EXPECT_EQ(table.CASNr(), casNumber);
+        EXPECT_EQ(props[0].Name, name);
+        EXPECT_EQ(props[0].Value, value);
+        EXPECT_TRUE(table.ReadFromMDLSDFile(file, props));
+    }
+}
+
 // Labelled compounds as drawing programs write them: the isotopes in property lines.
 TEST(Molfiles, IsotopesCountInTheFormulaAndTheWeight) {
     const std::string heavyWater =

@@ -77,6 +77,21 @@ TEST(CTab, AddedAtomsListTheirBondsOnceUntilCompleted) {
     EXPECT_EQ(table.NAtoms(), kMaxAtoms);
 }
 
+// A host may give the fields of an atom in their order, without their names.
+TEST(CTab, AnAtomTakesItsFieldsInTheirOrder) {
+    const CTElem atom{6, 13, 1, 0, -1, {2, 3}, {1, 2}, {100, 200, 0}, 0x00FF00};
+    TCTab table;
+    table.AddAtom(atom);
+    table.AddAtom({.AtNum = 8});
+    table.AddAtom({.AtNum = 7});
+    table.MakeSymmetricConnections();
+    EXPECT_THAT(table.GetAtomEntries(1).ConnTo, ElementsAre(2, 3, 0, 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(table.CheckConnect(3, 1), 2);
+    EXPECT_EQ(table.GetCoords(1, 2), 200);
+    EXPECT_EQ(table.GetRadical(1), 0);
+    EXPECT_EQ(atom.ColAttrib, 0x00FF00u);
+}
+
 TEST(CTab, DeletingBridgesTheNeighboursAndMovesTheLastAtomButNotItsColour) {
     TCTab chain = Molecule("C=NO");
     CTElem coloured = chain.GetAtomEntries(2);
@@ -104,6 +119,8 @@ TEST(CTab, ComparisonNamesTheFieldsThatDiffer) {
     b.SetCoords(1, 2, 0.5);
     b.SetCoordUnit(cuPixel);
     EXPECT_EQ(a.CompareWith(b), 0x0504);
+    b.SetRadical(1, 3);
+    EXPECT_EQ(a.CompareWith(b), cdRadical | 0x0504);
     EXPECT_EQ(Molecule("CO").CompareWith(Molecule("C")), 0x3031);
 }
 

@@ -3,7 +3,7 @@
 //
 //     auto* label = new orv::TMolForm(&window);
 //     label->SetMolFormula("13C C5 H12 O6");
-//     label->ChemMolWgt();   // 180.16
+//     label->ChemMolWgt();   // 181.15, with its 13C at 13.00335
 //
 // <orv/chemistry/formula.h> has the rules of the text, in which "CH4" must be written "C H4", and does
 // the same work without a window. The control sets its own height, from its font, whenever it paints.
@@ -74,7 +74,8 @@ public:
     /// `CompareFormulas` of this formula and the other.
     int CompareTo(const TMolForm& other) const { return CompareFormulas(formula_, other.formula_); }
 
-    /// The molecular weight from the average atomic weights.
+    /// The molecular weight from the average atomic weights; an entry of another isotope than the principal
+    /// one weighs as that isotope.
     double ChemMolWgt() const { return orv::ChemMolWgt(formula_); }
 
     /// The sum of the mass numbers of all atoms.

@@ -126,7 +126,8 @@ public:
     void DispElemSymb(int atom, TCGDispMode mode, double scale, double offsetX, double offsetY, bool clip,
                       TCanvas& canvas) const;
 
-    /// The label of an atom, such as "OH" or "NH3+". Returns its length.
+    /// The label of an atom, such as "OH" or "NH3+"; a radical shows the fewer hydrogens it carries. Returns
+    /// its length.
     int ConstructElemSymb(int atom, std::string& label) const;
 
     /// Moves the ends of a line to the borders of two boxes around them, given by half their sizes.

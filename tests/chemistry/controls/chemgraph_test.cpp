@@ -64,6 +64,25 @@ TEST_F(ChemGraph, LabelsShowHydrogenAndCharge) {
     }
 }
 
+// The methoxy radical, the methylaminyl radical and methylnitrene, a lone oxygen, which shows no hydrogen
+// at all, a singlet imidogen, a phosphinyl radical and an aminium radical cation, in the states that a
+// molfile gives them.
+TEST_F(ChemGraph, ARadicalShowsNoHydrogenForItsUnpairedElectrons) {
+    const struct {
+        const char* structure;
+        std::uint8_t radical;
+        const char* label;
+    } cases[] = {{"OC", 2, "O"}, {"NC", 2, "NH"}, {"NC", 3, "N"},       {"O", 2, "O"},
+                 {"N", 1, "NH"}, {"PC", 2, "PH"}, {"[N+]C", 2, "NH2+"}, {"OC", 0, "OH"}};
+    for (const auto& [structure, radical, expected] : cases) {
+        graph.Structure() = Molecule(structure);
+        graph.Structure().SetRadical(1, radical);
+        std::string label;
+        graph.ConstructElemSymb(1, label);
+        EXPECT_EQ(label, expected) << structure << " radical " << int(radical);
+    }
+}
+
 TEST_F(ChemGraph, DrawsEachTypeOfBond) {
     const auto rows = [&](const char* structure) {
         const TBitmap picture = Drawn(Molecule(structure, {{20, 50}, {120, 50}}), dmSkeleton);

@@ -8,18 +8,20 @@ namespace {
 
 using namespace detail;
 
-// An aromatic bond counts 4 here, so an atom that has one shows no hydrogen.
+// An aromatic bond counts 4 here, so an atom that has one shows no hydrogen. The unpaired electrons of a
+// radical take up valences as bonds do.
 int ShownHydrogens(const TCTab& structure, int atom) {
     const int charge = structure.GetCharge(atom);
     if (std::abs(charge) > 1) return 0;
     int bondTypes = 0;
     for (const Bond& bond : Bonds(structure, atom)) bondTypes += bond.type;
+    const int open = charge - bondTypes - RadicalValences(structure.GetRadical(atom));
 
     switch (structure.GetAtNum(atom)) {
         case kNitrogen:
-        case kPhosphorus: return 3 + charge - bondTypes;
+        case kPhosphorus: return 3 + open;
         case kOxygen:
-        case kSulfur: return bondTypes > 0 ? 2 + charge - bondTypes : 0;
+        case kSulfur: return bondTypes > 0 ? 2 + open : 0;
         default: return 0;
     }
 }

@@ -45,6 +45,13 @@ private:
     int size_ = 0;
 };
 
+/// The valences that a radical state takes up, so that they bind no hydrogen. A singlet is a carbene or a
+/// nitrene whose two electrons pair up; a state that molfiles do not know takes up none.
+constexpr int RadicalValences(int radical) {
+    constexpr std::array kValences{0, 2, 1, 2};
+    return radical >= 0 && radical < std::ssize(kValences) ? kValences[radical] : 0;
+}
+
 /// Bit n stands for atom n.
 using AtomSet = std::uint64_t;
 

@@ -24,13 +24,6 @@ int Valence(int element, int charge) {
     return std::max(kHalfShell - std::abs(NumOuterElectrons(element) - charge - kHalfShell), 0);
 }
 
-// The valences that a radical state takes up. A singlet is a carbene whose two electrons pair up but bind
-// no hydrogen either; a state that molfiles do not know takes up none.
-int RadicalElectrons(int radical) {
-    constexpr std::array kElectrons{0, 2, 1, 2};
-    return radical >= 0 && radical < std::ssize(kElectrons) ? kElectrons[radical] : 0;
-}
-
 // R-N#C without charges, whose carbon seems to lack a hydrogen.
 bool IsIsocyanide(const TCTab& table, const Bonds& nitrogenBonds) {
     return nitrogenBonds.size() > 1 && std::ranges::any_of(nitrogenBonds, [&](const Bond& bond) {
@@ -49,7 +42,7 @@ int BondOrders(const Bonds& bonds) {
 // The valence that the bonds and the radical leave to an atom.
 int SpareValence(const TCTab& table, int atom) {
     return Valence(table.GetAtNum(atom), table.GetCharge(atom)) - BondOrders(Bonds(table, atom)) -
-           RadicalElectrons(table.GetRadical(atom));
+           RadicalValences(table.GetRadical(atom));
 }
 
 bool HasAromaticBond(const TCTab& table, int atom) {

@@ -19,16 +19,22 @@ std::string_view ItemName(std::string_view line) {
     return line.substr(kOpening.size(), line.size() - kOpening.size() - 1);
 }
 
-// The number on the line after a data header. Catalogues write ranges ("123-125"), bounds (">300"),
-// remarks ("dec.") or nothing at all there, and such an item is as good as absent.
+// The line after a data header. A header in its place means that the value is missing, and it is left to
+// be read as the header it is.
+std::optional<std::string_view> ItemValueLine(MdlLines& lines) {
+    const std::optional<std::string_view> line = lines.Next();
+    if (!line || !line->starts_with('>')) return line;
+    lines.PutBack();
+    return std::nullopt;
+}
+
+// Catalogues write ranges ("123-125"), bounds (">300"), remarks ("dec.") or nothing at all where a number
+// is expected, and such an item is as good as absent.
 std::optional<double> ReadItemValue(MdlLines& lines) {
-    std::optional<std::string_view> line = lines.Next();
+    const std::optional<std::string_view> line = ItemValueLine(lines);
     if (!line) return std::nullopt;
-    if (line->starts_with('>')) {
-        lines.PutBack();  // the next item's header
-        return std::nullopt;
-    }
-    return ParseReal(TakeWord(*line));
+    std::string_view text = *line;
+    return ParseReal(TakeWord(text));
 }
 
 void ReadDataItems(MdlLines& lines, TCTab& table, TPropRec& props) {
@@ -37,7 +43,7 @@ void ReadDataItems(MdlLines& lines, TCTab& table, TPropRec& props) {
         const std::string_view name = ItemName(*line);
         if (name.empty()) continue;
         if (name == "CAS_RN" || name == "CASREGNR") {
-            table.SetCASNr(lines.Next().value_or(""));
+            table.SetCASNr(ItemValueLine(lines).value_or(""));
         } else if (StringIx(name, kNumericItems) != 0) {
             std::string kept(name);  // the next line takes the place of this one
             const std::optional<double> value = ReadItemValue(lines);

@@ -41,11 +41,13 @@ struct CTElem {
     std::uint8_t AtFlag = 0;     ///< The label by which fragments are joined; ring searches clear it.
     std::uint8_t Attrib = 0;     ///< What `TCTab::CalcAttributes` has found.
     std::int8_t Charge = 0;      ///< The formal charge.
-    std::uint8_t Radical = 0;    ///< As a molfile says: 0 none, 1 singlet, 2 doublet, 3 triplet.
     std::array<std::uint8_t, kMaxBonds> ConnTo{};   ///< The bonded atoms, followed by zeros.
     std::array<std::uint8_t, kMaxBonds> TypConn{};  ///< The types of those bonds.
     std::array<float, 3> Coords{};                  ///< x, y and z.
     std::uint32_t ColAttrib = kDefaultAtomColor;    ///< Colour and style of the label in a `TChemGraph`.
+    /// The radical state, as a molfile gives it: 0 none, 1 singlet, 2 doublet, 3 triplet. It comes last,
+    /// so that an atom written field by field in the order above keeps its meaning.
+    std::uint8_t Radical = 0;
 
     friend bool operator==(const CTElem&, const CTElem&) = default;
 };
