@@ -110,7 +110,8 @@ Bytes EncodeRuns(const Bytes& data, int blockLength) {
         encoder.GetResult(block);
         coded.insert(coded.end(), block.begin(), block.end());
     }
-    for (int count = blockLength; count == blockLength;) {
+    // A bound, so that a Finish that never drains the buffer fails the test instead of hanging it.
+    for (int count = blockLength, rounds = 0; count == blockLength && rounds < 1000; ++rounds) {
         count = encoder.Finish(block);
         coded.insert(coded.end(), block.begin(), block.begin() + count);
     }
@@ -123,6 +124,30 @@ TEST(TRLEncoder, WritesShortRunsAsLiteralsExceptTheLastAndTheLeadIn) {
                                                          {std::string(300, 'x'), "\xA5\xFFx\xA5\x2Dx"},
                                                          {std::string(255, 'x'), "\xA5\xFFx\xA5\0x"s}};
     for (const auto& [plain, coded] : cases) EXPECT_EQ(EncodeRuns(ToBytes(plain), 256), ToBytes(coded));
+}
+
+TEST(TRLEncoder, ClosesItsCodeOnceHoweverShortTheBlocks) {
+    const Bytes plain = ToBytes("AABCCCD");
+    const Bytes coded = EncodeRuns(plain, 256);
+    for (const int blockLength : {1, 2, 3, 7}) {
+        EXPECT_EQ(EncodeRuns(plain, blockLength), coded) << blockLength;
+
+        TRLEncoder decoder;
+        decoder.SetBufLeng(blockLength);
+        Bytes block(blockLength);
+        Bytes decoded;
+        for (const std::uint8_t b : coded) {
+            if (!decoder.Decode(b)) continue;
+            decoder.GetResult(block);
+            decoded.insert(decoded.end(), block.begin(), block.end());
+        }
+        for (int count = blockLength, rounds = 0; count == blockLength && rounds < 1000; ++rounds) {
+            count = decoder.Finish(block);
+            decoded.insert(decoded.end(), block.begin(), block.begin() + count);
+        }
+        ASSERT_EQ(decoded.size(), plain.size() + 3) << blockLength;
+        EXPECT_EQ(Bytes(decoded.begin(), decoded.begin() + std::ssize(plain)), plain) << blockLength;
+    }
 }
 
 TEST(TRLEncoder, LosesNothingHoweverMuchPilesUp) {

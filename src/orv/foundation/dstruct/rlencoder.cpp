@@ -19,6 +19,7 @@ void TRLEncoder::SetBufLeng(int value) {
 }
 
 bool TRLEncoder::Encode(std::span<const std::uint8_t> data) {
+    if (!data.empty()) closed_ = false;
     for (const std::uint8_t b : data) {
         if (runCount_ > 0 && b != runValue_) CloseRun();
         runValue_ = b;
@@ -28,6 +29,7 @@ bool TRLEncoder::Encode(std::span<const std::uint8_t> data) {
 }
 
 bool TRLEncoder::Decode(std::uint8_t b) {
+    closed_ = false;
     switch (state_) {
         case rlData:
             if (b == kLeadIn) {
@@ -53,12 +55,15 @@ void TRLEncoder::GetResult(std::span<std::uint8_t> data) {
 }
 
 int TRLEncoder::Finish(std::span<std::uint8_t> data) {
-    WriteRun();
+    // Called again for the rest of the buffer, it must not close once more: with a block of three bytes or
+    // fewer the rest would never shrink.
+    if (!std::exchange(closed_, true)) WriteRun();
     return TakeBlock(data);
 }
 
 void TRLEncoder::Reset() {
     buffer_.clear();
+    closed_ = false;
     state_ = rlData;
     runCount_ = 0;
     runValue_ = 0;

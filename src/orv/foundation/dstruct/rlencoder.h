@@ -46,7 +46,7 @@ public:
 
     /// Closes the pending run with three bytes, also when it is empty, moves up to a block into `data`
     /// and returns the number of bytes moved. After decoding, this fetches the incomplete last block
-    /// followed by those three bytes.
+    /// followed by those three bytes. Called again before more data, it only moves the next block.
     int Finish(std::span<std::uint8_t> data);
 
     /// Forgets the buffered bytes and any run that was begun.
@@ -64,6 +64,7 @@ private:
     TDecodeSt state_ = rlData;
     std::uint8_t runCount_ = 0;
     std::uint8_t runValue_ = 0;
+    bool closed_ = false;  // by Finish, since the last data
 };
 
 namespace dstruct {
