@@ -1,6 +1,7 @@
 // The readers of numbers in text. Any text is read without fault, and what the library writes it reads
 // back: a real printed with 17 significant digits is the same double again, an integer the same integer.
 #include <orv/foundation/math1.h>
+#include <orv/foundation/streams.h>
 #include <orv/runtime/format.h>
 
 #include <bit>
@@ -50,6 +51,28 @@ void Scan(std::string_view text) {
         Check(StrToIntDefault(FormatInteger(*value), ~*value) == *value,
               "StrToIntDefault differs from ParseInt");
     }
+}
+
+// Read off a stream, a number is what ScanFPNum reads in the text, and the stream stops where it stops.
+void ScanStream(std::string_view text) {
+    for (const int mode : {1, 2, 3}) {
+        for (const bool allowExp : {false, true}) {
+            TMemoryStream stream{std::string(text)};
+            const double fromStream = ScanStreamFPNum(stream, allowExp, mode);
+            int pos = 1;
+            const double fromText = ScanFPNum(text, allowExp, mode, pos);
+            const std::string shown = " with mode " + std::to_string(mode) + (allowExp ? " and exponents" : "");
+            Check(fromStream == fromText, "ScanStreamFPNum reads another number than ScanFPNum" + shown);
+            Check(stream.Position() == pos - 1, "ScanStreamFPNum stops elsewhere than ScanFPNum" + shown);
+        }
+    }
+    TMemoryStream stream{std::string(text)};
+    const std::int64_t size = stream.Size();
+    for (std::int64_t last = -1; stream.Position() < size && stream.Position() > last;) {
+        last = stream.Position();
+        ScanStreamDecimal(stream);
+    }
+    Check(stream.Position() <= size, "ScanStreamDecimal read beyond the stream");
 }
 
 void RealsRoundTrip(std::string_view input) {
@@ -102,6 +125,7 @@ std::vector<std::string> Values() {
 const std::vector<Reader>& Readers() {
     static const std::vector<Reader> readers{
         {"NumberText", Scan, Texts},
+        {"NumberStream", ScanStream, Texts},
         {"RealRoundTrip", RealsRoundTrip, Values},
         {"IntegerRoundTrip", IntegersRoundTrip, Values},
     };
