@@ -68,7 +68,7 @@ bool Succeeds(const auto& call) {
 ///   - what it read, once written and read again, is written with the same bytes (with `settles`, from the
 ///     second round on);
 ///   - with `keepsOnFailure`, a read that fails leaves the object as it was;
-///   - with `readAbsent`, which looks for an object under the identifier `absentId`, an input that does not
+///   - with `readAbsent`, which looks for an object under the identifier `kAbsentId`, an input that does not
 ///     hold that identifier anywhere gives false and leaves the object as it was.
 template <class T>
 struct ObjectFormat {
@@ -90,7 +90,7 @@ struct ObjectFormat {
     std::function<std::string(std::string)> normalise = {};
 };
 
-inline constexpr std::string_view absentId = "qqabsent";
+inline constexpr std::string_view kAbsentId = "qqabsent";
 
 // A file may well describe a huge empty array, which takes long to write; such a one is only read.
 inline bool TooLarge(const auto& object) {
@@ -153,6 +153,7 @@ void CheckFormat(const ObjectFormat<T>& format, std::string_view input) {
             Check(Succeeds([&] { return readBack(again, path); }),
                   format.name + ": does not read back what it wrote:\n" + Shown(*written));
             auto rewritten = Written(format, again, "rewritten");
+            Check(rewritten.has_value(), format.name + ": refuses to write what it read back");
             if (round + 1 == (format.settles ? 2 : 1)) {
                 CheckEqual(Comparable(format, written), Comparable(format, rewritten),
                            format.name + ": what was read back is written otherwise");
@@ -160,11 +161,11 @@ void CheckFormat(const ObjectFormat<T>& format, std::string_view input) {
             written = std::move(rewritten);
         }
     }
-    if (format.readAbsent && !ContainsIgnoringCase(input, absentId)) {
+    if (format.readAbsent && !ContainsIgnoringCase(input, kAbsentId)) {
         T object;
         format.fill(object);
         const auto before = Written(format, object, "before");
-        Check(!Succeeds([&] { return format.readAbsent(object, file, absentId); }),
+        Check(!Succeeds([&] { return format.readAbsent(object, file, kAbsentId); }),
               format.name + ": found an identifier that is not there");
         CheckEqual(Comparable(format, before), Comparable(format, Written(format, object, "after")),
                    format.name + ": looking for an absent identifier changed the object");
