@@ -61,7 +61,8 @@ void ScanStream(std::string_view text) {
             const double fromStream = ScanStreamFPNum(stream, allowExp, mode);
             int pos = 1;
             const double fromText = ScanFPNum(text, allowExp, mode, pos);
-            const std::string shown = " with mode " + std::to_string(mode) + (allowExp ? " and exponents" : "");
+            const std::string shown =
+                " with mode " + std::to_string(mode) + (allowExp ? " and exponents" : "");
             Check(fromStream == fromText, "ScanStreamFPNum reads another number than ScanFPNum" + shown);
             Check(stream.Position() == pos - 1, "ScanStreamFPNum stops elsewhere than ScanFPNum" + shown);
         }

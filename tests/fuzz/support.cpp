@@ -140,7 +140,7 @@ extern "C" const char* __asan_default_options() {
     return "allocator_may_return_null=1:intercept_tls_get_addr=0";
 }
 
-// Fontconfig keeps what it caches for the life of the program, which the leak checker cannot tell from a leak.
+// Fontconfig keeps its cache for the life of the program, which the leak checker cannot tell from a leak.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
 }
