@@ -24,7 +24,10 @@ function(orvelle_add_library name)
     target_include_directories(${target} PUBLIC
         $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src> $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
     target_compile_options(${target} PRIVATE -fno-semantic-interposition)
-    target_link_options(${target} PRIVATE LINKER:--no-undefined)
+    # Under the fuzzer the sanitizers' runtime and the coverage counters come with the program, not the library.
+    if(NOT ORVELLE_FUZZ)
+        target_link_options(${target} PRIVATE LINKER:--no-undefined)
+    endif()
     set_target_properties(${target} PROPERTIES
         EXPORT_NAME ${name} VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR} INSTALL_RPATH "$ORIGIN")
     install(TARGETS ${target} EXPORT OrvelleTargets)

@@ -33,6 +33,8 @@ TEST(TGrep, FindsTheFirstMatch) {
                  {"^abc", "abcd", {1, 3}},
                  {"^abc", "xabc", kNoMatch},
                  {"^abc", "aabc", kNoMatch, 2},
+                 {"^", "ab", {1, 0}},
+                 {"^", "", {1, 0}},
                  {"(ab)?c", "abc", {1, 3}},
                  {"a[bc]?", "ab", {1, 2}},
                  {"a[b]*$", "abb", {1, 3}},

@@ -86,7 +86,7 @@ private:
     }
 
     Position EndOfLastToken(const TGrepToken& token, Position p) const {
-        if (token.Kind == taBol) return 1;
+        if (token.Kind == taBol) return p - 1;  // a bare "^" matches nothing, before the first byte
         if (token.Kind == taEol) return Length();
         if (!token.IsRepetition()) return p + Width(token) - 1;
         if (token.Kind == taOpti) return Occurs(token, p) ? p + Width(token) - 1 : p - 1;

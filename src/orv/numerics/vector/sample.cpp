@@ -66,7 +66,7 @@ T Sample<T>::Sum() const {
         ForEachInMemoryOrder([&](T value) { sum = Plus(sum, value); });
         return sum;
     } else {
-        return CheckedSum([this](auto sum) {
+        return CheckedSum([&](auto sum) {
             ForEachStored([&](T value) { sum += value; });
             return sum;
         });
