@@ -297,6 +297,16 @@ TEST(MeterForm, ShowsTheLampsThatItsValuesLight) {
         EXPECT_EQ((std::string{lamp(22), lamp(273)}), lamps) << value;
         EXPECT_EQ(test::CountDifferences(test::PictureOf(form[0]), test::PictureOf(gauge)), 0) << value;
     }
+
+    // A value or threshold that keeps its start value, or that only the range has moved, lights nothing, in
+    // code as from a form, also where it equals a threshold.
+    for (const double min : {0.0, 3.0}) {
+        TMeter gauge;
+        gauge.SetMeterMinValue(min);
+        const test::Reloaded<TMeter> form(gauge);
+        EXPECT_EQ(test::CountPixels(test::PictureOf(form[0]), clRed), 0) << min;
+        EXPECT_EQ(test::CountDifferences(test::PictureOf(form[0]), test::PictureOf(gauge)), 0) << min;
+    }
 }
 
 TEST(MeterForm, PropertiesSurvive) {

@@ -171,7 +171,8 @@ public:
     void SetRcXLog(bool value) { SetLogScale(x_, value); }
     void SetRcYLog(bool value) { SetLogScale(y_, value); }
 
-    /// Whether the Y range follows the X range so that a unit is equally long on both axes.
+    /// Whether the Y range follows the X range so that a unit is equally long on both axes. Where
+    /// `MinRangeY` is more than equal units allow, the Y range keeps that least span.
     bool Isometric() const { return isometric_; }
     void SetIsoMetric(bool value);
 

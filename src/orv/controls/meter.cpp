@@ -13,6 +13,9 @@ constexpr int kStartHeight = 209;
 constexpr int kMinTicks = 2;
 constexpr int kMaxTicks = 21;
 constexpr int kMaxDecimals = 4;
+constexpr double kStartValue = 0;
+constexpr double kStartThresholdLow = 0;
+constexpr double kStartThresholdHigh = 1;
 
 }  // namespace
 
@@ -121,10 +124,19 @@ void TMeter::Paint() {
 void TMeter::Loaded() {
     TGraphicControl::Loaded();
     value_ = Limited(value_);
-    // The lamps the form's values would have lit, had they been set one by one: the second needle's value
-    // is read after the first, so where both needles show, it is the one set last.
-    lamps_ = needleSec_.Visible() ? LampsOf(valueSec_) : needle_.Visible() ? LampsOf(value_) : meter::Lamps{};
+    lamps_ = LampsOfForm();
     Paint();
+}
+
+// The lamps that the setters would leave on a new gauge given the form's values in the form's order. A value
+// or a threshold that the range alone can have brought where it is was never set, and lights nothing.
+meter::Lamps TMeter::LampsOfForm() const {
+    const auto set = [this](double value, double start) { return value != Limited(start); };
+    // A change of the range does not move the second needle's value.
+    if (valueSec_ != kStartValue) return needleSec_.Visible() ? LampsOf(valueSec_) : meter::Lamps{};
+    if (set(value_, kStartValue)) return needle_.Visible() ? LampsOf(value_) : meter::Lamps{};
+    return {.low = set(thresholdLow_, kStartThresholdLow) && value_ <= thresholdLow_,
+            .high = set(thresholdHigh_, kStartThresholdHigh) && value_ >= thresholdHigh_};
 }
 
 void meter::Register() {

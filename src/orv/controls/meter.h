@@ -197,7 +197,8 @@ public:
     void StyleChanged() { Paint(); }
 
 protected:
-    /// Limits `Value` to the range that the form gave, and lights the lamps that its values call for.
+    /// Limits `Value` to the range that the form gave, and lights the lamps as its values would, set in
+    /// code on a new gauge.
     void Loaded() override;
 
 private:
@@ -206,6 +207,7 @@ private:
     void Report(const TNotifyEvent& event);
     void MoveNeedle(double& shown, double value, const TNeedleLayout& needle);
     meter::Lamps LampsOf(double value) const;
+    meter::Lamps LampsOfForm() const;
 
     double value_ = 0;
     double valueSec_ = 0;

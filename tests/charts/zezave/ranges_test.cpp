@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "chart_fixture.h"
+#include "support/gui/forms.h"
 
 namespace orv::zezave {
 namespace {
@@ -102,6 +103,22 @@ TEST_F(ChartRanges, AnIsometricChartKeepsItsUnitsEqualThroughEveryChange) {
         EXPECT_NEAR((chart.RangeHiX() - chart.RangeLoX()) / columns,
                     (chart.RangeHiY() - chart.RangeLoY()) / rows, 1e-12)
             << &change - changes;
+    }
+}
+
+// Where the least Y span is more than equal units allow, the Y range keeps that span, and stays put.
+TEST_F(ChartRanges, AnIsometricChartThatTheLeastSpanHoldsBackStaysWhereItIs) {
+    chart.SetMinRangeY(60);
+    chart.SetIsometric(true);
+    const long double low = chart.RangeLoY();
+    const long double high = chart.RangeHiY();
+    EXPECT_NEAR(high - low, 60, 1e-9);
+    for (const int shadow : {3, 0, 5}) chart.SetShadowWidth(shadow);
+    for (const int height : {250, 300}) chart.SetHeight(height);
+    const test::Reloaded<TZEzave> form(chart);
+    for (const TZEzave* shown : {&chart, &form[0]}) {
+        EXPECT_NEAR(shown->RangeLoY(), low, 1e-12);
+        EXPECT_NEAR(shown->RangeHiY(), high, 1e-12);
     }
 }
 

@@ -2,6 +2,8 @@
 #include <orv/charts/common/listqueries.h>
 #include <orv/charts/zezave.h>
 
+#include <cmath>
+
 namespace orv {
 
 using namespace zezave;
@@ -58,7 +60,12 @@ void TZEzave::TakeHighY(long double value, bool push) {
 }
 
 void TZEzave::KeepIsometric(bool push) {
-    if (isometric_ && !IsLoading()) TakeHighY(RangeLoY() + IsoSpanY(x_.bounds.Span(), Geometry()), push);
+    if (!isometric_ || IsLoading()) return;
+    // Where the least span is more than equal units allow, the range keeps the least span: a high bound any
+    // closer would push the low bound away, and each resize would move the range once more.
+    long double span = IsoSpanY(x_.bounds.Span(), Geometry());
+    if (std::abs(span) < y_.bounds.MinSpan()) span = std::copysign(y_.bounds.MinSpan(), span);
+    TakeHighY(RangeLoY() + span, push);
 }
 
 void TZEzave::SetIsoMetric(bool value) {
