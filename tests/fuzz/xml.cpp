@@ -8,13 +8,12 @@
 
 #include <library/samples.h>
 
-#include "fuzz.h"
+#include "xmlformats.h"
 
 namespace orv::fuzz {
 namespace {
 
 using File = const std::string&;
-constexpr std::string_view kId = "sample";
 
 // The arrays begin as small as they can be.
 struct Matrix : TMatrix {
@@ -30,41 +29,6 @@ struct StringArray : TStringArray {
     StringArray() : TStringArray(1, 1, 1) {}
 };
 
-void Fill(auto& object) {
-    test::Fill(object);
-}
-
-template <class T>
-Reader XmlFile(std::string name) {
-    return ForObjects<T>({
-        .name = name,
-        .read = [](T& x, File f) { return x.LoadFromXMLFile(f, ""); },
-        .write = [](T& x, File f) { x.SaveAsXMLFile(f, kId); },
-        .readAbsent = [](T& x, File f, std::string_view id) { return x.LoadFromXMLFile(f, id); },
-        .fill = Fill<T>,
-    });
-}
-
-template <class T>
-Reader XmlStream(std::string name) {
-    return ForObjects<T>({
-        .name = name,
-        .read = [](T& x, File f) {
-            TFileStream stream(f, fmOpenRead);
-            return x.ReadFromXMLStream(stream, "");
-        },
-        .write = [](T& x, File f) {
-            TFileStream stream(f, fmCreate);
-            x.WriteToXMLStream(stream, true, kId);
-        },
-        .readAbsent = [](T& x, File f, std::string_view id) {
-            TFileStream stream(f, fmOpenRead);
-            return x.ReadFromXMLStream(stream, id);
-        },
-        .fill = Fill<T>,
-    });
-}
-
 }  // namespace
 
 const std::vector<Reader>& Readers() {
@@ -78,12 +42,12 @@ const std::vector<Reader>& Readers() {
         ForObjects<TGeoMap>({
             .name = "MapCalibration",
             .read = [](TGeoMap& m, File f) { return m.LoadCalDataFromXMLFile(f, ""); },
-            .write = [](TGeoMap& m, File f) { m.SaveCalDataAsXMLFile(f, kId); },
+            .write = [](TGeoMap& m, File f) { m.SaveCalDataAsXMLFile(f, kXmlId); },
         }),
         ForObjects<TGeoMap>({
             .name = "MapLandmarks",
             .read = [](TGeoMap& m, File f) { return m.LoadLandMarks(f, ""); },
-            .write = [](TGeoMap& m, File f) { m.SaveLandmarks(f, kId); },
+            .write = [](TGeoMap& m, File f) { m.SaveLandmarks(f, kXmlId); },
         }),
     };
     return readers;

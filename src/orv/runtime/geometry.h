@@ -3,15 +3,22 @@
 
 namespace orv {
 
-/// A pixel position.
-struct TPoint {
-    int X = 0;
-    int Y = 0;
+/// A point, in whole pixels or between them.
+template <class Coordinate>
+struct BasicPoint {
+    Coordinate X = 0;
+    Coordinate Y = 0;
 
-    friend constexpr bool operator==(TPoint, TPoint) = default;
-    friend constexpr TPoint operator+(TPoint a, TPoint b) { return {a.X + b.X, a.Y + b.Y}; }
-    friend constexpr TPoint operator-(TPoint a, TPoint b) { return {a.X - b.X, a.Y - b.Y}; }
+    friend constexpr bool operator==(BasicPoint, BasicPoint) = default;
+    friend constexpr BasicPoint operator+(BasicPoint a, BasicPoint b) { return {a.X + b.X, a.Y + b.Y}; }
+    friend constexpr BasicPoint operator-(BasicPoint a, BasicPoint b) { return {a.X - b.X, a.Y - b.Y}; }
 };
+
+/// A pixel position.
+using TPoint = BasicPoint<int>;
+
+/// A position between pixels, for drawings that keep fractions: those of a metafile or a printer.
+using TPointF = BasicPoint<double>;
 
 /// A block of pixels. The column `Right` and the row `Bottom` lie just outside it.
 struct TRect {
@@ -29,16 +36,6 @@ struct TRect {
     }
 
     friend constexpr bool operator==(const TRect&, const TRect&) = default;
-};
-
-/// A position between pixels, for drawings that keep fractions: those of a metafile or a printer.
-struct TPointF {
-    double X = 0;
-    double Y = 0;
-
-    friend constexpr bool operator==(TPointF, TPointF) = default;
-    friend constexpr TPointF operator+(TPointF a, TPointF b) { return {a.X + b.X, a.Y + b.Y}; }
-    friend constexpr TPointF operator-(TPointF a, TPointF b) { return {a.X - b.X, a.Y - b.Y}; }
 };
 
 /// A block that need not begin or end at a whole pixel; `Right` and `Bottom` lie just outside it, as
