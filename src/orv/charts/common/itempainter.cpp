@@ -43,7 +43,8 @@ void ItemPainter::PaintPoints(const Item& item, std::span<const TPoint> points,
                               std::span<const TPointF> exact) {
     UsePenOf(item);
     if (ShapeOf(item.ElemType) == Shape::LineTo)
-        return exact_ ? AddExactPolyPoints(exact) : AddPolyPoints(points);
+        return exact_ ? AddPolyPoints(exactPolyline_, exactCurrent_, exact)
+                      : AddPolyPoints(polyline_, current_, points);
 
     FlushPolyLine();
     if (item.MarkType >= kFirstCharacterMark) {
@@ -171,23 +172,16 @@ void ItemPainter::PlacePen(PixelPos at) {
     if (exact_ && IsNear(at)) exactCurrent_ = Exact(at);
 }
 
-void ItemPainter::AddPolyPoints(std::span<const TPoint> points) {
+// `start` is where the pen stands, which a flush moves.
+template <class Point>
+void ItemPainter::AddPolyPoints(std::vector<Point>& polyline, const Point& start,
+                                std::span<const Point> points) {
     while (!points.empty()) {
-        if (polyline_.empty()) polyline_.push_back(current_);
-        const auto fitting = points.first(std::min(points.size(), kPolylineSize - polyline_.size()));
-        polyline_.insert(polyline_.end(), fitting.begin(), fitting.end());
+        if (polyline.empty()) polyline.push_back(start);
+        const auto fitting = points.first(std::min(points.size(), kPolylineSize - polyline.size()));
+        polyline.insert(polyline.end(), fitting.begin(), fitting.end());
         points = points.subspan(fitting.size());
-        if (polyline_.size() == kPolylineSize) FlushPolyLine();
-    }
-}
-
-void ItemPainter::AddExactPolyPoints(std::span<const TPointF> points) {
-    while (!points.empty()) {
-        if (exactPolyline_.empty()) exactPolyline_.push_back(exactCurrent_);
-        const auto fitting = points.first(std::min(points.size(), kPolylineSize - exactPolyline_.size()));
-        exactPolyline_.insert(exactPolyline_.end(), fitting.begin(), fitting.end());
-        points = points.subspan(fitting.size());
-        if (exactPolyline_.size() == kPolylineSize) FlushPolyLine();
+        if (polyline.size() == kPolylineSize) FlushPolyLine();
     }
 }
 

@@ -168,8 +168,9 @@ private:
     }
     void MovePen(TPoint to);
     void PlacePen(PixelPos at);
-    void AddPolyPoints(std::span<const TPoint> points);
-    void AddExactPolyPoints(std::span<const TPointF> points);
+    /// Adds points to the polyline of whole or of fractional pixels, drawing it whenever it is full.
+    template <class Point>
+    void AddPolyPoints(std::vector<Point>& polyline, const Point& start, std::span<const Point> points);
     void FlushPolyLine();
     void WriteText(std::string_view text, int size, TPoint at);
 
