@@ -199,6 +199,34 @@ TEST(SDFiles, ARefusedRecordChangesNothingAndTheNextIsRead) {
     expectRefused(kUnstamped + "0 zero 0 C 0 0\n", true);
 }
 
+// Some programs put a blank or a remark behind the end line of a record.
+TEST(SDFiles, AnEndLineWithTextBehindItEndsItsRecord) {
+    const struct {
+        std::string name, end;
+        double meltingPoint;
+    } records[] = {{"ethanol", "$$$$ ", -114},
+                   {"methanol", "$$$$ end of record", -97},
+                   {"propanol", "$$$$\t", -126},
+                   {"butanol", "$$$$", -89}};
+    std::string text;
+    for (const auto& [name, end, meltingPoint] : records) {
+        text += name + "\r\n\r\n\r\n" + kBlock + "> <MELTP>\r\n" + strff(meltingPoint, 0, 0) + "\r\n\r\n" + end + "\r\n";
+    }
+    const test::TempFolder folder;
+    std::ifstream file = OpenFile(folder.Write("alcohols.sdf", text));
+    for (const auto& [name, end, meltingPoint] : records) {
+        TCTab table;
+        TPropRec props;
+        ASSERT_TRUE(table.ReadFromMDLSDFile(file, props)) << name;
+        EXPECT_EQ(table.MolName(), name);
+        EXPECT_EQ(props[0].Name + '=' + std::to_string(props[0].Value) + ' ' + props[1].Name,
+                  "MELTP=" + std::to_string(meltingPoint) + ' ');
+    }
+    TCTab table;
+    TPropRec props;
+    EXPECT_FALSE(table.ReadFromMDLSDFile(file, props));
+}
+
 // Catalogues give a melting range, a bound, a remark or nothing where a number is expected.
 TEST(SDFiles, AnItemThatIsNoNumberIsAbsentAndTheRestIsRead) {
     for (const std::string_view value : {"123-125", ">300", "dec.", "", "  ", "high"}) {

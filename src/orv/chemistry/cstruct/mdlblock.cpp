@@ -243,7 +243,8 @@ private:
 
 std::optional<std::string_view> MdlLines::Next() {
     if (!ended_ && !std::exchange(putBack_, false)) {
-        ended_ = !source_.ReadLine(line_) || (IsRecord() && line_ == kEndOfRecord);
+        // Some programs write a blank or a remark behind the end mark of a record.
+        ended_ = !source_.ReadLine(line_) || (IsRecord() && line_.starts_with(kEndOfRecord));
     }
     if (ended_) return std::nullopt;
     return line_;
