@@ -445,6 +445,80 @@ TEST(SDFiles, RecordsOfDrawingProgramsGiveTheirFormulasAndGroups) {
     EXPECT_EQ(file.peek(), EOF);
 }
 
+// Glycine as a zwitterion, and a record of ions with every charge code, as programs wrote them before the
+// counts line had its version stamp.
+const std::string kZwitterion =
+    "glycine zwitterion\n  XY  Sketch  0512241030 2D\n\n"
+    "  5  4  0  0  0  0  0  0  0  0  1\n"
+    "   -1.2990   -0.7500    0.0000 N   0  3  0  0  0  0\n"
+    "    0.0000    0.0000    0.0000 C   0  0  0  0  0  0\n"
+    "    1.2990   -0.7500    0.0000 C   0  0  0  0  0  0\n"
+    "    2.5981    0.0000    0.0000 O   0  5  0  0  0  0\n"
+    "    1.2990   -2.2500    0.0000 O   0  0  0  0  0  0\n"
+    "  1  2  1  0\n  2  3  1  0\n  3  4  1  0\n  3  5  2  0\nM  END\n";
+const std::string kIons =
+    "ions\n\n\n"
+    "  8  0  0  0  0  0  0  0  0  0  1\n"
+    "    0.0000    0.0000    0.0000 Fe  0  1  0\n"
+    "    1.0000    0.0000    0.0000 Cu  0  2  0\n"
+    "    2.0000    0.0000    0.0000 Na  0  3  0\n"
+    "    3.0000    0.0000    0.0000 C   0  4  0\n"
+    "    4.0000    0.0000    0.0000 Cl  0  5  0\n"
+    "    5.0000    0.0000    0.0000 O   0  6  0\n"
+    "    6.0000    0.0000    0.0000 N   0  7  0\n"
+    "    7.0000    0.0000    0.0000 Br  0 -1  0\n"
+    "M  END\n";
+
+TEST(Molfiles, ChargeCodesMeanTheSameWithoutTheVersionStamp) {
+    const std::string inWords =
+        "glycine zwitterion\n\n\n  5  4\n-1.299 -0.75 0 N 0 3\n0 0 0 C 0 0\n1.299 -0.75 0 C 0 0\n"
+        "2.5981 0 0 O 0 5\n1.299 -2.25 0 O 0 0\n1 2 1\n2 3 1\n3 4 1\n3 5 2\n";
+    const std::string stamped = Replaced(kZwitterion, "  0  0  1\n", "  0999 V2000\n");
+    const struct {
+        std::string file;
+        std::vector<int> charges, radicals;
+        std::string formula;
+    } cases[] = {{kZwitterion, {1, 0, 0, -1, 0}, {0, 0, 0, 0, 0}, "C2 H5 N O2 "},
+                 {inWords, {1, 0, 0, -1, 0}, {0, 0, 0, 0, 0}, "C2 H5 N O2 "},
+                 {stamped, {1, 0, 0, -1, 0}, {0, 0, 0, 0, 0}, "C2 H5 N O2 "},
+                 {kIons, {3, 2, 1, 0, -1, -2, -3, -1}, {0, 0, 0, 2, 0, 0, 0, 0}, ""}};
+    for (const auto& [file, charges, radicals, formula] : cases) {
+        SCOPED_TRACE(file);
+        TCTab molfile;
+        TCTab record;
+        TPropRec props;
+        std::istringstream sdFile(file + "$$$$\n");
+        if (file != inWords) {
+            ASSERT_TRUE(Read(molfile, &TCTab::ReadFromMDLMolFile, file));
+        }
+        ASSERT_TRUE(record.ReadFromMDLSDFile(sdFile, props));
+        for (const TCTab* table : {&molfile, &record}) {
+            if (table->NAtoms() == 0) continue;
+            std::vector<int> readCharges;
+            std::vector<int> readRadicals;
+            for (int atom = 1; atom <= table->NAtoms(); ++atom) {
+                readCharges.push_back(table->GetCharge(atom));
+                readRadicals.push_back(table->GetRadical(atom));
+            }
+            EXPECT_EQ(readCharges, charges);
+            EXPECT_EQ(readRadicals, radicals);
+            TFormulaRec composition;
+            ASSERT_TRUE(table->CalcMolecularFormula(composition));
+            if (!formula.empty()) {
+                EXPECT_EQ(AsString(composition, 0), formula);
+            }
+        }
+    }
+
+    // The bare table, which has no stamp, keeps the charges themselves, as it always has.
+    const TCTab ions = Molecule("[Fe+++].[Cu++].[Na+].[Cl-].[O--].[N---].[Ce++++]");
+    std::stringstream bare;
+    ions.WriteToMDLCTabFile(bare);
+    TCTab table;
+    EXPECT_TRUE(table.ReadFromMDLCTabFile(bare));
+    EXPECT_EQ(table.CompareWith(ions), 0) << bare.str();
+}
+
 const std::string kClearText =
     "/CONTAB    5    2\r\n"
     " methoxide\r\n"

@@ -158,19 +158,23 @@ private:
         StoreScaled(std::span(positions).first(count), table_);
     }
 
+    // Molfiles and records hold charge codes, with the stamp or without it, as older programs wrote them.
+    // A value that is no code, as a negative one, can only be the charge itself.
     CTElem AtomOf(const AtomLine& line) {
         const int heavyHydrogen = stamped_ ? StringIx(line.symbol, {"D", "T"}) : 0;
         const int element = heavyHydrogen != 0 ? kHydrogen : AtomicNumber(line.symbol);
         const int massNumber = IntAtWeight(element) + heavyHydrogen;
         massOfSymbol_[table_.NAtoms() + 1] = static_cast<std::uint16_t>(massNumber);
         Require(std::in_range<std::int8_t>(line.massDifference) && std::in_range<std::int8_t>(line.charge));
-        Require(!stamped_ || (line.charge >= 0 && line.charge < std::ssize(kChargeOfCode)));
+        const bool isCode = line.charge >= 0 && line.charge < std::ssize(kChargeOfCode);
+        Require(!stamped_ || isCode);
+        const bool coded = isCode && (stamped_ || !lines_.IsBareTable());
 
         CTElem atom;
         atom.AtNum = static_cast<std::uint8_t>(element);
         atom.AtWeight = static_cast<std::uint16_t>(std::max(massNumber + line.massDifference, 0));
-        atom.Charge = static_cast<std::int8_t>(stamped_ ? kChargeOfCode[line.charge] : line.charge);
-        if (stamped_ && line.charge == kDoubletCode) atom.Radical = kDoublet;
+        atom.Charge = static_cast<std::int8_t>(coded ? kChargeOfCode[line.charge] : line.charge);
+        if (coded && line.charge == kDoubletCode) atom.Radical = kDoublet;
         return atom;
     }
 

@@ -8,12 +8,12 @@
 
 namespace orv::detail {
 
-/// The lines of a molfile, or of one record of an SD file.
+/// The lines of a bare connection table, of a molfile, or of one record of an SD file.
 class MdlLines {
 public:
-    enum Extent { kToEndOfInput, kToEndOfRecord };
+    enum Kind { kBareTable, kMolfile, kRecord };
 
-    MdlLines(TextSource source, Extent extent) : source_(source), extent_(extent) {}
+    MdlLines(TextSource source, Kind kind) : source_(source), kind_(kind) {}
 
     /// The next line, valid until the one after it is read; none at the end.
     std::optional<std::string_view> Next();
@@ -24,11 +24,14 @@ public:
     /// Reads the three lines before the block and returns the first, the name.
     std::optional<std::string> ReadHeader();
 
-    bool IsRecord() const { return extent_ == kToEndOfRecord; }
+    bool IsRecord() const { return kind_ == kRecord; }
+
+    /// The library's own bare tables, which have no version stamp, hold charges rather than their codes.
+    bool IsBareTable() const { return kind_ == kBareTable; }
 
 private:
     TextSource source_;
-    Extent extent_;
+    Kind kind_;
     std::string line_;
     bool putBack_ = false;
     bool ended_ = false;

@@ -55,7 +55,7 @@ void ReadDataItems(MdlLines& lines, TCTab& table, TPropRec& props) {
 }  // namespace
 
 bool TCTab::ReadMdl(TextSource source, bool withHeader) {
-    MdlLines lines(source, MdlLines::kToEndOfInput);
+    MdlLines lines(source, withHeader ? MdlLines::kMolfile : MdlLines::kBareTable);
     const std::optional<std::string> name = withHeader ? lines.ReadHeader() : std::nullopt;
     TCTab read;
     const BlockResult result = ReadMdlBlock(lines, read);
@@ -82,7 +82,7 @@ bool TCTab::ReadFromMDLCTabStream(TStream& stream) {
 }
 
 bool TCTab::ReadFromMDLSDFile(std::istream& file, TPropRec& props) {
-    MdlLines lines(file, MdlLines::kToEndOfRecord);
+    MdlLines lines(file, MdlLines::kRecord);
     props = {};
     TCTab read;
     BlockResult result = BlockResult::kRefused;
