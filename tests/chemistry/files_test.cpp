@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <charconv>
+#include <functional>
 #include <sstream>
 #include <vector>
 
@@ -140,6 +142,122 @@ TEST(Molfiles, AreWrittenInThePublishedFormatAndBareTablesWithPlainCharges) {
                                       "M  END\r\n"));
 }
 
+// Ethanol from a modelling program, in three dimensions, with a C-C bond of 1.5405 A.
+const std::string kEthanol =
+    "ethanol\n  XYModel 05122410303D\n\n"
+    "  9  8  0  0  0  0  0  0  0  0999 V2000\n"
+    "   -0.7702    0.0105   -0.0123 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "    0.7703    0.0105   -0.0123 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "    1.2408    1.3355    0.1221 O   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "   -1.1350   -1.0230    0.0410 H   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "   -1.1420    0.5250    0.8860 H   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "   -1.1380    0.4900   -0.9020 H   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "    1.1340   -0.5430   -0.8830 H   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "    1.1390   -0.5160    0.8950 H   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "    2.2150    1.3210    0.0980 H   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "  1  2  1  0\n  2  3  1  0\n  1  4  1  0\n  1  5  1  0\n  1  6  1  0\n  2  7  1  0\n  2  8  1  0\n"
+    "  3  9  1  0\nM  END\n";
+
+using Positions = std::vector<std::array<double, 3>>;
+
+// The coordinates in the atom lines of a molfile, or of a bare table when it has no header.
+Positions AtomPositions(const std::string& text, bool header) {
+    std::istringstream lines(text);
+    std::string line;
+    for (int i = 0; i < (header ? 4 : 1); ++i) std::getline(lines, line);
+    const int atoms = std::stoi(line.substr(0, 3));
+    Positions positions;
+    for (int i = 0; i < atoms && std::getline(lines, line); ++i) {
+        std::array<double, 3> position{};
+        for (int axis = 0; axis < 3; ++axis) {
+            const std::string field = StripLTBlanks(line.substr(10 * axis, 10));
+            std::from_chars(field.data(), field.data() + field.size(), position[axis]);
+        }
+        positions.push_back(position);
+    }
+    return positions;
+}
+
+void ExpectPositions(const Positions& written, const Positions& expected, double tolerance) {
+    ASSERT_EQ(written.size(), expected.size());
+    for (std::size_t atom = 0; atom < written.size(); ++atom) {
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(written[atom][axis], expected[atom][axis], tolerance) << atom + 1 << ' ' << axis;
+        }
+    }
+}
+
+std::string Written(const TCTab& table, bool header) {
+    std::ostringstream file;
+    if (header) {
+        table.WriteToMDLMolFile(file, "", "", 0, "");
+    } else {
+        table.WriteToMDLCTabFile(file);
+    }
+    return file.str();
+}
+
+TEST(Molfiles, ReadAndWrittenAgainKeepTheirCoordinatesAndDimensions) {
+    const Positions read = AtomPositions(kEthanol, true);
+    const auto readAsMolfile = [](const std::string& text) {
+        TCTab table;
+        EXPECT_TRUE(Read(table, &TCTab::ReadFromMDLMolFile, text));
+        return table;
+    };
+    const auto readAsRecord = [](const std::string& text) {
+        std::istringstream file(text + "> <MELTP>\n-114\n\n$$$$\n");
+        TCTab table;
+        TPropRec props;
+        EXPECT_TRUE(table.ReadFromMDLSDFile(file, props));
+        return table;
+    };
+    const auto readFromStream = [](const std::string& text) {
+        TStringStream stream(text);
+        TCTab table;
+        EXPECT_TRUE(table.ReadFromMDLMolStream(stream));
+        return table;
+    };
+    const auto readAsBareTable = [](const std::string& text) {
+        TCTab table;
+        EXPECT_TRUE(Read(table, &TCTab::ReadFromMDLCTabFile, text.substr(text.find("  9  8"))));
+        return table;
+    };
+    const std::function<TCTab(const std::string&)> readers[] = {readAsMolfile, readAsRecord, readFromStream,
+                                                                readAsBareTable};
+    for (const auto& reader : readers) {
+        const bool header = &reader != &readers[3];
+        const TCTab table = reader(kEthanol);
+        const std::string once = Written(table, header);
+        SCOPED_TRACE(once);
+        ExpectPositions(AtomPositions(once, header), read, 0.0005);
+        if (header) {
+            EXPECT_EQ(once.substr(once.find('\n') + 21, 2), "3D");
+        }
+
+        // What the drawing and the rest of the library see has not changed.
+        TCTab again = reader(once);
+        EXPECT_EQ(again.CompareWith(table), 0);
+        EXPECT_EQ(table.GetCoords(5, 1), 0);
+        EXPECT_EQ(table.GetCoords(4, 2), 0);
+        EXPECT_EQ(table.GetCoords(3, 2), 600);
+        ExpectPositions(AtomPositions(Written(again, header), header), read, 0.0005);
+
+        // Atoms renumbered, or moved, stay in the coordinates of the file.
+        again.RemoveHydrogen();
+        ExpectPositions(AtomPositions(Written(again, header), header), {read[0], read[1], read[2]}, 0.0005);
+        for (int axis = 1; axis <= 3; ++axis) again.SetCoords(3, axis, again.GetCoords(1, axis));
+        ExpectPositions(AtomPositions(Written(again, header), header), {read[0], read[1], read[0]}, 0.01);
+        again.SetCoordsPresent(false);
+        ExpectPositions(AtomPositions(Written(again, header), header), Positions(3), 0);
+    }
+
+    // A coordinate that would not fit its columns again leaves the structure to be written as it is held.
+    const TCTab far = readAsBareTable(Replaced(kEthanol, "    2.2150", "     1.0e6"));
+    const std::string written = Written(far, false);
+    EXPECT_NEAR(AtomPositions(written, false)[8][0], far.GetCoords(9, 1) / 1000, 1e-4);
+    EXPECT_EQ(readAsBareTable(written).CompareWith(far) & ~(cdX | cdY | cdZ), 0);
+}
+
 TEST(Molfiles, FollowOneAnotherInAStreamAndAnnounceTheFinishedTable) {
     TCTab written = Molecule("[Ce++++].[131I-].[F-].[F-].[F-].[F-].[F-].[F-].[N+]*.Fm");
     written.SetMolName("ions");
@@ -210,7 +328,8 @@ TEST(SDFiles, AnEndLineWithTextBehindItEndsItsRecord) {
                    {"butanol", "$$$$", -89}};
     std::string text;
     for (const auto& [name, end, meltingPoint] : records) {
-        text += name + "\r\n\r\n\r\n" + kBlock + "> <MELTP>\r\n" + strff(meltingPoint, 0, 0) + "\r\n\r\n" + end + "\r\n";
+        text += name + "\r\n\r\n\r\n" + kBlock + "> <MELTP>\r\n" + strff(meltingPoint, 0, 0) + "\r\n\r\n" +
+                end + "\r\n";
     }
     const test::TempFolder folder;
     std::ifstream file = OpenFile(folder.Write("alcohols.sdf", text));

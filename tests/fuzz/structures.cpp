@@ -23,8 +23,8 @@ bool ReadMolfile(TCTab& s, File f) {
     return s.ReadFromMDLMolFile(file);
 }
 
-// The second line of a molfile tells when it was written. The reader scales the coordinates to cover a
-// picture, which may take two rounds to settle when a far atom has cut the scale.
+// The second line of a molfile tells when it was written. The writer gives the coordinates that were read
+// to four decimals, so a file with more of them settles after one round.
 std::string WithoutTime(std::string bytes) {
     const auto first = bytes.find('\n');
     if (first == std::string::npos) return bytes;

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <orv/chemistry/cdata.h>
+#include <orv/chemistry/cstruct/filecoordinates.h>
 #include <orv/chemistry/cstruct/records.h>
 #include <orv/chemistry/formula.h>
 #include <orv/runtime/object.h>
@@ -277,18 +278,22 @@ public:
     // A failure to read or write raises `EInOutError`. A reader returns false for what is no structure of
     // 1 to 63 atoms, and leaves the atoms as they were.
 
-    /// Writes a V2000 molfile, as other programs read it, with the coordinates divided by 1000.
+    /// Writes a V2000 molfile, as other programs read it. A structure read from a molfile or an SD record
+    /// gets the coordinates and the dimension code that its file gave it, and atoms moved since then stand
+    /// in that file's frame; the coordinates of a structure built in code are divided by 1000.
     void WriteToMDLMolFile(std::ostream& file, std::string_view initials, std::string_view progName,
                            int regNo, std::string_view comment) const;
     void WriteToMDLMolStream(TStream& stream, std::string_view initials, std::string_view progName, int regNo,
                              std::string_view comment) const;
 
-    /// Writes a bare connection table: without header, version and isotopes, and with plain charges.
+    /// Writes a bare connection table: without header, version and isotopes, and with plain charges. The
+    /// coordinates are those of a molfile.
     void WriteToMDLCTabFile(std::ostream& file) const;
     void WriteToMDLCTabStream(TStream& stream) const;
 
-    /// Reads a molfile and scales its coordinates to whole numbers from 0 up. The name is taken even if
-    /// the rest is refused. A query bond (type 5 and up) is read as a single bond, with the result false.
+    /// Reads a molfile and scales its coordinates to whole numbers from 0 up; those of the file are kept
+    /// for the writers. The name is taken even if the rest is refused. A query bond (type 5 and up) is
+    /// read as a single bond, with the result false.
     bool ReadFromMDLMolFile(std::istream& file);
     bool ReadFromMDLMolStream(TStream& stream);
 
@@ -324,6 +329,7 @@ private:
         int casNumber = 0;
         CoordUnitType coordUnit = cuUnknown;
         std::array<CTElem, kMaxAtoms> atoms{};
+        detail::FileCoordinates read;
     };
 
     static constexpr CTElem kEmptyAtom{};

@@ -81,16 +81,15 @@ BondLine BondInWords(std::string_view line) {
 // ---- The block
 
 // Moves the structure to the origin and enlarges it until it covers 800 x 600, as far as 32767 allows.
-void StoreScaled(std::span<const Point> points, TCTab& table) {
+void StoreScaled(std::span<const Point> points, TCTab& table, FileCoordinates& read) {
     constexpr std::array<double, 2> kCovered{800, 600};
     constexpr double kLeastExtent = 1e-6;
     constexpr double kLargestCoordinate = 32767;
 
-    Point lowest;
     Point extent;
     for (int axis = 0; axis < 3; ++axis) {
         const auto [low, high] = std::ranges::minmax(points, {}, [&](const Point& p) { return p[axis]; });
-        lowest[axis] = low[axis];
+        read.origin[axis] = low[axis];
         extent[axis] = high[axis] - low[axis];
     }
     double factor = 0;
@@ -100,17 +99,22 @@ void StoreScaled(std::span<const Point> points, TCTab& table) {
     const double longest = std::ranges::max(extent);
     if (longest * factor > kLargestCoordinate) factor = kLargestCoordinate / longest;
 
+    read.atoms = static_cast<int>(points.size());
+    read.scale = factor;
+    std::ranges::copy(points, read.positions.begin());
     for (const int atom : AtomNumbers(table)) {
-        for (int axis = 0; axis < 3; ++axis) {
-            const double scaled = (points[atom - 1][axis] - lowest[axis]) * factor;
-            table.SetCoords(atom, axis + 1, static_cast<float>(std::rint(scaled)));
-        }
+        const FileCoordinates::Stored stored = read.InTable(atom);
+        for (int axis = 0; axis < 3; ++axis) table.SetCoords(atom, axis + 1, stored[axis]);
     }
+    // Written back, a coordinate that does not fit its ten columns would shift the fields after it.
+    const auto fits = [](double coordinate) { return coordinate >= -9999.9999 && coordinate <= 99999.9999; };
+    if (!std::ranges::all_of(points, [&](const Point& p) { return std::ranges::all_of(p, fits); })) read = {};
 }
 
 class BlockReader {
 public:
-    BlockReader(MdlLines& lines, TCTab& table) : lines_(lines), table_(table) {}
+    BlockReader(MdlLines& lines, TCTab& table, FileCoordinates& read)
+        : lines_(lines), table_(table), read_(read) {}
 
     BlockResult Read() {
         try {
@@ -155,7 +159,7 @@ private:
             std::ranges::transform(line.position, positions[i].begin(), CheckedCoordinate);
             table_.AddAtom(AtomOf(line));
         }
-        StoreScaled(std::span(positions).first(count), table_);
+        StoreScaled(std::span(positions).first(count), table_, read_);
     }
 
     // Molfiles and records hold charge codes, with the stamp or without it, as older programs wrote them.
@@ -236,6 +240,7 @@ private:
 
     MdlLines& lines_;
     TCTab& table_;
+    FileCoordinates& read_;
     PerAtom<std::uint16_t> massOfSymbol_{};
     bool stamped_ = false;
     bool ended_ = false;
@@ -254,11 +259,14 @@ std::optional<std::string_view> MdlLines::Next() {
     return line_;
 }
 
-std::optional<std::string> MdlLines::ReadHeader() {
-    std::optional<std::string> name(Next());
+std::optional<MdlLines::Header> MdlLines::ReadHeader() {
+    constexpr std::size_t kDimensionColumn = 21;
+    const std::optional<std::string_view> name = Next();
+    if (!name) return std::nullopt;
+    Header header{.name = std::string(*name)};
+    if (const auto line = Next()) header.threeD = Columns(*line, kDimensionColumn, 2) == "3D";
     Next();
-    Next();
-    return name;
+    return header;
 }
 
 std::string_view TakeWord(std::string_view& text) {
@@ -269,8 +277,8 @@ std::string_view TakeWord(std::string_view& text) {
     return word;
 }
 
-BlockResult ReadMdlBlock(MdlLines& lines, TCTab& table) {
-    return BlockReader(lines, table).Read();
+BlockResult ReadMdlBlock(MdlLines& lines, TCTab& table, FileCoordinates& read) {
+    return BlockReader(lines, table, read).Read();
 }
 
 }  // namespace orv::detail

@@ -21,8 +21,13 @@ public:
     /// Has `Next` deliver its last line again.
     void PutBack() { putBack_ = true; }
 
-    /// Reads the three lines before the block and returns the first, the name.
-    std::optional<std::string> ReadHeader();
+    struct Header {
+        std::string name;
+        bool threeD = false;
+    };
+
+    /// Reads the three lines before the block: the name, then the line with the dimension code.
+    std::optional<Header> ReadHeader();
 
     bool IsRecord() const { return kind_ == kRecord; }
 
@@ -46,9 +51,10 @@ enum class BlockResult {
     kExact
 };
 
-/// Reads a block, from its counts line on, into an empty table.
-/// In an SD record without a version stamp, a value that is no number raises `ENotANumber`.
-BlockResult ReadMdlBlock(MdlLines& lines, TCTab& table);
+/// Reads a block, from its counts line on, into an empty table, and the atoms' coordinates as the file
+/// gives them into `read`. In an SD record without a version stamp, a value that is no number raises
+/// `ENotANumber`.
+BlockResult ReadMdlBlock(MdlLines& lines, TCTab& table, FileCoordinates& read);
 
 /// The charge that each code of the published format stands for; code 4 is a doublet radical.
 inline constexpr std::array kChargeOfCode{0, 3, 2, 1, 0, -1, -2, -3};

@@ -56,11 +56,12 @@ void ReadDataItems(MdlLines& lines, TCTab& table, TPropRec& props) {
 
 bool TCTab::ReadMdl(TextSource source, bool withHeader) {
     MdlLines lines(source, withHeader ? MdlLines::kMolfile : MdlLines::kBareTable);
-    const std::optional<std::string> name = withHeader ? lines.ReadHeader() : std::nullopt;
+    const std::optional<MdlLines::Header> header = withHeader ? lines.ReadHeader() : std::nullopt;
     TCTab read;
-    const BlockResult result = ReadMdlBlock(lines, read);
+    const BlockResult result = ReadMdlBlock(lines, read, read.data_.read);
+    read.data_.read.threeD = header && header->threeD;
     if (result != BlockResult::kRefused) data_ = read.data_;
-    if (name) SetMolName(*name);
+    if (header) SetMolName(header->name);
     if (result != BlockResult::kRefused) Changed();
     return result == BlockResult::kExact;
 }
@@ -87,8 +88,10 @@ bool TCTab::ReadFromMDLSDFile(std::istream& file, TPropRec& props) {
     TCTab read;
     BlockResult result = BlockResult::kRefused;
     try {
-        read.SetMolName(lines.ReadHeader().value_or(""));
-        result = ReadMdlBlock(lines, read);
+        const std::optional<MdlLines::Header> header = lines.ReadHeader();
+        read.SetMolName(header ? header->name : "");
+        read.data_.read.threeD = header && header->threeD;
+        result = ReadMdlBlock(lines, read, read.data_.read);
         ReadDataItems(lines, read, props);
     } catch (const ENotANumber&) {
         while (lines.Next()) continue;  // so that the caller can go on with the next record

@@ -11,7 +11,6 @@ namespace {
 
 using namespace detail;
 
-constexpr double kUnitsPerFileUnit = 1000;
 constexpr std::uint8_t kLineLength = 80;
 
 enum class Dialect { Bare, V2000 };
@@ -32,10 +31,10 @@ int ChargeCode(const CTElem& atom) {
     return found == kChargeOfCode.end() ? 0 : static_cast<int>(found - kChargeOfCode.begin());
 }
 
-std::string AtomLine(const CTElem& atom, Dialect dialect) {
+std::string AtomLine(const CTElem& atom, const FileCoordinates::Point& position, Dialect dialect) {
     const bool published = dialect == Dialect::V2000;
     std::string line;
-    for (const float coordinate : atom.Coords) line += strff(coordinate / kUnitsPerFileUnit, 10, 4);
+    for (const double coordinate : position) line += strff(coordinate, 10, 4);
     const std::string symbol = CElemSymb(atom.AtNum);
     line += ' ' + LeftString(published && symbol.empty() ? "*" : symbol, 3);
     line += IntegerField(published ? MassDifferenceField(atom) : 0, 2);
@@ -76,12 +75,15 @@ void WriteProperty(TextSink sink, const TCTab& table, const std::string& keyword
     }
 }
 
-void WriteBlock(TextSink sink, const TCTab& table, Dialect dialect) {
+void WriteBlock(TextSink sink, const TCTab& table, const FileCoordinates& read, Dialect dialect) {
     const std::vector<std::string> bonds = BondLines(table);
     sink.Write(IntegerField(table.NAtoms(), 3) + IntegerField(static_cast<int>(bonds.size()), 3));
     sink.Write("  0  0  0  0  0  0  0  0");
     sink.WriteLine(dialect == Dialect::V2000 ? "999 V2000" : "  0     ");
-    for (const int atom : AtomNumbers(table)) sink.WriteLine(AtomLine(table.GetAtomEntries(atom), dialect));
+    for (const int atom : AtomNumbers(table)) {
+        const CTElem entries = table.GetAtomEntries(atom);
+        sink.WriteLine(AtomLine(entries, read.InFile(atom, entries.Coords), dialect));
+    }
     for (const std::string& bond : bonds) sink.WriteLine(bond);
     if (dialect == Dialect::V2000) {
         WriteProperty(sink, table, "M  CHG", [](const CTElem& atom) -> int { return atom.Charge; });
@@ -93,35 +95,35 @@ void WriteBlock(TextSink sink, const TCTab& table, Dialect dialect) {
     sink.Flush();
 }
 
-void WriteMolfile(TextSink sink, const TCTab& table, std::string_view initials, std::string_view progName,
-                  int regNo, std::string_view comment) {
+void WriteMolfile(TextSink sink, const TCTab& table, const FileCoordinates& read, std::string_view initials,
+                  std::string_view progName, int regNo, std::string_view comment) {
     const std::string name = OnOneLine(table.MolName());
     sink.WriteLine(name.size() > kLineLength ? LeftString(".!/" + name, kLineLength) : name);
     sink.WriteLine(OnOneLine(LeftString(initials, 2) + LeftString(progName, 8)) +
-                   FormatDateTime("mmddyyhhmm", Now()) + "2D 1   1.00000     0.00000" +
-                   IntegerField(regNo, 6));
+                   FormatDateTime("mmddyyhhmm", Now()) + (read.threeD ? "3D" : "2D") +
+                   " 1   1.00000     0.00000" + IntegerField(regNo, 6));
     sink.WriteLine(OnOneLine(LeftString(comment, kLineLength)));
-    WriteBlock(sink, table, Dialect::V2000);
+    WriteBlock(sink, table, read, Dialect::V2000);
 }
 
 }  // namespace
 
 void TCTab::WriteToMDLMolFile(std::ostream& file, std::string_view initials, std::string_view progName,
                               int regNo, std::string_view comment) const {
-    WriteMolfile(file, *this, initials, progName, regNo, comment);
+    WriteMolfile(file, *this, data_.read, initials, progName, regNo, comment);
 }
 
 void TCTab::WriteToMDLMolStream(TStream& stream, std::string_view initials, std::string_view progName,
                                 int regNo, std::string_view comment) const {
-    WriteMolfile(stream, *this, initials, progName, regNo, comment);
+    WriteMolfile(stream, *this, data_.read, initials, progName, regNo, comment);
 }
 
 void TCTab::WriteToMDLCTabFile(std::ostream& file) const {
-    WriteBlock(file, *this, Dialect::Bare);
+    WriteBlock(file, *this, data_.read, Dialect::Bare);
 }
 
 void TCTab::WriteToMDLCTabStream(TStream& stream) const {
-    WriteBlock(stream, *this, Dialect::Bare);
+    WriteBlock(stream, *this, data_.read, Dialect::Bare);
 }
 
 }  // namespace orv

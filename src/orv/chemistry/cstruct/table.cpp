@@ -84,6 +84,7 @@ bool TCTab::CoordsPresent() const {
 void TCTab::SetCoordsPresent(bool present) {
     if (present) return;
     for (CTElem& atom : Atoms()) atom.Coords = {};
+    data_.read = {};
     Changed();
 }
 
