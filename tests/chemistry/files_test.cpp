@@ -273,9 +273,9 @@ TEST(Molfiles, FollowOneAnotherInAStreamAndAnnounceTheFinishedTable) {
     EXPECT_EQ(finished, 2);
 }
 
-TEST(SDFiles, GiveTheKnownItemsUnderTheirExactHeaders) {
+TEST(SDFiles, GiveTheKnownItemsUnderTheirHeaders) {
     const std::string items =
-        "> <MELTP>\n123.5 C\n\n> <boilp>\n1\n\n>  <DENSI>\n2\n\n> <DIPOL> \n3\n\n"
+        "> <MELTP>\n123.5 C\n\n> <boilp>\n1\n\n> DENSI\n2\n\n<DIPOL>\n3\n\n"
         "> <CAS_RN>\n64-17-5\n\n> <CASREGNR>\n64-17-6\n\n> <DHF0>\n-3e2\n\n$$$$\n";
     const std::string inWords = kUnstamped + "0 0 0 C 1 0\n2 0 0 O 0 -1\n1 2 1\n";
     for (const std::string& block : {kBlock, kStamped + kAtoms + kBond, inWords}) {
@@ -344,6 +344,33 @@ TEST(SDFiles, AnEndLineWithTextBehindItEndsItsRecord) {
     TCTab table;
     TPropRec props;
     EXPECT_FALSE(table.ReadFromMDLSDFile(file, props));
+}
+
+// Catalogues number their items, or add a record number or their own code to the header.
+TEST(SDFiles, AHeaderMayHoldMoreThanTheNameInAngleBrackets) {
+    const struct {
+        std::string_view header;
+        bool known;
+    } cases[] = {{"> <MELTP>", true},         {"> 1 <MELTP>", true},
+                 {">  <MELTP>", true},        {"> <MELTP> (1)", true},
+                 {"> DT12 <MELTP>", true},    {"> <MELTP> ", true},
+                 {">  <MELTP>  (12) ", true}, {">25<MELTP>(MD-0897)", true},
+                 {"> <meltp>", false},        {"> MELTP", false},
+                 {" > <MELTP>", false},       {"<MELTP>", false},
+                 {"> <MELTP", false},         {"> <>", false}};
+    for (const auto& [header, known] : cases) {
+        SCOPED_TRACE(header);
+        const std::string items =
+            std::string(header) + "\n-97\n\n" + Replaced(header, "MELTP", "CAS_RN") + "\n64-17-5\n\n";
+        std::istringstream file(kHeader + kBlock + items + "$$$$\n" + kHeader + kBlock + "$$$$\n");
+        TCTab table;
+        TPropRec props;
+        ASSERT_TRUE(table.ReadFromMDLSDFile(file, props));
+        EXPECT_EQ(props[0].Name, known ? "MELTP" : "");
+        EXPECT_EQ(props[0].Value, known ? -97 : 0);
+        EXPECT_EQ(table.CASNr(), known ? "64-17-5" : "0-00-0");
+        EXPECT_TRUE(table.ReadFromMDLSDFile(file, props));
+    }
 }
 
 // Catalogues give a melting range, a bound, a remark or nothing where a number is expected.

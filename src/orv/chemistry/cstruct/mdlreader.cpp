@@ -12,11 +12,15 @@ constexpr std::array<std::string_view, kMaxDataItems> kNumericItems{
     "MELTP", "BOILP", "DENSI", "REFRX", "LGKOC", "ACCOF", "WAALA", "WAALB", "WSOLU", "DHF0",
     "DFF0",  "LOGKF", "ENTR0", "LOGHY", "DIPOL", "HEATV", "MOLVL", "RETIX", "CRITT", "POLAR"};
 
-// The name in a data header, which must be exactly "> <NAME>"; empty for any other line.
+// The name in a data header: a line that begins with ">" and has the name in angle brackets. Catalogues
+// add a record number or a code of their own before or after it, as in "> 12 <MELTP> (MD-08974)". Empty
+// for any other line.
 std::string_view ItemName(std::string_view line) {
-    constexpr std::string_view kOpening = "> <";
-    if (!line.starts_with(kOpening) || !line.ends_with('>')) return {};
-    return line.substr(kOpening.size(), line.size() - kOpening.size() - 1);
+    if (!line.starts_with('>')) return {};
+    const std::size_t opening = line.find('<');
+    const std::size_t closing = line.find('>', opening);
+    if (opening == line.npos || closing == line.npos) return {};
+    return line.substr(opening + 1, closing - opening - 1);
 }
 
 // The line after a data header. A header in its place means that the value is missing, and it is left to
