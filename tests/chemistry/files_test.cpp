@@ -242,20 +242,26 @@ TEST(Molfiles, ReadAndWrittenAgainKeepTheirCoordinatesAndDimensions) {
         EXPECT_EQ(table.GetCoords(3, 2), 600);
         ExpectPositions(AtomPositions(Written(again, header), header), read, 0.0005);
 
-        // Atoms renumbered, or moved, stay in the coordinates of the file.
+        // Atoms renumbered, or moved, stay in the coordinates of the file. The last atom takes the number of
+        // a deleted one, so the oxygen ends as atom 1.
+        again.DeleteAtom(1);
+        Positions renumbered(read.begin() + 1, read.end() - 1);
+        renumbered.insert(renumbered.begin(), read[8]);
+        ExpectPositions(AtomPositions(Written(again, header), header), renumbered, 0.0005);
         again.RemoveHydrogen();
-        ExpectPositions(AtomPositions(Written(again, header), header), {read[0], read[1], read[2]}, 0.0005);
-        for (int axis = 1; axis <= 3; ++axis) again.SetCoords(3, axis, again.GetCoords(1, axis));
-        ExpectPositions(AtomPositions(Written(again, header), header), {read[0], read[1], read[0]}, 0.01);
+        ExpectPositions(AtomPositions(Written(again, header), header), {read[2], read[1]}, 0.0005);
+        for (int axis = 1; axis <= 3; ++axis) again.SetCoords(2, axis, again.GetCoords(1, axis));
+        ExpectPositions(AtomPositions(Written(again, header), header), {read[2], read[2]}, 0.01);
         again.SetCoordsPresent(false);
-        ExpectPositions(AtomPositions(Written(again, header), header), Positions(3), 0);
+        ExpectPositions(AtomPositions(Written(again, header), header), Positions(2), 0);
     }
 
     // A coordinate that would not fit its columns again leaves the structure to be written as it is held.
-    const TCTab far = readAsBareTable(Replaced(kEthanol, "    2.2150", "     1.0e6"));
-    const std::string written = Written(far, false);
-    EXPECT_NEAR(AtomPositions(written, false)[8][0], far.GetCoords(9, 1) / 1000, 1e-4);
-    EXPECT_EQ(readAsBareTable(written).CompareWith(far) & ~(cdX | cdY | cdZ), 0);
+    const TCTab far = readAsMolfile(Replaced(kEthanol, "    2.2150", "     1.0e6"));
+    const std::string written = Written(far, true);
+    EXPECT_NEAR(AtomPositions(written, true)[8][0], far.GetCoords(9, 1) / 1000, 1e-4);
+    EXPECT_EQ(written.substr(written.find('\n') + 21, 2), "3D");
+    EXPECT_EQ(readAsMolfile(written).CompareWith(far) & ~(cdX | cdY | cdZ), 0);
 }
 
 TEST(Molfiles, FollowOneAnotherInAStreamAndAnnounceTheFinishedTable) {

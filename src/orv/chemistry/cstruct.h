@@ -329,7 +329,7 @@ private:
         int casNumber = 0;
         CoordUnitType coordUnit = cuUnknown;
         std::array<CTElem, kMaxAtoms> atoms{};
-        detail::FileCoordinates read;
+        detail::FileCoordinates read;  ///< Where the atoms stood in the file that they were read from.
     };
 
     static constexpr CTElem kEmptyAtom{};

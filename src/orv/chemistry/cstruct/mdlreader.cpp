@@ -94,8 +94,8 @@ bool TCTab::ReadFromMDLSDFile(std::istream& file, TPropRec& props) {
     try {
         const std::optional<MdlLines::Header> header = lines.ReadHeader();
         read.SetMolName(header ? header->name : "");
-        read.data_.read.threeD = header && header->threeD;
         result = ReadMdlBlock(lines, read, read.data_.read);
+        read.data_.read.threeD = header && header->threeD;
         ReadDataItems(lines, read, props);
     } catch (const ENotANumber&) {
         while (lines.Next()) continue;  // so that the caller can go on with the next record
