@@ -1,8 +1,10 @@
 // What a connection table tells of its structure: formula, rings, groups and substructures.
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 #include <random>
+#include <sstream>
 #include <vector>
 
 #include "support/molecules.h"
@@ -77,6 +79,59 @@ TEST(Composition, AromaticBondsGiveTheHydrogensOfTheirKekuleForm) {
         for (int atom = 1; atom <= std::ssize(hydrogens); ++atom) {
             EXPECT_EQ(drawn.NrHAtoms(atom), hydrogens[atom - 1]) << aromatic << " atom " << atom;
         }
+    }
+}
+
+std::vector<int> HydrogensOfEachAtom(const TCTab& table) {
+    std::vector<int> hydrogens;
+    for (int atom = 1; atom <= table.NAtoms(); ++atom) hydrogens.push_back(table.NrHAtoms(atom));
+    return hydrogens;
+}
+
+// The Kekulé form is kept between calls, so every way of changing a structure must let it be found anew.
+// A ring of five leaves one atom without a double bond, and each edit moves that gap elsewhere: after it,
+// the counts differ from those before and are those of a fresh copy.
+TEST(Composition, HydrogenCountsFollowEveryChangeOfTheStructure) {
+    std::stringstream pyrrole;
+    Molecule("C1:C:N:C:C:1C").WriteToMDLMolFile(pyrrole, "", "", 0, "");
+    const struct {
+        const char* edit;
+        std::function<void(TCTab&)> apply;
+    } edits[] = {
+        {"SetAtNum", [](TCTab& t) { t.SetAtNum(3, detail::kNitrogen); }},
+        {"SetCharge", [](TCTab& t) { t.SetCharge(3, -1); }},
+        {"SetTypConn", [](TCTab& t) { t.SetTypConn(1, 1, kDoubleBond); }},
+        {"SetAtomEntries",
+         [](TCTab& t) {
+             CTElem nitrogen = t.GetAtomEntries(3);
+             nitrogen.AtNum = detail::kNitrogen;
+             t.SetAtomEntries(3, nitrogen);
+         }},
+        {"MakeConnection", [](TCTab& t) { t.MakeConnection(1, 2, 0); }},
+        {"DeleteAtom", [](TCTab& t) { t.DeleteAtom(5); }},
+        {"AddAtom",
+         [](TCTab& t) {
+             t.AddAtom({.AtNum = detail::kNitrogen, .ConnTo = {4, 5}, .TypConn = {4, 4}});
+             t.MakeConnection(4, 5, 0);
+             t.MakeSymmetricConnections();
+         }},
+        {"EnterConn",
+         [](TCTab& t) {
+             t.EnterConn(3, 6, kSingleBond);
+             t.EnterConn(6, 3, kSingleBond);
+         }},
+        {"assignment", [](TCTab& t) { t = Molecule("N1:C:C:C:C:1C"); }},
+        {"CopyFrom", [](TCTab& t) { t.CopyFrom(Molecule("C1:N:C:C:C:1C")); }},
+        {"ReadFromMDLMolFile", [&](TCTab& t) { t.ReadFromMDLMolFile(pyrrole); }},
+    };
+    for (const auto& [edit, apply] : edits) {
+        TCTab table = Molecule("C1:C:C:C:C:1C");
+        const std::vector<int> before = HydrogensOfEachAtom(table);
+        apply(table);
+        const TCTab fresh(table);
+        EXPECT_NE(HydrogensOfEachAtom(fresh), before) << edit;
+        EXPECT_EQ(HydrogensOfEachAtom(table), HydrogensOfEachAtom(fresh)) << edit;
+        EXPECT_EQ(table.CalcMissingH(), fresh.CalcMissingH()) << edit;
     }
 }
 

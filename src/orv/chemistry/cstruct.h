@@ -27,6 +27,7 @@
 #include <orv/runtime/stream.h>
 #include <orv/runtime/textfile.h>
 
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
@@ -318,21 +319,48 @@ public:
     void WriteToMolConnXFile(int id, std::ostream& file) const;
 
 private:
+    // The atoms that take a double bond in the Kekulé form of the aromatic bonds. Finding the form costs
+    // as much as the rest of a formula, so it is kept until the atoms change; a copy or an assignment
+    // finds it anew.
+    struct KekuleCache {
+        KekuleCache() = default;
+        KekuleCache(const KekuleCache&) {}
+        KekuleCache& operator=(const KekuleCache&) {
+            valid = false;
+            return *this;
+        }
+
+        std::mutex guard;  // const calls from several threads share the cache
+        bool valid = false;
+        std::uint64_t doubled = 0;
+    };
+
     struct Data {
         int nAtoms = 0;
         std::string molName;
         int casNumber = 0;
         CoordUnitType coordUnit = cuUnknown;
         std::array<CTElem, kMaxAtoms> atoms{};
+        mutable KekuleCache kekule;
     };
 
     static constexpr CTElem kEmptyAtom{};
 
     bool Has(int atom) const { return atom >= 1 && atom <= data_.nAtoms; }
     const CTElem& At(int atom) const { return Has(atom) ? data_.atoms[atom - 1] : kEmptyAtom; }
-    CTElem& Slot(int atom) { return data_.atoms[atom - 1]; }
-    std::span<CTElem> Atoms() { return std::span(data_.atoms).first(data_.nAtoms); }
+
+    // Every change of the atoms goes through these two, or assigns the whole of `data_`.
+    CTElem& Slot(int atom) {
+        Touch();
+        return data_.atoms[atom - 1];
+    }
+    std::span<CTElem> Atoms() {
+        Touch();
+        return std::span(data_.atoms).first(data_.nAtoms);
+    }
     std::span<const CTElem> Atoms() const { return std::span(data_.atoms).first(data_.nAtoms); }
+    void Touch() { data_.kekule.valid = false; }
+    std::uint64_t DoubledInKekuleForm() const;
 
     template <class Edit>
     void EditAtom(int atom, Edit edit);

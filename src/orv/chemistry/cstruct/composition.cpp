@@ -3,7 +3,6 @@
 #include <orv/chemistry/cstruct/kekule.h>
 
 #include <cstdlib>
-#include <optional>
 #include <vector>
 
 namespace orv {
@@ -51,14 +50,14 @@ bool HasAromaticBond(const TCTab& table, int atom) {
 
 // An atom's aromatic bonds count as they stand in the Kekulé form: its double bond takes up one valence
 // more, and an atom left without one, as the nitrogen of pyrrole, keeps that valence for a hydrogen.
-int HydrogensAt(const TCTab& table, int atom, const std::optional<KekuleForm>& kekule) {
+int HydrogensAt(const TCTab& table, int atom, AtomSet doubledInKekuleForm) {
     const int element = table.GetAtNum(atom);
     if (element == kHydrogen) return 0;
 
     const Bonds bonds(table, atom);
     const int explicitH = static_cast<int>(std::ranges::count_if(
         bonds, [&](const Bond& bond) { return table.GetAtNum(bond.partner) == kHydrogen; }));
-    const int doubled = kekule && kekule->Doubled(atom) ? 1 : 0;
+    const int doubled = doubledInKekuleForm & Only(atom) ? 1 : 0;
     const int open = SpareValence(table, atom) - doubled;
     if (open > 0) return explicitH + open;
 
@@ -68,11 +67,6 @@ int HydrogensAt(const TCTab& table, int atom, const std::optional<KekuleForm>& k
         if (onItsWayToFiveBonds) return explicitH + 1;
     }
     return explicitH;
-}
-
-std::optional<KekuleForm> KekuleFormOf(const TCTab& table, bool needed) {
-    if (!needed) return std::nullopt;
-    return KekuleForm(table, SpareValence);
 }
 
 struct Isotope {
@@ -125,17 +119,26 @@ std::vector<Isotope> IsotopesOf(const TCTab& table) {
 
 }  // namespace
 
+std::uint64_t TCTab::DoubledInKekuleForm() const {
+    KekuleCache& cache = data_.kekule;
+    const std::scoped_lock lock(cache.guard);
+    if (!cache.valid) {
+        const bool aromatic =
+            std::ranges::any_of(AtomNumbers(*this), [&](int atom) { return HasAromaticBond(*this, atom); });
+        cache.doubled = aromatic ? KekuleForm(*this, SpareValence).DoubledAtoms() : 0;
+        cache.valid = true;
+    }
+    return cache.doubled;
+}
+
 int TCTab::NrHAtoms(int atom) const {
-    return HydrogensAt(*this, atom, KekuleFormOf(*this, HasAromaticBond(*this, atom)));
+    return HydrogensAt(*this, atom, HasAromaticBond(*this, atom) ? DoubledInKekuleForm() : 0);
 }
 
 int TCTab::CalcMissingH() const {
-    const auto numbers = AtomNumbers(*this);
-    const bool aromatic =
-        std::ranges::any_of(numbers, [&](int atom) { return HasAromaticBond(*this, atom); });
-    const std::optional<KekuleForm> kekule = KekuleFormOf(*this, aromatic);
+    const AtomSet doubled = DoubledInKekuleForm();
     int sum = 0;
-    for (const int atom : numbers) sum += HydrogensAt(*this, atom, kekule);
+    for (const int atom : AtomNumbers(*this)) sum += HydrogensAt(*this, atom, doubled);
     return sum;
 }
 
