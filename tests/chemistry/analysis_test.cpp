@@ -45,6 +45,28 @@ TEST(Composition, HydrogenFollowsFromValenceAndCharge) {
     }
 }
 
+// A hydrogen atom counts once, also where it is bonded to another hydrogen, to nothing, or to two atoms.
+TEST(Composition, EveryHydrogenAtomCountsOnce) {
+    const struct {
+        const char* structure;
+        const char* formula;
+        double weight;
+    } cases[] = {{"HH", "H2 ", 2.016},
+                 {"[2H][2H]", "D2 ", 4.028},
+                 {"[H][2H]", "H D ", 3.022},
+                 {"[H+].[Cl-]", "H Cl ", 36.461},
+                 {"[H]", "H ", 1.008},
+                 {"HB1(H)HB(H)(H)H1", "H6 B2 ", 27.670},  // diborane, with its two bridging hydrogens
+                 {"[2H]O[2H]", "D2 O ", 20.028},
+                 {"HOC(H)", "C H4 O ", 32.042}};
+    for (const auto& [structure, expected, weight] : cases) {
+        TFormulaRec formula;
+        EXPECT_TRUE(Molecule(structure).CalcMolecularFormula(formula));
+        EXPECT_EQ(AsString(formula, 0), expected) << structure;
+        EXPECT_NEAR(Molecule(structure).CalcChemMolWeight(), weight, 5e-4) << structure;
+    }
+}
+
 // Aromatic bonds count as in a Kekulé form, so that the N-H of pyrrole keeps its hydrogen. The formulas
 // are those that the reference toolkit gives for the same molecules.
 TEST(Composition, AromaticBondsGiveTheHydrogensOfTheirKekuleForm) {

@@ -193,8 +193,9 @@ public:
     void RemoveHydrogen();
 
     /// The formula, with C, H, N, O, S, P, F, Cl, Br and I first and an entry for each isotope. Implied
-    /// hydrogen is the light one, and an explicit hydrogen atom counts with its mass number, so that D2O
-    /// drawn with its two atoms of deuterium is 2H2 16O. False, with `formula` unchanged, if it needs over
+    /// hydrogen is the light one, and an explicit hydrogen atom counts once with its mass number, whatever
+    /// it is bonded to, so that D2O drawn with its two atoms of deuterium is 2H2 16O, H-H is H2 and the
+    /// bridging hydrogens of diborane count once each. False, with `formula` unchanged, if it needs over
     /// 20 entries.
     bool CalcMolecularFormula(TFormulaRec& formula) const;
 

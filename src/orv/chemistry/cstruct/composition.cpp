@@ -80,8 +80,9 @@ int HydrogenMass(const CTElem& atom) {
     return atom.AtWeight == 0 ? 1 : atom.AtWeight;
 }
 
-// The atoms of each isotope, in the order of the formula. Implied hydrogen is the light isotope, and
-// explicit hydrogen counts with its mass number at each of its neighbours, as `NrHAtoms` counts it.
+// The atoms of each isotope, in the order of the formula. Implied hydrogen is the light isotope. An
+// explicit hydrogen atom counts once with its mass number, whatever it is bonded to: to another hydrogen,
+// to nothing as a proton, or to two borons as in diborane, where `NrHAtoms` counts it at both.
 std::vector<Isotope> IsotopesOf(const TCTab& table) {
     std::vector<Isotope> isotopes;
     const auto add = [&](int element, int massNumber, int count) {
@@ -95,18 +96,21 @@ std::vector<Isotope> IsotopesOf(const TCTab& table) {
         }
     };
     int lightHydrogens = table.CalcMissingH();
-    std::vector<Isotope> heavyHydrogens;
+    std::vector<Isotope> explicitHydrogens;
     for (const int atom : AtomNumbers(table)) {
-        if (table.GetAtNum(atom) == kHydrogen) continue;
-        for (const Bond& bond : Bonds(table, atom)) {
-            const CTElem partner = table.GetAtomEntries(bond.partner);
-            if (partner.AtNum != kHydrogen || HydrogenMass(partner) == 1) continue;
-            heavyHydrogens.push_back({kHydrogen, HydrogenMass(partner), 1});
-            --lightHydrogens;
+        const CTElem entries = table.GetAtomEntries(atom);
+        if (entries.AtNum == kHydrogen) {
+            explicitHydrogens.push_back({kHydrogen, HydrogenMass(entries), 1});
+            continue;
         }
+        for (const Bond& bond : Bonds(table, atom))
+            lightHydrogens -= table.GetAtNum(bond.partner) == kHydrogen;
     }
+    for (const auto [element, massNumber, count] : explicitHydrogens) lightHydrogens += massNumber == 1;
     if (lightHydrogens > 0) add(kHydrogen, 1, lightHydrogens);
-    for (const auto [element, massNumber, count] : heavyHydrogens) add(element, massNumber, count);
+    for (const auto [element, massNumber, count] : explicitHydrogens) {
+        if (massNumber != 1) add(element, massNumber, count);
+    }
     for (const int atom : AtomNumbers(table)) {
         const CTElem entries = table.GetAtomEntries(atom);
         if (entries.AtNum != kHydrogen) add(entries.AtNum, entries.AtWeight, 1);
