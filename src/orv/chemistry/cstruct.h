@@ -219,8 +219,11 @@ public:
     /// All rings through `atom` that have the least size, each beginning with it. Returns their number.
     int FindShortestRings(int atom, RingListType& rings);
 
-    /// The distinct shortest rings of all atoms. Returns their number, which for a cage can differ from
-    /// that of the independent rings: cubane has its six faces, and C60 only its twelve pentagons.
+    /// Rings that together span every ring of the structure, each as small as it can be: the distinct
+    /// shortest rings of all atoms and, where those leave a cycle out (the squares of prismane, whose
+    /// atoms all lie in triangles), the smallest rings that close it. Returns their number: that of the
+    /// independent rings (bonds - atoms + fragments), or more for a cage that keeps all its faces of one
+    /// size. Cubane has its six faces, and C60 its twelve pentagons and nineteen of its hexagons.
     int FindSSSR(RingListType& rings);
 
     /// Works out `Attrib` for every atom, and returns the number of rings.
