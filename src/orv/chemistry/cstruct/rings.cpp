@@ -183,15 +183,46 @@ private:
 };
 
 // The rings that close a bond on the tree of shortest paths from each atom: the two paths to its ends
-// and the bond itself, where the paths part at once. A smallest set of rings is among them, by size.
-std::vector<RingType> RingsOfShortestPaths(const RingCore& core) {
-    std::vector<RingType> rings;
-    PerAtom<std::uint8_t> parent{};
-    PerAtom<std::uint8_t> branch{};
-    PerAtom<std::uint8_t> depth{};
-    PerAtom<std::uint8_t> queue{};
-    for (AtomSet roots = core.Atoms(); roots != 0;) {
-        const int root = TakeFirst(roots);
+// and the bond itself, where the paths part at once. A smallest set of rings is among them. They are
+// listed by size, each by its root and bond, and only those that are taken are written out.
+class ShortestPathRings {
+public:
+    struct Candidate {
+        std::uint8_t size;
+        std::uint8_t root;
+        std::uint8_t x;
+        std::uint8_t y;
+    };
+
+    explicit ShortestPathRings(const RingCore& core) {
+        for (AtomSet roots = core.Atoms(); roots != 0;) Grow(core, TakeFirst(roots));
+        std::ranges::stable_sort(candidates_, {}, &Candidate::size);
+    }
+
+    const std::vector<Candidate>& Candidates() const { return candidates_; }
+
+    RingType Ring(const Candidate& candidate) const {
+        const auto& parent = parent_[candidate.root];
+        const auto& depth = depth_[candidate.root];
+        RingType ring;
+        ring.Size = candidate.size;
+        ring.Atoms[0] = candidate.root;
+        for (int atom = candidate.x; atom != candidate.root; atom = parent[atom]) {
+            ring.Atoms[depth[atom]] = static_cast<std::uint8_t>(atom);
+        }
+        int place = depth[candidate.x] + 1;
+        for (int atom = candidate.y; atom != candidate.root; atom = parent[atom]) {
+            ring.Atoms[place++] = static_cast<std::uint8_t>(atom);
+        }
+        return ring;
+    }
+
+private:
+    void Grow(const RingCore& core, int root) {
+        auto& parent = parent_[root];
+        auto& depth = depth_[root];
+        PerAtom<std::uint8_t> branch;
+        PerAtom<std::uint8_t> queue;
         AtomSet reached = Only(root);
         parent[root] = 0;
         branch[root] = 0;
@@ -209,27 +240,24 @@ std::vector<RingType> RingsOfShortestPaths(const RingCore& core) {
                 queue[tail++] = static_cast<std::uint8_t>(partner);
             }
         }
+        constexpr int kLargest = std::tuple_size_v<decltype(RingType::Atoms)>;
         for (int i = 0; i < tail; ++i) {
             const int x = queue[i];
             for (AtomSet ends = core.Neighbours(x) & Above(x); ends != 0;) {
                 const int y = TakeFirst(ends);
                 const int size = depth[x] + depth[y] + 1;
                 const bool treeBond = parent[y] == x || parent[x] == y;
-                if (treeBond || branch[x] == branch[y] || size > std::ssize(RingType{}.Atoms)) continue;
-                RingType ring;
-                ring.Size = static_cast<std::uint8_t>(size);
-                for (int atom = x; atom != root; atom = parent[atom]) ring.Atoms[depth[atom]] = atom;
-                ring.Atoms[0] = static_cast<std::uint8_t>(root);
-                for (int atom = y, place = depth[x] + 1; atom != root; atom = parent[atom]) {
-                    ring.Atoms[place++] = static_cast<std::uint8_t>(atom);
-                }
-                rings.push_back(ring);
+                if (treeBond || branch[x] == branch[y] || size > kLargest) continue;
+                candidates_.push_back({static_cast<std::uint8_t>(size), static_cast<std::uint8_t>(root),
+                                       static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)});
             }
         }
     }
-    std::ranges::stable_sort(rings, {}, &RingType::Size);
-    return rings;
-}
+
+    PerAtom<PerAtom<std::uint8_t>> parent_;
+    PerAtom<PerAtom<std::uint8_t>> depth_;
+    std::vector<Candidate> candidates_;
+};
 
 std::uint8_t RingAttributes(int size) {
     return kRingAtom | (size == 5 ? kInFiveRing : size == 6 ? kInSixRing : kInOtherRing);
@@ -295,11 +323,13 @@ int TCTab::FindSSSR(RingListType& rings) {
     std::ranges::stable_sort(found, {}, &RingType::Size);
     CycleBasis basis;
     auto next = found.begin();
-    for (const RingType& candidate : RingsOfShortestPaths(core)) {
-        for (; next != found.end() && next->Size <= candidate.Size; ++next)
+    const ShortestPathRings closing(core);
+    for (const ShortestPathRings::Candidate& candidate : closing.Candidates()) {
+        for (; next != found.end() && next->Size <= candidate.size; ++next)
             basis.AddIfIndependent(core.Of(*next));
         if (basis.Rank() == core.Independent() || rings.Count == kMaxRings) break;
-        if (basis.AddIfIndependent(core.Of(candidate))) rings.Rings[rings.Count++] = candidate;
+        const RingType ring = closing.Ring(candidate);
+        if (basis.AddIfIndependent(core.Of(ring))) rings.Rings[rings.Count++] = ring;
     }
     return rings.Count;
 }
