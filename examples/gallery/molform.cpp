@@ -51,36 +51,23 @@ Widget& AddLine(gallery::Sheet& sheet, const QString& caption) {
     return widget;
 }
 
-// The part of `text` from which it is no formula in the control's syntax; empty if it is one throughout.
-std::string_view Unread(std::string_view text) {
-    int pos = 1;
-    int begun = pos;
-    for (int atomicNumber, massNumber, count;
-         TMolForm::ScanNextFormPart(text, pos, atomicNumber, massNumber, count);)
-        begun = pos;
-    const std::string_view rest = text.substr(begun - 1);
-    const bool blank = std::ranges::all_of(rest, [](char c) { return c == ' ' || c == ',' || c == '.'; });
-    return blank ? std::string_view() : rest;
-}
-
 QString Weights(const TMolForm& formula) {
-    const std::string_view unread = Unread(formula.FormulaText());
-    if (!unread.empty()) {
-        return QString("No formula from “%1” on: part two symbols by a blank or a count, as in “Na Cl”")
-            .arg(QString::fromUtf8(unread.data(), unread.size()));
+    if (const int stop = formula.ReadStop(); stop != 0) {
+        const std::string_view unread = std::string_view(formula.FormulaText()).substr(stop - 1);
+        return QString("No formula from “%1” on").arg(QString::fromUtf8(unread.data(), unread.size()));
     }
     return QString("%1 g/mol, nominal %2").arg(formula.ChemMolWgt(), 0, 'f', 2).arg(formula.NominalMolWgt());
 }
 
 void AddTyping(gallery::Sheet& sheet) {
-    auto& edit = sheet.Add<QLineEdit>("Type a formula; a blank or a count parts two symbols");
+    auto& edit = sheet.Add<QLineEdit>("Type a formula; a capital begins a symbol");
     TMolForm& formula = AddFormula(sheet, "MolFormula", "");
     auto& weights = AddLine<QLabel>(sheet, "ChemMolWgt and NominalMolWgt");
     QObject::connect(&edit, &QLineEdit::textChanged, &formula, [&](const QString& text) {
         formula.SetMolFormula(text.toStdString());
         weights.setText(Weights(formula));
     });
-    edit.setText("C16 H18 N3 S Cl");
+    edit.setText("C16H18N3SCl");
     sheet.NextRow();
 }
 

@@ -1,8 +1,14 @@
 // What a connection table tells of its structure: formula, rings, groups and substructures.
 #include <gmock/gmock.h>
 
+#include <bitset>
+#include <cmath>
+#include <functional>
 #include <map>
+#include <numbers>
 #include <random>
+#include <set>
+#include <sstream>
 #include <vector>
 
 #include "support/molecules.h"
@@ -43,6 +49,28 @@ TEST(Composition, HydrogenFollowsFromValenceAndCharge) {
     }
 }
 
+// A hydrogen atom counts once, also where it is bonded to another hydrogen, to nothing, or to two atoms.
+TEST(Composition, EveryHydrogenAtomCountsOnce) {
+    const struct {
+        const char* structure;
+        const char* formula;
+        double weight;
+    } cases[] = {{"HH", "H2 ", 2.016},
+                 {"[2H][2H]", "D2 ", 4.028},
+                 {"[H][2H]", "H D ", 3.022},
+                 {"[H+].[Cl-]", "H Cl ", 36.461},
+                 {"[H]", "H ", 1.008},
+                 {"HB1(H)HB(H)(H)H1", "H6 B2 ", 27.670},  // diborane, with its two bridging hydrogens
+                 {"[2H]O[2H]", "D2 O ", 20.028},
+                 {"HOC(H)", "C H4 O ", 32.042}};
+    for (const auto& [structure, expected, weight] : cases) {
+        TFormulaRec formula;
+        EXPECT_TRUE(Molecule(structure).CalcMolecularFormula(formula));
+        EXPECT_EQ(AsString(formula, 0), expected) << structure;
+        EXPECT_NEAR(Molecule(structure).CalcChemMolWeight(), weight, 5e-4) << structure;
+    }
+}
+
 // Aromatic bonds count as in a Kekulé form, so that the N-H of pyrrole keeps its hydrogen. The formulas
 // are those that the reference toolkit gives for the same molecules.
 TEST(Composition, AromaticBondsGiveTheHydrogensOfTheirKekuleForm) {
@@ -77,6 +105,59 @@ TEST(Composition, AromaticBondsGiveTheHydrogensOfTheirKekuleForm) {
         for (int atom = 1; atom <= std::ssize(hydrogens); ++atom) {
             EXPECT_EQ(drawn.NrHAtoms(atom), hydrogens[atom - 1]) << aromatic << " atom " << atom;
         }
+    }
+}
+
+std::vector<int> HydrogensOfEachAtom(const TCTab& table) {
+    std::vector<int> hydrogens;
+    for (int atom = 1; atom <= table.NAtoms(); ++atom) hydrogens.push_back(table.NrHAtoms(atom));
+    return hydrogens;
+}
+
+// The Kekulé form is kept between calls, so every way of changing a structure must let it be found anew.
+// A ring of five leaves one atom without a double bond, and each edit moves that gap elsewhere: after it,
+// the counts differ from those before and are those of a fresh copy.
+TEST(Composition, HydrogenCountsFollowEveryChangeOfTheStructure) {
+    std::stringstream pyrrole;
+    Molecule("C1:C:N:C:C:1C").WriteToMDLMolFile(pyrrole, "", "", 0, "");
+    const struct {
+        const char* edit;
+        std::function<void(TCTab&)> apply;
+    } edits[] = {
+        {"SetAtNum", [](TCTab& t) { t.SetAtNum(3, detail::kNitrogen); }},
+        {"SetCharge", [](TCTab& t) { t.SetCharge(3, -1); }},
+        {"SetTypConn", [](TCTab& t) { t.SetTypConn(1, 1, kDoubleBond); }},
+        {"SetAtomEntries",
+         [](TCTab& t) {
+             CTElem nitrogen = t.GetAtomEntries(3);
+             nitrogen.AtNum = detail::kNitrogen;
+             t.SetAtomEntries(3, nitrogen);
+         }},
+        {"MakeConnection", [](TCTab& t) { t.MakeConnection(1, 2, 0); }},
+        {"DeleteAtom", [](TCTab& t) { t.DeleteAtom(5); }},
+        {"AddAtom",
+         [](TCTab& t) {
+             t.AddAtom({.AtNum = detail::kNitrogen, .ConnTo = {4, 5}, .TypConn = {4, 4}});
+             t.MakeConnection(4, 5, 0);
+             t.MakeSymmetricConnections();
+         }},
+        {"EnterConn",
+         [](TCTab& t) {
+             t.EnterConn(3, 6, kSingleBond);
+             t.EnterConn(6, 3, kSingleBond);
+         }},
+        {"assignment", [](TCTab& t) { t = Molecule("N1:C:C:C:C:1C"); }},
+        {"CopyFrom", [](TCTab& t) { t.CopyFrom(Molecule("C1:N:C:C:C:1C")); }},
+        {"ReadFromMDLMolFile", [&](TCTab& t) { t.ReadFromMDLMolFile(pyrrole); }},
+    };
+    for (const auto& [edit, apply] : edits) {
+        TCTab table = Molecule("C1:C:C:C:C:1C");
+        const std::vector<int> before = HydrogensOfEachAtom(table);
+        apply(table);
+        const TCTab fresh(table);
+        EXPECT_NE(HydrogensOfEachAtom(fresh), before) << edit;
+        EXPECT_EQ(HydrogensOfEachAtom(table), HydrogensOfEachAtom(fresh)) << edit;
+        EXPECT_EQ(table.CalcMissingH(), fresh.CalcMissingH()) << edit;
     }
 }
 
@@ -121,6 +202,180 @@ TEST(Rings, TheSmallestAreFound) {
                  {"C1" + std::string(61, 'C') + "C1", {63}}};
     for (const auto& [structure, sizes] : cases)
         EXPECT_EQ(RingSizes(Molecule(structure)), sizes) << structure;
+}
+
+// Two rings of n atoms, joined atom by atom: prismane, cubane, pentaprismane.
+TCTab Prism(int n) {
+    TCTab prism;
+    for (int atom = 1; atom <= 2 * n; ++atom) prism.AddAtom({.AtNum = 6});
+    for (int i = 1; i <= n; ++i) {
+        prism.MakeConnection(i, i % n + 1, 1);
+        prism.MakeConnection(n + i, n + i % n + 1, 1);
+        prism.MakeConnection(i, n + i, 1);
+    }
+    return prism;
+}
+
+// The hexagons of a honeycomb that lie `distance` steps from one in the middle: at 2 the twelve rings of
+// kekulene, around a hole whose edge is a ring of eighteen atoms.
+TCTab HexagonsAround(int distance) {
+    TCTab table;
+    std::map<std::pair<long, long>, int> atoms;
+    const auto atomAt = [&](double x, double y) {
+        const std::pair<long, long> key{std::lround(x * 1000), std::lround(y * 1000)};
+        if (!atoms.contains(key)) {
+            table.AddAtom({.AtNum = 6});
+            atoms[key] = table.NAtoms();
+        }
+        return atoms[key];
+    };
+    for (int q = -distance; q <= distance; ++q) {
+        for (int r = -distance; r <= distance; ++r) {
+            if (std::max({std::abs(q), std::abs(r), std::abs(q + r)}) != distance) continue;
+            const double x = std::sqrt(3.0) * (q + r / 2.0);
+            const double y = 1.5 * r;
+            std::array<int, 6> corners;
+            for (int k = 0; k < 6; ++k) {
+                const double angle = std::numbers::pi / 6 + k * std::numbers::pi / 3;
+                corners[k] = atomAt(x + std::cos(angle), y + std::sin(angle));
+            }
+            for (int k = 0; k < 6; ++k) table.MakeConnection(corners[k], corners[(k + 1) % 6], 4);
+        }
+    }
+    return table;
+}
+
+std::vector<int> Sorted(std::vector<int> sizes) {
+    std::ranges::sort(sizes);
+    return sizes;
+}
+
+// Every independent cycle is spanned, each by a ring as small as it can be; a cage may keep the further
+// faces that make its set symmetric, as cubane does.
+TEST(Rings, SpanEveryIndependentCycle) {
+    EXPECT_EQ(Sorted(RingSizes(Prism(3))), std::vector({3, 3, 4, 4}));
+    EXPECT_EQ(Sorted(RingSizes(Prism(4))), std::vector(6, 4));
+    EXPECT_EQ(Sorted(RingSizes(Prism(5))), std::vector({4, 4, 4, 4, 4, 5}));
+    const TCTab kekulene = HexagonsAround(2);
+    ASSERT_EQ(kekulene.NAtoms(), 48);
+    std::vector<int> rings(12, 6);
+    rings.push_back(18);
+    EXPECT_EQ(Sorted(RingSizes(kekulene)), rings);
+}
+
+// Sets of bonds as vectors over the field of two elements, kept in echelon form.
+class BondBasis {
+public:
+    bool AddIfIndependent(std::bitset<64> bonds) {
+        for (const auto& [row, pivot] : rows_) {
+            if (bonds[pivot]) bonds ^= row;
+        }
+        if (bonds.none()) return false;
+        int pivot = 0;
+        while (!bonds[pivot]) ++pivot;
+        rows_.push_back({bonds, pivot});
+        return true;
+    }
+    int Rank() const { return static_cast<int>(rows_.size()); }
+
+private:
+    std::vector<std::pair<std::bitset<64>, int>> rows_;
+};
+
+// Every simple cycle of a small structure, as its set of bonds, by size.
+std::vector<std::bitset<64>> AllCycles(const TCTab& table, const std::map<std::pair<int, int>, int>& ids) {
+    std::set<std::string> seen;
+    std::vector<std::bitset<64>> cycles;
+    std::vector<int> path;
+    const auto bondsOf = [&](const std::vector<int>& ring) {
+        std::bitset<64> bonds;
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            const int a = ring[i];
+            const int b = ring[(i + 1) % ring.size()];
+            bonds.set(ids.at({std::min(a, b), std::max(a, b)}));
+        }
+        return bonds;
+    };
+    const auto walk = [&](const auto& self, int atom) -> void {
+        for (int slot = 1; slot <= table.GetNBonds(atom); ++slot) {
+            const int next = table.GetConnTo(atom, slot);
+            if (next == path[0] && path.size() > 2) {
+                const std::bitset<64> bonds = bondsOf(path);
+                if (seen.insert(bonds.to_string()).second) cycles.push_back(bonds);
+            } else if (next > path[0] && std::ranges::find(path, next) == path.end()) {
+                path.push_back(next);
+                self(self, next);
+                path.pop_back();
+            }
+        }
+    };
+    for (int start = 1; start <= table.NAtoms(); ++start) {
+        path = {start};
+        walk(walk, start);
+    }
+    std::ranges::stable_sort(cycles, {}, [](const std::bitset<64>& bonds) { return bonds.count(); });
+    return cycles;
+}
+
+// The sizes of a least basis, and whether each ring is a sum of no rings smaller than itself.
+TEST(Rings, AreALeastBasisAndNoRingIsASumOfSmallerOnes) {
+    constexpr int kAtoms = 12;
+    constexpr int kMostBonds = 4;
+    std::mt19937 random(11);
+    for (int sample = 0; sample < 200; ++sample) {
+        TCTab table;
+        for (int atom = 1; atom <= kAtoms; ++atom) {
+            table.AddAtom({.AtNum = 6});
+            if (atom > 1 && random() % 8 != 0)
+                table.MakeConnection(atom, 1 + static_cast<int>(random() % (atom - 1)), 1);
+        }
+        for (int extra = 0; extra < 2 + sample % 7; ++extra) {
+            const int a = 1 + static_cast<int>(random() % kAtoms);
+            const int b = 1 + static_cast<int>(random() % kAtoms);
+            if (a != b && table.GetNBonds(a) < kMostBonds && table.GetNBonds(b) < kMostBonds)
+                table.MakeConnection(a, b, 1);
+        }
+        std::map<std::pair<int, int>, int> ids;
+        for (int atom = 1; atom <= kAtoms; ++atom) {
+            for (int slot = 1; slot <= table.GetNBonds(atom); ++slot) {
+                const int partner = table.GetConnTo(atom, slot);
+                ids.emplace(std::pair(std::min(atom, partner), std::max(atom, partner)), ids.size());
+            }
+        }
+        std::vector<int> least;
+        BondBasis everything;
+        const std::vector<std::bitset<64>> cycles = AllCycles(table, ids);
+        for (const std::bitset<64>& cycle : cycles) {
+            if (everything.AddIfIndependent(cycle)) least.push_back(static_cast<int>(cycle.count()));
+        }
+
+        RingListType rings;
+        table.FindSSSR(rings);
+        std::vector<std::pair<int, std::bitset<64>>> found;
+        for (const RingType& ring : rings.Members()) {
+            std::bitset<64> bonds;
+            for (int i = 0; i < ring.Size; ++i) {
+                const int a = ring.Atoms[i];
+                const int b = ring.Atoms[(i + 1) % ring.Size];
+                ASSERT_TRUE(ids.contains({std::min(a, b), std::max(a, b)})) << "sample " << sample;
+                bonds.set(ids.at({std::min(a, b), std::max(a, b)}));
+            }
+            ASSERT_EQ(bonds.count(), ring.Size) << "sample " << sample;
+            found.emplace_back(ring.Size, bonds);
+        }
+        std::ranges::stable_sort(found, {}, &std::pair<int, std::bitset<64>>::first);
+        std::vector<int> basis;
+        BondBasis spanned;
+        for (const auto& [size, bonds] : found) {
+            if (spanned.AddIfIndependent(bonds)) basis.push_back(size);
+            BondBasis smaller;
+            for (const std::bitset<64>& cycle : cycles) {
+                if (static_cast<int>(cycle.count()) < size) smaller.AddIfIndependent(cycle);
+            }
+            EXPECT_TRUE(smaller.AddIfIndependent(bonds)) << "sample " << sample << ", a ring of " << size;
+        }
+        EXPECT_EQ(basis, least) << "sample " << sample;
+    }
 }
 
 TEST(Rings, ThoseOfAnAtomBeginWithItAndFollowItsSlots) {

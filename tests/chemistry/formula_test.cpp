@@ -17,7 +17,16 @@ TEST(Formula, IsReadPartByPartAndItsTextReadsBack) {
         const char* read;
     } cases[] = {{"h2o", "1H2 16O "},
                  {"C,H4", "12C 1H4 "},
-                 {"CH4", ""},
+                 {"CH4", "12C 1H4 "},
+                 {"CO2", "12C 16O2 "},
+                 {"Co2", "59Co2 "},
+                 {"co2", "59Co2 "},
+                 {"C6H5NO2", "12C6 1H5 14N 16O2 "},
+                 {"C2H5OH", "12C2 1H5 16O 1H "},
+                 {"NaCl", "23Na 35Cl "},
+                 {"13CO2", "13C 16O2 "},
+                 {"12C1 16O2 ", "12C 16O2 "},
+                 {"nacl", ""},
                  {"Na Cl", "23Na 35Cl "},
                  {"C2 Xx H6", "12C2 "},
                  {"D2O", "2D2 16O "},
@@ -47,7 +56,7 @@ TEST(Formula, ItsPartsTellWhereATextStopsBeingOne) {
         const char* text;
         int parts;
         const char* rest;
-    } cases[] = {{"Na Cl", 2, ""}, {"NaCl", 0, "NaCl"}, {"C2 Xx H6", 1, " Xx H6"}, {"C6H12O6, ", 3, ", "}};
+    } cases[] = {{"Na Cl", 2, ""}, {"NaCl", 2, ""}, {"C2 Xx H6", 1, " Xx H6"}, {"C6H12O6, ", 3, ", "}};
     for (const auto& [text, parts, rest] : cases) {
         int pos = 1;
         int begun = pos;
@@ -59,6 +68,32 @@ TEST(Formula, ItsPartsTellWhereATextStopsBeingOne) {
         }
         EXPECT_EQ(read, parts) << text;
         EXPECT_EQ(std::string_view(text).substr(begun - 1), rest) << text;
+    }
+}
+
+// A capital letter begins a new symbol, so that a formula reads as a chemist writes it.
+TEST(Formula, TextInTheUsualNotationWeighsWhatAChemistMeans) {
+    const struct {
+        const char* text;
+        double weight;
+    } cases[] = {{"CO2", 44.01}, {"CH4", 16.04}, {"C6H5NO2", 123.11}, {"C2H5OH", 46.07}, {"NaCl", 58.44}};
+    for (const auto& [text, weight] : cases)
+        EXPECT_NEAR(ChemMolWgt(ReadFormula(text)), weight, 0.005) << text;
+}
+
+TEST(Formula, ReadingSaysWhereItStops) {
+    std::string full;
+    for (int i = 0; i < 21; ++i) full += "C ";
+    const struct {
+        std::string text;
+        int stop;
+    } cases[] = {{"C2 Xx H6", 4}, {"CH4Zz", 4}, {"H255 C256 O", 6}, {full, 41},  {"CO2", 0}, {"C6H12O6, ", 0},
+                 {"h2o", 0},      {"", 0},      {"12C1 16O2 ", 0},  {"13 6C", 1}};
+    for (const auto& [text, stop] : cases) {
+        int at = -1;
+        const TFormulaRec formula = ReadFormula(text, at);
+        EXPECT_EQ(at, stop) << text;
+        EXPECT_EQ(AsString(formula, 1), AsString(ReadFormula(text), 1)) << text;
     }
 }
 

@@ -92,6 +92,7 @@ TMolForm::TMolForm(TOwner owner) : TGraphicControl(owner) {
 void TMolForm::Assign(const TMolForm& source) {
     formulaText_ = source.formulaText_;
     formula_ = source.formula_;
+    readStop_ = source.readStop_;
     search_ = source.search_;
     look_ = source.look_;
     ShowIt();
@@ -103,7 +104,7 @@ void TMolForm::SetMolFormula(std::string_view text) {
 }
 
 void TMolForm::ReadFromString(std::string_view text) {
-    formula_ = ReadFormula(text);
+    formula_ = ReadFormula(text, readStop_);
     ShowIt();
 }
 

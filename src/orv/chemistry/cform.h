@@ -5,8 +5,8 @@
 //     label->SetMolFormula("13C C5 H12 O6");
 //     label->ChemMolWgt();   // 181.15, with its 13C at 13.00335
 //
-// <orv/chemistry/formula.h> has the rules of the text, in which "CH4" must be written "C H4", and does
-// the same work without a window. The control sets its own height, from its font, whenever it paints.
+// <orv/chemistry/formula.h> has the rules of the text, in which a capital begins a new symbol ("CH4"),
+// and does the same work without a window. The control sets its own height, from its font, whenever it paints.
 #pragma once
 
 #include <orv/chemistry/formula.h>
@@ -53,6 +53,10 @@ public:
 
     /// As `SetMolFormula`, but leaves `FormulaText` alone.
     void ReadFromString(std::string_view text);
+
+    /// Where the text last read stopped being a formula: the position, from 1, of the first part that was
+    /// not read, as `ReadFormula` gives it; 0 when all of it was read.
+    int ReadStop() const { return readStop_; }
 
     /// Empties the formula and `FormulaText`.
     void Clear();
@@ -164,6 +168,7 @@ private:
 
     std::string formulaText_ = "H2O";
     TFormulaRec formula_ = ReadFormula(formulaText_);
+    int readStop_ = 0;
     TFormulaSearch search_;
     Look look_;
 

@@ -28,6 +28,7 @@
 #include <orv/runtime/stream.h>
 #include <orv/runtime/textfile.h>
 
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
@@ -193,8 +194,9 @@ public:
     void RemoveHydrogen();
 
     /// The formula, with C, H, N, O, S, P, F, Cl, Br and I first and an entry for each isotope. Implied
-    /// hydrogen is the light one, and an explicit hydrogen atom counts with its mass number, so that D2O
-    /// drawn with its two atoms of deuterium is 2H2 16O. False, with `formula` unchanged, if it needs over
+    /// hydrogen is the light one, and an explicit hydrogen atom counts once with its mass number, whatever
+    /// it is bonded to, so that D2O drawn with its two atoms of deuterium is 2H2 16O, H-H is H2 and the
+    /// bridging hydrogens of diborane count once each. False, with `formula` unchanged, if it needs over
     /// 20 entries.
     bool CalcMolecularFormula(TFormulaRec& formula) const;
 
@@ -218,8 +220,11 @@ public:
     /// All rings through `atom` that have the least size, each beginning with it. Returns their number.
     int FindShortestRings(int atom, RingListType& rings);
 
-    /// The distinct shortest rings of all atoms. Returns their number, which for a cage can differ from
-    /// that of the independent rings: cubane has its six faces, and C60 only its twelve pentagons.
+    /// Rings that together span every ring of the structure, each as small as it can be: the distinct
+    /// shortest rings of all atoms and, where those leave a cycle out (the squares of prismane, whose
+    /// atoms all lie in triangles), the smallest rings that close it. Returns their number: that of the
+    /// independent rings (bonds - atoms + fragments), or more for a cage that keeps all its faces of one
+    /// size. Cubane has its six faces, and C60 its twelve pentagons and nineteen of its hexagons.
     int FindSSSR(RingListType& rings);
 
     /// Works out `Attrib` for every atom, and returns the number of rings.
@@ -323,6 +328,22 @@ public:
     void WriteToMolConnXFile(int id, std::ostream& file) const;
 
 private:
+    // The atoms that take a double bond in the Kekulé form of the aromatic bonds. Finding the form costs
+    // as much as the rest of a formula, so it is kept until the atoms change; a copy or an assignment
+    // finds it anew.
+    struct KekuleCache {
+        KekuleCache() = default;
+        KekuleCache(const KekuleCache&) {}
+        KekuleCache& operator=(const KekuleCache&) {
+            valid = false;
+            return *this;
+        }
+
+        std::mutex guard;  // const calls from several threads share the cache
+        bool valid = false;
+        std::uint64_t doubled = 0;
+    };
+
     struct Data {
         int nAtoms = 0;
         std::string molName;
@@ -330,15 +351,26 @@ private:
         CoordUnitType coordUnit = cuUnknown;
         std::array<CTElem, kMaxAtoms> atoms{};
         detail::FileCoordinates read;  ///< Where the atoms stood in the file that they were read from.
+        mutable KekuleCache kekule;
     };
 
     static constexpr CTElem kEmptyAtom{};
 
     bool Has(int atom) const { return atom >= 1 && atom <= data_.nAtoms; }
     const CTElem& At(int atom) const { return Has(atom) ? data_.atoms[atom - 1] : kEmptyAtom; }
-    CTElem& Slot(int atom) { return data_.atoms[atom - 1]; }
-    std::span<CTElem> Atoms() { return std::span(data_.atoms).first(data_.nAtoms); }
+
+    // Every change of the atoms goes through these two, or assigns the whole of `data_`.
+    CTElem& Slot(int atom) {
+        Touch();
+        return data_.atoms[atom - 1];
+    }
+    std::span<CTElem> Atoms() {
+        Touch();
+        return std::span(data_.atoms).first(data_.nAtoms);
+    }
     std::span<const CTElem> Atoms() const { return std::span(data_.atoms).first(data_.nAtoms); }
+    void Touch() { data_.kekule.valid = false; }
+    std::uint64_t DoubledInKekuleForm() const;
 
     template <class Edit>
     void EditAtom(int atom, Edit edit);

@@ -6,8 +6,10 @@
 //     orv::AsString(glucose, 1);    // "12C6 1H12 16O6 "
 //
 // A formula's text is a sequence of parts: an optional mass number, a symbol and an optional count, as in
-// "13C2". Case does not matter, so two symbols must be parted by a count or by a blank, comma or full
-// stop: "C H4" and "C1H4" are methane, while "CH4" names no element. "D" is deuterium.
+// "13C2". A capital letter begins a new symbol, so that "CO2" is carbon dioxide, "CH4" methane and "NaCl"
+// salt, while "Co2" is cobalt. Text in lower case alone reads too, but then every letter after a symbol's
+// first extends it, so two symbols must be parted by a count or by a blank, comma or full stop: "c1h4"
+// and "c h4" are methane, "co2" is cobalt. "D" is deuterium.
 #pragma once
 
 #include <array>
@@ -40,6 +42,10 @@ bool ScanNextFormPart(std::string_view text, int& pos, int& atomicNumber, int& m
 /// The parts of `text`, up to the first one that names no element, counts more than 255 atoms or finds
 /// the formula full.
 TFormulaRec ReadFormula(std::string_view text);
+
+/// The same, and `stop` receives the position, from 1, of the first part that was not read: of "C2 Xx"
+/// 4. It is 0 when all of `text` was read.
+TFormulaRec ReadFormula(std::string_view text, int& stop);
 
 /// The text of one entry: "C6", or in mode 1 "12C6". Empty if it has no atoms or is no element.
 std::string ChemElem(int atomicNumber, int massNumber, int count, int mode);

@@ -62,6 +62,32 @@ TEST_F(MolForm, ShowsTheMassNumbersThatAreAskedFor) {
     EXPECT_EQ(CountDifferences(Picture("D"), Picture("H")), 0);
 }
 
+// A capital begins a new symbol: CO2 shows carbon and two oxygens, as "C O2" does, and not cobalt.
+TEST_F(MolForm, ShowsAFormulaInTheUsualNotationAsAChemistMeansIt) {
+    const struct {
+        const char* usual;
+        const char* parted;
+        double weight;
+    } cases[] = {{"CO2", "C O2", 44.01},
+                 {"CH4", "C H4", 16.04},
+                 {"C6H5NO2", "C6 H5 N O2", 123.11},
+                 {"NaCl", "Na Cl", 58.44}};
+    for (const auto& [usual, parted, weight] : cases) {
+        const TBitmap shown = Picture(usual);
+        EXPECT_EQ(form.ReadStop(), 0) << usual;
+        EXPECT_NEAR(form.ChemMolWgt(), weight, 0.005) << usual;
+        EXPECT_EQ(form.MolFormula(), AsString(ReadFormula(parted), 1)) << usual;
+        EXPECT_EQ(CountDifferences(shown, Picture(parted)), 0) << usual;
+    }
+    EXPECT_GT(CountDifferences(Picture("CO2"), Picture("Co2")), 0);
+
+    EXPECT_EQ(CountDifferences(Picture("C2 Xx H6"), Picture("C2")), 0);
+    EXPECT_EQ(form.ReadStop(), 4);
+    form.SetMolFormula("12C1 16O2 ");  // as a form stores it
+    EXPECT_EQ(form.MolFormula(), "12C 16O2 ");
+    EXPECT_EQ(form.ReadStop(), 0);
+}
+
 TEST_F(MolForm, AlignsAndCutsAWideFormulaAtTheFarSide) {
     form.SetAlignment(taCenter);
     const TRect centred = Ink("H H");

@@ -3,7 +3,6 @@
 #include <orv/chemistry/cstruct/kekule.h>
 
 #include <cstdlib>
-#include <optional>
 #include <vector>
 
 namespace orv {
@@ -51,14 +50,14 @@ bool HasAromaticBond(const TCTab& table, int atom) {
 
 // An atom's aromatic bonds count as they stand in the Kekulé form: its double bond takes up one valence
 // more, and an atom left without one, as the nitrogen of pyrrole, keeps that valence for a hydrogen.
-int HydrogensAt(const TCTab& table, int atom, const std::optional<KekuleForm>& kekule) {
+int HydrogensAt(const TCTab& table, int atom, AtomSet doubledInKekuleForm) {
     const int element = table.GetAtNum(atom);
     if (element == kHydrogen) return 0;
 
     const Bonds bonds(table, atom);
     const int explicitH = static_cast<int>(std::ranges::count_if(
         bonds, [&](const Bond& bond) { return table.GetAtNum(bond.partner) == kHydrogen; }));
-    const int doubled = kekule && kekule->Doubled(atom) ? 1 : 0;
+    const int doubled = doubledInKekuleForm & Only(atom) ? 1 : 0;
     const int open = SpareValence(table, atom) - doubled;
     if (open > 0) return explicitH + open;
 
@@ -68,11 +67,6 @@ int HydrogensAt(const TCTab& table, int atom, const std::optional<KekuleForm>& k
         if (onItsWayToFiveBonds) return explicitH + 1;
     }
     return explicitH;
-}
-
-std::optional<KekuleForm> KekuleFormOf(const TCTab& table, bool needed) {
-    if (!needed) return std::nullopt;
-    return KekuleForm(table, SpareValence);
 }
 
 struct Isotope {
@@ -86,8 +80,9 @@ int HydrogenMass(const CTElem& atom) {
     return atom.AtWeight == 0 ? 1 : atom.AtWeight;
 }
 
-// The atoms of each isotope, in the order of the formula. Implied hydrogen is the light isotope, and
-// explicit hydrogen counts with its mass number at each of its neighbours, as `NrHAtoms` counts it.
+// The atoms of each isotope, in the order of the formula. Implied hydrogen is the light isotope. An
+// explicit hydrogen atom counts once with its mass number, whatever it is bonded to: to another hydrogen,
+// to nothing as a proton, or to two borons as in diborane, where `NrHAtoms` counts it at both.
 std::vector<Isotope> IsotopesOf(const TCTab& table) {
     std::vector<Isotope> isotopes;
     const auto add = [&](int element, int massNumber, int count) {
@@ -101,18 +96,21 @@ std::vector<Isotope> IsotopesOf(const TCTab& table) {
         }
     };
     int lightHydrogens = table.CalcMissingH();
-    std::vector<Isotope> heavyHydrogens;
+    std::vector<Isotope> explicitHydrogens;
     for (const int atom : AtomNumbers(table)) {
-        if (table.GetAtNum(atom) == kHydrogen) continue;
-        for (const Bond& bond : Bonds(table, atom)) {
-            const CTElem partner = table.GetAtomEntries(bond.partner);
-            if (partner.AtNum != kHydrogen || HydrogenMass(partner) == 1) continue;
-            heavyHydrogens.push_back({kHydrogen, HydrogenMass(partner), 1});
-            --lightHydrogens;
+        const CTElem entries = table.GetAtomEntries(atom);
+        if (entries.AtNum == kHydrogen) {
+            explicitHydrogens.push_back({kHydrogen, HydrogenMass(entries), 1});
+            continue;
         }
+        for (const Bond& bond : Bonds(table, atom))
+            lightHydrogens -= table.GetAtNum(bond.partner) == kHydrogen;
     }
+    for (const auto [element, massNumber, count] : explicitHydrogens) lightHydrogens += massNumber == 1;
     if (lightHydrogens > 0) add(kHydrogen, 1, lightHydrogens);
-    for (const auto [element, massNumber, count] : heavyHydrogens) add(element, massNumber, count);
+    for (const auto [element, massNumber, count] : explicitHydrogens) {
+        if (massNumber != 1) add(element, massNumber, count);
+    }
     for (const int atom : AtomNumbers(table)) {
         const CTElem entries = table.GetAtomEntries(atom);
         if (entries.AtNum != kHydrogen) add(entries.AtNum, entries.AtWeight, 1);
@@ -125,17 +123,26 @@ std::vector<Isotope> IsotopesOf(const TCTab& table) {
 
 }  // namespace
 
+std::uint64_t TCTab::DoubledInKekuleForm() const {
+    KekuleCache& cache = data_.kekule;
+    const std::scoped_lock lock(cache.guard);
+    if (!cache.valid) {
+        const bool aromatic =
+            std::ranges::any_of(AtomNumbers(*this), [&](int atom) { return HasAromaticBond(*this, atom); });
+        cache.doubled = aromatic ? KekuleForm(*this, SpareValence).DoubledAtoms() : 0;
+        cache.valid = true;
+    }
+    return cache.doubled;
+}
+
 int TCTab::NrHAtoms(int atom) const {
-    return HydrogensAt(*this, atom, KekuleFormOf(*this, HasAromaticBond(*this, atom)));
+    return HydrogensAt(*this, atom, HasAromaticBond(*this, atom) ? DoubledInKekuleForm() : 0);
 }
 
 int TCTab::CalcMissingH() const {
-    const auto numbers = AtomNumbers(*this);
-    const bool aromatic =
-        std::ranges::any_of(numbers, [&](int atom) { return HasAromaticBond(*this, atom); });
-    const std::optional<KekuleForm> kekule = KekuleFormOf(*this, aromatic);
+    const AtomSet doubled = DoubledInKekuleForm();
     int sum = 0;
-    for (const int atom : numbers) sum += HydrogensAt(*this, atom, kekule);
+    for (const int atom : AtomNumbers(*this)) sum += HydrogensAt(*this, atom, doubled);
     return sum;
 }
 

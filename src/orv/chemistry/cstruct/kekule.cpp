@@ -51,6 +51,12 @@ KekuleForm::KekuleForm(const TCTab& table, int (*spare)(const TCTab&, int)) {
     }
 }
 
+AtomSet KekuleForm::DoubledAtoms() const {
+    AtomSet doubled = 0;
+    for (int atom = 1; atom <= kMaxAtoms; ++atom) doubled |= Doubled(atom) ? Only(atom) : 0;
+    return doubled;
+}
+
 void KekuleForm::Join(int a, int b) {
     adjacent_[a] |= Only(b);
     adjacent_[b] |= Only(a);

@@ -19,6 +19,9 @@ public:
     /// Whether an atom takes one of the double bonds.
     bool Doubled(int atom) const { return partner_[atom] > 0; }
 
+    /// All the atoms that take one.
+    AtomSet DoubledAtoms() const;
+
 private:
     // Vertex 0 stands for no atom: it takes the double bond that an exchange hands over.
     static constexpr int kHandOver = 0;

@@ -31,6 +31,10 @@ struct Part {
     int count = 0;
 };
 
+bool IsCapital(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+
 bool IsSeparator(char c) {
     return c == ' ' || c == ',' || c == '.';
 }
@@ -57,6 +61,8 @@ Part ReadPart(std::string_view text, std::size_t& at) {
             state = kTransitions[state].onDigit;
             if (state != kDone) AddDigit(state == kMass ? part.mass : part.count, c);
         } else if (IsLetter(c)) {
+            // A capital begins a new symbol, as in CO2; text in lower case alone relies on the rest.
+            if (state == kSymbol && IsCapital(c)) break;
             state = kTransitions[state].onLetter;
             if (state != kDone) part.symbol += c;
         } else if (IsSeparator(c)) {
@@ -87,14 +93,23 @@ bool ScanNextFormPart(std::string_view text, int& pos, int& atomicNumber, int& m
 }
 
 TFormulaRec ReadFormula(std::string_view text) {
+    int stop = 0;
+    return ReadFormula(text, stop);
+}
+
+TFormulaRec ReadFormula(std::string_view text, int& stop) {
     TFormulaRec formula;
-    int pos = 1;
+    int pos = 1;  // where the part being read begins
     int atomicNumber = 0;
     int massNumber = 0;
     int count = 0;
-    while (ScanNextFormPart(text, pos, atomicNumber, massNumber, count)) {
+    for (int next = pos; ScanNextFormPart(text, next, atomicNumber, massNumber, count); pos = next) {
         if (!formula.Append(atomicNumber, massNumber, count)) break;
     }
+    // The part that was not read begins with its first letter or digit; with none left, all was read.
+    const std::string_view rest = text.substr(std::min<std::size_t>(pos - 1, text.size()));
+    const auto first = std::ranges::find_if(rest, [](char c) { return IsDigit(c) || IsLetter(c); });
+    stop = first == rest.end() ? 0 : pos + static_cast<int>(first - rest.begin());
     return formula;
 }
 
