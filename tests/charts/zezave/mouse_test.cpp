@@ -23,10 +23,9 @@ protected:
         chart.OnZoomPan = [this](TObject&) { ++zooms; };
     }
 
-    // The first move of a drag only takes hold.
     void Pull(QPoint from, QPoint to) {
-        Press(chart, from - QPoint(1, 0));
         MoveMouse(chart, from);
+        Press(chart, from);
         MoveMouse(chart, (from + to) / 2);
         MoveMouse(chart, to);
         Release(chart, to);
@@ -54,10 +53,30 @@ TEST_F(ChartMouse, DraggingMovesOrScalesTheView) {
         chart.ZoomHistory(-1);
         ExpectView(0, 0, 100, 10);
 
-        chart.ClearZoomHistory();
-        test::Click(chart, {200, 50});
-        EXPECT_EQ(chart.GetZoomStackEntry(-1), chart.GetZoomStackEntry(0)) << "a click counts as a drag";
     }
+}
+
+TEST_F(ChartMouse, ThePointGrabbedStaysUnderThePointerFromThePressToTheRelease) {
+    chart.SetMouseAction(maPan);
+    MoveMouse(chart, {300, 100});
+    Press(chart, {300, 100});
+    MoveMouse(chart, {350, 100});
+    ExpectView(-10, 0, 90, 10);
+    MoveMouse(chart, {400, 100});
+    ExpectView(-20, 0, 80, 10);
+    Release(chart, {450, 100});
+    ExpectView(-30, 0, 70, 10);
+}
+
+TEST_F(ChartMouse, AGestureThatChangesNoRangeAddsNothingToTheHistory) {
+    chart.SetMouseAction(maPan);
+    Pull({300, 100}, {400, 100});
+    ExpectView(-20, 0, 80, 10);
+    test::Click(chart, {200, 50});
+    test::Click(chart, {250, 60});
+    Pull({300, 100}, {300, 100});
+    chart.ZoomHistory(-1);
+    ExpectView(0, 0, 100, 10);
 }
 
 TEST_F(ChartMouse, PanningALogarithmicAxisKeepsThePointUnderThePointer) {
