@@ -52,7 +52,6 @@ TEST_F(ChartMouse, DraggingMovesOrScalesTheView) {
         EXPECT_EQ(zooms, 2);
         chart.ZoomHistory(-1);
         ExpectView(0, 0, 100, 10);
-
     }
 }
 

@@ -33,8 +33,12 @@ void TPolChart::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
 }
 
 void TPolChart::BeginDrag(TPoint pointer) {
-    drag_ = Drag{pointer, view_.pole, view_.magnification, NearestCrossHair(pointer.X, pointer.Y),
-                 NearestTextLabel(pointer.X, pointer.Y), pointer};
+    drag_ = Drag{pointer,
+                 view_.pole,
+                 view_.magnification,
+                 NearestCrossHair(pointer.X, pointer.Y),
+                 NearestTextLabel(pointer.X, pointer.Y),
+                 pointer};
 }
 
 void TPolChart::ContinueDrag(TPoint pointer) {
