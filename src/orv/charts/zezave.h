@@ -151,7 +151,7 @@ public:
     /// Sets all four bounds with one repaint and one entry in the zoom history.
     void SetRange(long double lowX, long double lowY, long double highX, long double highY);
     /// Fits the ranges to the items, leaving `margin` percent of their span free on every side. On an
-    /// isometric chart the Y range starts below the lowest item and may end before the highest.
+    /// isometric chart the Y range keeps the middle of the items, and may end inside them.
     void AutoRange(double margin);
     /// Sets all four bounds without a repaint and regardless of `Isometric`. An axis whose bounds are too
     /// close stays as it is. `push` enters the result in the history; `confine` applies `ConfineZoomRange`.
@@ -171,8 +171,9 @@ public:
     void SetRcXLog(bool value) { SetLogScale(x_, value); }
     void SetRcYLog(bool value) { SetLogScale(y_, value); }
 
-    /// Whether the Y range follows the X range so that a unit is equally long on both axes. Where
-    /// `MinRangeY` is more than equal units allow, the Y range keeps that least span.
+    /// Whether the Y range follows the X range so that a unit is equally long on both axes. The Y range
+    /// keeps its middle as the X range or the plot area changes; a Y bound that is set keeps its value.
+    /// Where `MinRangeY` is more than equal units allow, the Y range keeps that least span.
     bool Isometric() const { return isometric_; }
     void SetIsoMetric(bool value);
 
@@ -403,7 +404,8 @@ private:
     const std::string& ImageName() const { return background_.Name(); }
     void SetImageName(std::string_view value);
     void TakeHighY(long double value, bool push = true);
-    void KeepIsometric(bool push = true);
+    long double IsometricSpanY(long double spanX) const;
+    void KeepIsometric(bool push = true, bool fromLow = false);
     void Rescale();
 
     void ContinueDrag(TPoint pointer);

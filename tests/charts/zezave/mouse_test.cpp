@@ -179,8 +179,9 @@ TEST_F(ChartMouse, AnIsometricZoomWindowIsSquare) {
     chart.SetIsometric(true);
     chart.SetMouseAction(maZoomWindPos);
     const long double unitsPerRow = (chart.RangeHiY() - chart.RangeLoY()) / 150;
+    const double bottom = chart.RangeLoY();
     test::Drag(chart, {100, 166}, {130, 156});
-    ExpectView(10, 0, 16, 30 * unitsPerRow);
+    ExpectView(10, bottom, 16, bottom + 30 * unitsPerRow);
 }
 
 TEST_F(ChartMouse, TheNearestCrossHairOrLabelFollowsTheDrag) {
