@@ -20,7 +20,9 @@
 //     that the edge of the control would cut moves inward as far as the plot area, and where neighbouring
 //     labels would touch, only every second (or fourth...) tick is labelled; every tick is still drawn.
 //   - Labels have one decimal place. `SetDecPlaceX(-2)` lets the range choose.
-//   - A range narrower than 1e-10 is refused, also by `AutoRange`. Lower `MinRangeY` for picoamperes.
+//   - A range narrower than `MinRangeX` (1e-10), or below one that share of its values, is refused, also
+//     by `AutoRange`; so is a bound that is not finite, or not above 1e-100 on a logarithmic axis. An
+//     axis keeps its range where the new one is refused: read `RangeLoX()`...`RangeHiY()` back to know.
 //   - A grid that follows the ticks has lines at the minor ones too, unless `ShortTicksX` is cleared.
 //
 // The drawing commands, item queries, files, cross-hairs and text labels are described in
@@ -148,7 +150,8 @@ public:
     void SetBndLoY(long double value) { SetBound(y_, &zezave::AxisRange::low, value); }
     void SetBndHiY(long double value) { SetBound(y_, &zezave::AxisRange::high, value); }
 
-    /// Sets all four bounds with one repaint and one entry in the zoom history.
+    /// Sets all four bounds with one repaint and one entry in the zoom history. An axis whose new bounds
+    /// cannot be used (see `MinRangeX`) keeps its range; compare the bounds read back to learn of it.
     void SetRange(long double lowX, long double lowY, long double highX, long double highY);
     /// Fits the ranges to the items, leaving `margin` percent of their span free on every side. On an
     /// isometric chart the Y range keeps the middle of the items, and may end inside them.
@@ -158,7 +161,8 @@ public:
     void ForceRange(long double lowX, long double lowY, long double highX, long double highY, bool push,
                     bool confine);
 
-    /// The narrowest range of an axis; 1e-10 at first. Values up to 1e-100 are ignored.
+    /// The narrowest range of an axis; 1e-10 at first. Values up to 1e-100 are ignored. For bounds of size
+    /// m below one the least span is this much of m: data of 1 to 5 pA autorange as those of 1 to 5 A do.
     double MinRangeX() const { return x_.bounds.MinSpan(); }
     double MinRangeY() const { return y_.bounds.MinSpan(); }
     void SetMinRngX(double value) { SetMinRange(x_, value); }

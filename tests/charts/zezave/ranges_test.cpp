@@ -125,6 +125,29 @@ TEST_F(ChartRanges, AnIsometricChartThatTheLeastSpanHoldsBackStaysWhereItIs) {
     }
 }
 
+TEST_F(ChartRanges, DataInSmallUnitsAreShownAsThoseInLargeOnesAre) {
+    chart.SetDataColor(clBlue);
+    chart.MoveTo(0, 1e-12);
+    chart.DrawTo(100, 5e-12);
+    chart.AutoRange(0);
+    ExpectView(0, 1e-12, 100, 5e-12);
+    EXPECT_EQ(ShownAt(50, 3e-12), clBlue) << "the trace shows";
+
+    chart.SetRange(1, 1e-12, 10, 1e-11);
+    chart.SetLogScaleY(true);
+    EXPECT_TRUE(chart.LogScaleY());
+    EXPECT_EQ(chart.RangeLoY(), static_cast<long double>(1e-12));
+    EXPECT_EQ(chart.RangeHiY(), static_cast<long double>(1e-11));
+    for (const double decade : {1e-99, 1e-50, 1e-20}) {
+        chart.SetRange(1, decade, 10, 10 * decade);
+        EXPECT_EQ(chart.RangeLoY(), static_cast<long double>(decade)) << "every decade a log axis allows";
+    }
+
+    chart.SetLogScaleY(false);
+    chart.SetRange(0, 1, 100, 1 + 1e-11);
+    EXPECT_EQ(chart.RangeLoY(), static_cast<long double>(1e-20)) << "from one on, the least span is 1e-10";
+}
+
 TEST(IsometricChart, KeepsTheMiddleOfTheRangeAskedForInViewAtEverySize) {
     const struct {
         int width, height;

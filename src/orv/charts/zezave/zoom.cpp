@@ -63,7 +63,8 @@ long double TZEzave::IsometricSpanY(long double spanX) const {
     // Where the least span is more than equal units allow, the range keeps the least span: a high bound any
     // closer would push the low bound away, and each resize would move the range once more.
     const long double span = IsoSpanY(spanX, Geometry());
-    return std::abs(span) < y_.bounds.MinSpan() ? std::copysign(y_.bounds.MinSpan(), span) : span;
+    const long double least = y_.bounds.LeastSpan(RangeLoY(), RangeHiY());
+    return std::abs(span) < least ? std::copysign(least, span) : span;
 }
 
 void TZEzave::KeepIsometric(bool push, bool fromLow) {
