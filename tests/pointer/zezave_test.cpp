@@ -37,9 +37,8 @@ TEST_F(ChartPointer, AZoomWindowShowsWhatItEnclosed) {
 
 TEST_F(ChartPointer, PanningMovesTheViewWithThePointer) {
     chart.SetMouseAction(maPan);
-    pointer.MoveTo({190, 50});
+    pointer.MoveTo({200, 50});
     pointer.Press();
-    pointer.MoveTo({200, 50});  // takes hold
     pointer.MoveTo({270, 65});
     pointer.MoveTo({340, 80});
     pointer.Release();

@@ -189,13 +189,14 @@ protected:
     void Resize() override;
 
 private:
-    /// A drag with the left button, and what it found at its first move.
+    /// A drag with the left button, and what it found when the button went down.
     struct Drag {
         TPoint from;
         TPoint pole;
         double magnification;
         int crossHair;
         int textLabel;
+        TPoint last;  ///< where the pointer was last followed
     };
 
     PixelArea PlotArea() const override;
@@ -204,7 +205,11 @@ private:
     void FinishData(TCanvas& canvas, TPoint origin) override;
     void DrawCrossHair(TCanvas& canvas, const TpcCrossHair& crossHair) override;
     PixelArea FrameLines() const override;
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void FollowMouse(TShiftState shift, int x, int y) override;
+    void BeginDrag(TPoint pointer);
+    void ContinueDrag(TPoint pointer);
     void DragView(TPoint moved);
 
     template <class Value>

@@ -20,7 +20,9 @@
 //     that the edge of the control would cut moves inward as far as the plot area, and where neighbouring
 //     labels would touch, only every second (or fourth...) tick is labelled; every tick is still drawn.
 //   - Labels have one decimal place. `SetDecPlaceX(-2)` lets the range choose.
-//   - A range narrower than 1e-10 is refused, also by `AutoRange`. Lower `MinRangeY` for picoamperes.
+//   - A range narrower than `MinRangeX` (1e-10), or below one that share of its values, is refused, also
+//     by `AutoRange`; so is a bound that is not finite, or not above 1e-100 on a logarithmic axis. An
+//     axis keeps its range where the new one is refused: read `RangeLoX()`...`RangeHiY()` back to know.
 //   - A grid that follows the ticks has lines at the minor ones too, unless `ShortTicksX` is cleared.
 //
 // The drawing commands, item queries, files, cross-hairs and text labels are described in
@@ -148,17 +150,19 @@ public:
     void SetBndLoY(long double value) { SetBound(y_, &zezave::AxisRange::low, value); }
     void SetBndHiY(long double value) { SetBound(y_, &zezave::AxisRange::high, value); }
 
-    /// Sets all four bounds with one repaint and one entry in the zoom history.
+    /// Sets all four bounds with one repaint and one entry in the zoom history. An axis whose new bounds
+    /// cannot be used (see `MinRangeX`) keeps its range; compare the bounds read back to learn of it.
     void SetRange(long double lowX, long double lowY, long double highX, long double highY);
     /// Fits the ranges to the items, leaving `margin` percent of their span free on every side. On an
-    /// isometric chart the Y range starts below the lowest item and may end before the highest.
+    /// isometric chart the Y range keeps the middle of the items, and may end inside them.
     void AutoRange(double margin);
     /// Sets all four bounds without a repaint and regardless of `Isometric`. An axis whose bounds are too
     /// close stays as it is. `push` enters the result in the history; `confine` applies `ConfineZoomRange`.
     void ForceRange(long double lowX, long double lowY, long double highX, long double highY, bool push,
                     bool confine);
 
-    /// The narrowest range of an axis; 1e-10 at first. Values up to 1e-100 are ignored.
+    /// The narrowest range of an axis; 1e-10 at first. Values up to 1e-100 are ignored. For bounds of size
+    /// m below one the least span is this much of m: data of 1 to 5 pA autorange as those of 1 to 5 A do.
     double MinRangeX() const { return x_.bounds.MinSpan(); }
     double MinRangeY() const { return y_.bounds.MinSpan(); }
     void SetMinRngX(double value) { SetMinRange(x_, value); }
@@ -171,8 +175,9 @@ public:
     void SetRcXLog(bool value) { SetLogScale(x_, value); }
     void SetRcYLog(bool value) { SetLogScale(y_, value); }
 
-    /// Whether the Y range follows the X range so that a unit is equally long on both axes. Where
-    /// `MinRangeY` is more than equal units allow, the Y range keeps that least span.
+    /// Whether the Y range follows the X range so that a unit is equally long on both axes. The Y range
+    /// keeps its middle as the X range or the plot area changes; a Y bound that is set keeps its value.
+    /// Where `MinRangeY` is more than equal units allow, the Y range keeps that least span.
     bool Isometric() const { return isometric_; }
     void SetIsoMetric(bool value);
 
@@ -403,7 +408,8 @@ private:
     const std::string& ImageName() const { return background_.Name(); }
     void SetImageName(std::string_view value);
     void TakeHighY(long double value, bool push = true);
-    void KeepIsometric(bool push = true);
+    long double IsometricSpanY(long double spanX) const;
+    void KeepIsometric(bool push = true, bool fromLow = false);
     void Rescale();
 
     void ContinueDrag(TPoint pointer);

@@ -26,7 +26,7 @@ const std::string kCalibration = WithCrLf(
     "<geomap sig=\"Velkarist\" vers=\"1.0\" id=\"Map1\" map=\"White.bmp\">\n"
     "<corners>\n[49.00000,15.00000] [46.00000,15.00000] [46.00000,19.00000] [49.00000,19.00000] "
     "\n</corners>\n"
-    "<resolution>751.964</resolution>\n"
+    "<resolution>752.047</resolution>\n"
     "<calline type=\"parallel\" value=\"48\" npoints=\"3\">\n[0,100] [200,100] [400,100] \n</calline>\n"
     "<calline type=\"parallel\" value=\"47\" npoints=\"3\">\n[0,200] [200,200] [400,200] \n</calline>\n"
     "<calline type=\"meridian\" value=\"16\" npoints=\"3\">\n[100,0] [100,150] [100,300] \n</calline>\n"
@@ -79,7 +79,7 @@ TEST_F(MapFiles, WritesTheCalibrationByteForByteAndReadsItBack) {
     EXPECT_FALSE(map_.LoadCalDataFromXMLFile(folder_.Path("missing.xml"), ""));
     ASSERT_TRUE(map_.LoadCalDataFromXMLFile(folder_.Path("cal.xml"), "MAP1"));
     EXPECT_EQ(map_.Corner(gcoBottomRight), (TGeoPosition{46, 19}));
-    EXPECT_EQ(map_.Resolution(), 751.964);
+    EXPECT_EQ(map_.Resolution(), 752.047);
     EXPECT_TRUE(map_.IsPositionWithinMap(48.99, 15.01));
     EXPECT_FALSE(map_.IsPositionWithinMap(49, 16) || map_.IsPositionWithinMap(48, 19));
     map_.SaveCalDataAsXMLFile(folder_.Path("again.xml"), "Map1");

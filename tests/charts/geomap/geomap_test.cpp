@@ -10,7 +10,9 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <span>
 #include <vector>
 
 #include "geomap_support.h"
@@ -148,51 +150,67 @@ TEST_F(GeoMap, ForgetsItsCalibrationAndImageButKeepsLandMarksAndResolution) {
     EXPECT_EQ(map_.Resolution(), resolution);
 }
 
-TEST(GeoMapResolution, MeasuresTheMiddleRowOfAnyMapUpToTheWholeWorld) {
+// A map of `width` x `height` pixels whose parallels lie at the rows that `rowOf` gives.
+void Calibrate(TGeoMap& map, TempFolder& folder, int width, int height, double west, double degrees,
+               std::span<const double> parallels, const std::function<double(double)>& rowOf) {
+    map.OnMapImageRequest = [&](TObject&, std::string& name) { name = folder.Path(name); };
+    TBitmap(width, height).SaveToFile(folder.Path("Map.bmp"));
+    map.SetMapImgName("Map.bmp");
+    for (const double share : {0.0, 0.5, 1.0}) {
+        for (const double across : {0.0, 0.5, 1.0}) {
+            map.AddCalibPoint(gtlMeridian, west + share * degrees, Round(share * width),
+                              Round(across * height));
+        }
+    }
+    for (const double latitude : parallels) {
+        for (const double across : {0.0, 0.5, 1.0}) {
+            map.AddCalibPoint(gtlParallel, latitude, Round(across * width), Round(rowOf(latitude)));
+        }
+    }
+}
+
+TEST(GeoMapResolution, IsTheLengthOfTheMiddleRowOnTheSphereOverItsPixels) {
     constexpr double kEarth = 6378000;
     constexpr double kRadian = std::numbers::pi / 180;
-    // The great circle between two places, worked out with the haversine.
-    const auto greatCircle = [](double lat1, double lon1, double lat2, double lon2) {
-        const double a = std::pow(std::sin((lat2 - lat1) * kRadian / 2), 2) +
-                         std::cos(lat1 * kRadian) * std::cos(lat2 * kRadian) *
-                             std::pow(std::sin((lon2 - lon1) * kRadian / 2), 2);
-        return 2 * kEarth * std::asin(std::sqrt(a));
-    };
-    const auto alongParallel = [](double lat, double degrees) {
-        return kEarth * std::cos(lat * kRadian) * degrees * kRadian;
-    };
     // Plate carree maps: a degree of latitude takes as many pixels as one of longitude.
     const struct {
         int width, height;
         double west, north, degrees;
-        double metres;  // along the middle row
-    } cases[] = {
-        {2048, 1024, -180, 90, 360, alongParallel(0, 360)},
-        {1536, 768, -135, 67.5, 270, alongParallel(0, 270)},
-        {2048, 512, -180, 90, 360, alongParallel(45, 360)},
-        {1800, 900, -20, 45, 180, alongParallel(0, 180)},
-        {400, 300, 15, 49, 4, greatCircle(47.5, 15, 47.5, 19)},
-        {1700, 300, -85, 75, 170, greatCircle(60, -85, 60, 85)},
-        {1790, 895, -100, 44.75, 179, greatCircle(0, -100, 0, 79)},
+    } plateCarree[] = {
+        {2048, 1024, -180, 90, 360},   {1536, 768, -135, 67.5, 270}, {2048, 512, -180, 90, 360},
+        {1800, 900, -20, 45, 180},     {400, 300, 15, 49, 4},        {1700, 300, -85, 75, 170},
+        {1790, 895, -100, 44.75, 179}, {1000, 600, -15, 65, 50},     {100, 60, -15, 65, 50},
     };
     TempFolder folder;
-    for (const auto& [width, height, west, north, degrees, metres] : cases) {
-        const double pixelsPerDegree = width / degrees;
-        TGeoMap map;
-        map.OnMapImageRequest = [&](TObject&, std::string& name) { name = folder.Path(name); };
-        TBitmap(width, height).SaveToFile(folder.Path("Map.bmp"));
-        map.SetMapImgName("Map.bmp");
-        for (const double share : {0.0, 0.5, 1.0}) {
-            for (const double across : {0.0, 0.5, 1.0}) {
-                map.AddCalibPoint(gtlMeridian, west + share * degrees, Round(share * width),
-                                  Round(across * height));
-                map.AddCalibPoint(gtlParallel, north - share * height / pixelsPerDegree,
-                                  Round(across * width), Round(share * height));
-            }
-        }
+    const auto expectRowLength = [&](TGeoMap& map, int width, int height, double degrees) {
         map.CalcExtentsAndResolution();
-        EXPECT_NEAR(map.Resolution(), metres / width, metres / width * 1e-3) << width << " x " << height;
+        bool valid = true;
+        const double latitude = map.CalcLatitude(width / 2, height / 2, valid);
+        ASSERT_TRUE(valid);
+        const double metres = kEarth * std::cos(latitude * kRadian) * degrees * kRadian;
+        EXPECT_NEAR(map.Resolution(), metres / width, metres / width * 1e-4) << width << " x " << height;
+    };
+    for (const auto& [width, height, west, north, degrees] : plateCarree) {
+        const double pixelsPerDegree = width / degrees;
+        const double south = north - height / pixelsPerDegree;
+        const double parallels[] = {north, (north + south) / 2, south};
+        TGeoMap map;
+        Calibrate(map, folder, width, height, west, degrees, parallels,
+                  [&](double latitude) { return (north - latitude) * pixelsPerDegree; });
+        expectRowLength(map, width, height, degrees);
     }
+    // Mercator, from 60 to 84 N and 40 degrees wide.
+    constexpr int kWidth = 400;
+    const double pixelsPerRadian = kWidth / (40 * kRadian);
+    const auto mercator = [](double latitude) {
+        return std::log(std::tan(std::numbers::pi / 4 + latitude * kRadian / 2));
+    };
+    const auto row = [&](double latitude) { return (mercator(84) - mercator(latitude)) * pixelsPerRadian; };
+    const double parallels[] = {84, 80, 76, 72, 68, 64, 60};
+    const int height = static_cast<int>(std::lround(row(60)));
+    TGeoMap map;
+    Calibrate(map, folder, kWidth, height, 0, 40, parallels, row);
+    expectRowLength(map, kWidth, height, 40);
 }
 
 // ---- The mouse

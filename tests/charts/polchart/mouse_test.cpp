@@ -22,11 +22,9 @@ protected:
         Show(window);
     }
 
-    /// A drag whose first move, the one that takes hold, is at `from`.
     void DragThrough(QPoint from, QPoint to) {
-        MoveMouse(*chart, from - QPoint(3, 3));
-        Press(*chart, from - QPoint(3, 3));
         MoveMouse(*chart, from);
+        Press(*chart, from);
         MoveMouse(*chart, to);
         Release(*chart, to);
     }
@@ -68,6 +66,26 @@ TEST_F(PolarMouse, PanningMovesThePoleAndZoomingTheMagnification) {
         EXPECT_EQ(chart->MagFactor(), expected.magnification);
         EXPECT_EQ(events, expected.events);
     }
+}
+
+TEST_F(PolarMouse, ThePointGrabbedStaysUnderThePointerFromThePressToTheRelease) {
+    chart->CentezEzave();
+    chart->SetMouseAction(maPan);
+    TPoint pole;
+    chart->R2M(0, 0, pole.X, pole.Y);
+    const auto expectPoleMovedBy = [&](int dx) {
+        TPoint now;
+        chart->R2M(0, 0, now.X, now.Y);
+        EXPECT_EQ(now, (TPoint{pole.X + dx, pole.Y}));
+    };
+    MoveMouse(*chart, {100, 100});
+    Press(*chart, {100, 100});
+    MoveMouse(*chart, {150, 100});
+    expectPoleMovedBy(50);
+    MoveMouse(*chart, {200, 100});
+    expectPoleMovedBy(100);
+    Release(*chart, {220, 100});
+    expectPoleMovedBy(120);
 }
 
 TEST_F(PolarMouse, TheCrossHairWithTheNearestLineIsDragged) {

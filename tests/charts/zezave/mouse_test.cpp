@@ -23,10 +23,9 @@ protected:
         chart.OnZoomPan = [this](TObject&) { ++zooms; };
     }
 
-    // The first move of a drag only takes hold.
     void Pull(QPoint from, QPoint to) {
-        Press(chart, from - QPoint(1, 0));
         MoveMouse(chart, from);
+        Press(chart, from);
         MoveMouse(chart, (from + to) / 2);
         MoveMouse(chart, to);
         Release(chart, to);
@@ -53,11 +52,30 @@ TEST_F(ChartMouse, DraggingMovesOrScalesTheView) {
         EXPECT_EQ(zooms, 2);
         chart.ZoomHistory(-1);
         ExpectView(0, 0, 100, 10);
-
-        chart.ClearZoomHistory();
-        test::Click(chart, {200, 50});
-        EXPECT_EQ(chart.GetZoomStackEntry(-1), chart.GetZoomStackEntry(0)) << "a click counts as a drag";
     }
+}
+
+TEST_F(ChartMouse, ThePointGrabbedStaysUnderThePointerFromThePressToTheRelease) {
+    chart.SetMouseAction(maPan);
+    MoveMouse(chart, {300, 100});
+    Press(chart, {300, 100});
+    MoveMouse(chart, {350, 100});
+    ExpectView(-10, 0, 90, 10);
+    MoveMouse(chart, {400, 100});
+    ExpectView(-20, 0, 80, 10);
+    Release(chart, {450, 100});
+    ExpectView(-30, 0, 70, 10);
+}
+
+TEST_F(ChartMouse, AGestureThatChangesNoRangeAddsNothingToTheHistory) {
+    chart.SetMouseAction(maPan);
+    Pull({300, 100}, {400, 100});
+    ExpectView(-20, 0, 80, 10);
+    test::Click(chart, {200, 50});
+    test::Click(chart, {250, 60});
+    Pull({300, 100}, {300, 100});
+    chart.ZoomHistory(-1);
+    ExpectView(0, 0, 100, 10);
 }
 
 TEST_F(ChartMouse, PanningALogarithmicAxisKeepsThePointUnderThePointer) {
@@ -161,8 +179,9 @@ TEST_F(ChartMouse, AnIsometricZoomWindowIsSquare) {
     chart.SetIsometric(true);
     chart.SetMouseAction(maZoomWindPos);
     const long double unitsPerRow = (chart.RangeHiY() - chart.RangeLoY()) / 150;
+    const double bottom = chart.RangeLoY();
     test::Drag(chart, {100, 166}, {130, 156});
-    ExpectView(10, 0, 16, 30 * unitsPerRow);
+    ExpectView(10, bottom, 16, bottom + 30 * unitsPerRow);
 }
 
 TEST_F(ChartMouse, TheNearestCrossHairOrLabelFollowsTheDrag) {

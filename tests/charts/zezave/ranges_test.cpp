@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "chart_fixture.h"
 #include "support/gui/forms.h"
 
@@ -122,13 +125,65 @@ TEST_F(ChartRanges, AnIsometricChartThatTheLeastSpanHoldsBackStaysWhereItIs) {
     }
 }
 
+TEST_F(ChartRanges, DataInSmallUnitsAreShownAsThoseInLargeOnesAre) {
+    chart.SetDataColor(clBlue);
+    chart.MoveTo(0, 1e-12);
+    chart.DrawTo(100, 5e-12);
+    chart.AutoRange(0);
+    ExpectView(0, 1e-12, 100, 5e-12);
+    EXPECT_EQ(ShownAt(50, 3e-12), clBlue) << "the trace shows";
+
+    chart.SetRange(1, 1e-12, 10, 1e-11);
+    chart.SetLogScaleY(true);
+    EXPECT_TRUE(chart.LogScaleY());
+    EXPECT_EQ(chart.RangeLoY(), static_cast<long double>(1e-12));
+    EXPECT_EQ(chart.RangeHiY(), static_cast<long double>(1e-11));
+    for (const double decade : {1e-99, 1e-50, 1e-20}) {
+        chart.SetRange(1, decade, 10, 10 * decade);
+        EXPECT_EQ(chart.RangeLoY(), static_cast<long double>(decade)) << "every decade a log axis allows";
+    }
+
+    chart.SetLogScaleY(false);
+    chart.SetRange(0, 1, 100, 1 + 1e-11);
+    EXPECT_EQ(chart.RangeLoY(), static_cast<long double>(1e-20)) << "from one on, the least span is 1e-10";
+}
+
+TEST(IsometricChart, KeepsTheMiddleOfTheRangeAskedForInViewAtEverySize) {
+    const struct {
+        int width, height;
+    } sizes[] = {{500, 300}, {800, 200}, {300, 500}, {640, 400}};
+    for (const auto& [width, height] : sizes) {
+        TZEzave chart;
+        chart.SetBounds(0, 0, width, height);
+        chart.SetDataColor(clBlue);
+        chart.MoveTo(1, 0);
+        for (int degrees = 0; degrees <= 360; degrees += 5) {
+            chart.DrawTo(std::cos(degrees * std::numbers::pi / 180), std::sin(degrees * std::numbers::pi / 180));
+        }
+        chart.SetIsometric(true);
+        chart.SetRange(-2, -2, 2, 2);
+        EXPECT_NEAR(chart.RangeLoY() + chart.RangeHiY(), 0, 1e-12) << width << " x " << height;
+        TPoint centre;
+        chart.R2M(0, 0, centre.X, centre.Y);
+        EXPECT_GT(centre.Y, chart.TRim());
+        EXPECT_LT(centre.Y, height - chart.BRim());
+        if (chart.RangeHiY() >= 1) {
+            TPoint top;
+            chart.R2M(0, 1, top.X, top.Y);
+            EXPECT_EQ(chart.Canvas().Pixels(top.X, top.Y), clBlue) << "the top of the circle shows";
+        }
+        chart.SetBounds(0, 0, height, width);
+        EXPECT_NEAR(chart.RangeLoY() + chart.RangeHiY(), 0, 1e-12) << "after a resize";
+    }
+}
+
 TEST_F(ChartRanges, AResizeIsNoNewViewForTheHistory) {
     chart.SetIsometric(true);
     chart.SetRange(0, 0, 10, 1);
     const TRectDouble earlier = chart.GetZoomStackEntry(-1);
     for (const int height : {250, 300, 350}) chart.SetHeight(height);
     EXPECT_EQ(chart.GetZoomStackEntry(-1), earlier);
-    EXPECT_NEAR(chart.RangeHiY(), 10.0 * (350 - 16 - 32 + 1) / (560 - 50 - 10 + 1), 1e-12);
+    EXPECT_NEAR(chart.RangeHiY(), 0.5 + 5.0 * (350 - 16 - 32 + 1) / (560 - 50 - 10 + 1), 1e-12);
 }
 
 TEST_F(ChartRanges, AResizeHandlerFindsTheNewMapping) {

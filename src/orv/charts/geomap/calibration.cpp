@@ -14,7 +14,6 @@ namespace {
 constexpr int kPointsForFit = 3;
 constexpr int kLinesPerKind = 2;
 constexpr double kEarthRadius = 6378000;  // metres
-constexpr double kHalfTurn = 180;         // degrees
 constexpr int kResolutionSteps = 720;     // half a degree each across a map of the whole world
 
 constexpr double kFirstColumnTried = 500;
@@ -226,19 +225,13 @@ Extents Calibration::ExtentsOf(int width, int height) const {
     Extents extents{.corners = {at(0, 0), at(0, height), at(width, height), at(width, 0)}};
     if (width <= 0) return extents;
 
+    // The row is followed in steps short enough for each to be a great circle of its own: the great
+    // circle between its ends cuts across the curve of a parallel, by 2 % for fifty degrees at 50 N, and
+    // from half a turn on it runs round the back of the globe.
     const int middle = height / 2;
-    const TGeoPosition west = at(0, middle);
-    const TGeoPosition east = at(width, middle);
-    if (std::abs(east.Long - west.Long) < kHalfTurn) {
-        extents.resolution = distance(west, east) / width;
-        return extents;
-    }
-    // From half a turn on, the great circle between the ends runs round the back of the globe, and it
-    // shrinks to nothing on a map of the whole world. So the row is followed in steps short enough for
-    // each to be a great circle of its own.
     const int steps = std::min(width, kResolutionSteps);
     double length = 0;
-    TGeoPosition from = west;
+    TGeoPosition from = at(0, middle);
     for (int step = 1; step <= steps; ++step) {
         const TGeoPosition to = at(static_cast<int>(std::int64_t{width} * step / steps), middle);
         length += distance(from, to);

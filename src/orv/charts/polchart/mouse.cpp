@@ -9,17 +9,47 @@ namespace orv {
 
 using namespace polchart;
 
+void TPolChart::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    TCustomChart::MouseDown(button, shift, x, y);
+    // The drag holds from the press on, so that the first move already carries the view along.
+    drag_.reset();
+    if (button == mbLeft && mouseAction_ != maNone) BeginDrag({x, y});
+}
+
 void TPolChart::FollowMouse(TShiftState shift, int x, int y) {
     if (mouseAction_ == maNone || !shift.Contains(ssLeft)) {
         drag_.reset();
     } else if (!drag_) {
-        drag_ = Drag{{x, y}, view_.pole, view_.magnification, NearestCrossHair(x, y), NearestTextLabel(x, y)};
-    } else if (mouseAction_ == maDragCrossH) {
-        DragCrossHair(drag_->crossHair, x, y);
+        BeginDrag({x, y});
+    } else {
+        ContinueDrag({x, y});
+    }
+}
+
+void TPolChart::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    if (drag_ && button == mbLeft && mouseAction_ != maNone) ContinueDrag({x, y});
+    drag_.reset();
+    TCustomChart::MouseUp(button, shift, x, y);
+}
+
+void TPolChart::BeginDrag(TPoint pointer) {
+    drag_ = Drag{pointer,
+                 view_.pole,
+                 view_.magnification,
+                 NearestCrossHair(pointer.X, pointer.Y),
+                 NearestTextLabel(pointer.X, pointer.Y),
+                 pointer};
+}
+
+void TPolChart::ContinueDrag(TPoint pointer) {
+    if (pointer == drag_->last) return;
+    drag_->last = pointer;
+    if (mouseAction_ == maDragCrossH) {
+        DragCrossHair(drag_->crossHair, pointer.X, pointer.Y);
     } else if (mouseAction_ == maDragLabel) {
-        DragTextLabel(drag_->textLabel, x, y);
-    } else if (PlotArea().Contains(x, y)) {
-        DragView(TPoint{x, y} - drag_->from);
+        DragTextLabel(drag_->textLabel, pointer.X, pointer.Y);
+    } else if (PlotArea().Contains(pointer.X, pointer.Y)) {
+        DragView(pointer - drag_->from);
     }
 }
 

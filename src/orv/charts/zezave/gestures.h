@@ -32,12 +32,13 @@ constexpr bool DrawsWindow(MouseActMode action) {
 /// Whether the user is drawing a zoom window.
 enum ZoomStateType { zsNormal, zsDrawWin };
 
-/// A drag of the pointer, and what it found when it began.
+/// A drag of the pointer, and what it found when the button went down.
 struct Drag {
     TPoint from;
     Bounds start;
     int crossHair = 1;  ///< the number of the nearest cross-hair
     int textLabel = 1;  ///< the number of the nearest text label
+    TPoint last = from;  ///< where the pointer was last followed
 };
 
 /// The view that keeps the point grabbed under the pointer. `map` is the current one; an axis that is

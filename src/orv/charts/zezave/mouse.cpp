@@ -13,7 +13,8 @@ void TZEzave::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     const bool forBox = AwaitsMouseBox();
     BasicChart::MouseDown(button, shift, x, y);
     if (forBox || button != mbLeft) return;
-    drag_.reset();
+    // The drag holds from the press on, so that the first move already carries the view along.
+    drag_ = Drag{{x, y}, View(), NearestCrossHair(x, y), NearestTextLabel(x, y)};
     if (DrawsWindow(mouseAction_) && Geometry().Contains(x, y)) {
         zoomState_ = zsDrawWin;
         Band().Begin(Canvas(), {x, y});
@@ -36,6 +37,8 @@ void TZEzave::FollowMouse(TShiftState shift, int x, int y) {
 }
 
 void TZEzave::ContinueDrag(TPoint pointer) {
+    if (pointer == drag_->last) return;
+    drag_->last = pointer;
     if (mouseAction_ == maDragCrossH) return DragCrossHair(drag_->crossHair, pointer.X, pointer.Y);
     if (mouseAction_ == maDragLabel) return DragTextLabel(drag_->textLabel, pointer.X, pointer.Y);
     if (!DragsView(mouseAction_) || !Geometry().Contains(pointer.X, pointer.Y)) return;
@@ -49,7 +52,12 @@ void TZEzave::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     const bool forBox = AwaitsMouseBox();
     BasicChart::MouseUp(button, shift, x, y);
     if (forBox) return;
-    if (DragsView(mouseAction_)) ZoomStateOnStack();
+    if (drag_ && button == mbLeft) {
+        ContinueDrag({x, y});
+        // A click, or a drag that ends where it began, leaves the history as it is.
+        if (DragsView(mouseAction_) && View() != drag_->start) ZoomStateOnStack();
+    }
+    drag_.reset();
     if (zoomState_ != zsDrawWin || button == mbMiddle) return;
 
     zoomState_ = zsNormal;

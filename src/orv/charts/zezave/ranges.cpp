@@ -1,6 +1,7 @@
 #include <orv/charts/zezave/ranges.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -35,16 +36,25 @@ bool AxisBounds::CanShow(long double bound) const {
     return FitsDouble(bound) && (!range_.logarithmic || bound >= kSmallestLogValue);
 }
 
+long double AxisBounds::LeastSpan(long double low, long double high) const {
+    // Below one the least span shrinks with the values, so that picoamperes are shown as amperes are.
+    // It shrinks no further than to the least value of a logarithmic axis, far above the doubles whose
+    // differences lose their digits.
+    constexpr long double kLeastSize = kSmallestLogValue;
+    const long double size = std::max(std::abs(low), std::abs(high));
+    return size > 0 && size < 1 ? minSpan_ * std::max(size, kLeastSize) : minSpan_;
+}
+
 void AxisBounds::SetNarrowest(long double low) {
     range_.low = low;
-    range_.high = Beyond(low, minSpan_);
+    range_.high = Beyond(low, static_cast<double>(LeastSpan(low, low)));
 }
 
 bool AxisBounds::SetLow(long double value) {
     if (!CanShow(value)) return false;
-    if (std::abs(range_.high - value) >= minSpan_) {
+    if (std::abs(range_.high - value) >= LeastSpan(value, range_.high)) {
         range_.low = value;
-    } else if (CanShow(Beyond(value, minSpan_))) {
+    } else if (CanShow(Beyond(value, static_cast<double>(LeastSpan(value, value))))) {
         SetNarrowest(value);
     } else {
         return false;
@@ -54,9 +64,10 @@ bool AxisBounds::SetLow(long double value) {
 
 bool AxisBounds::SetHigh(long double value) {
     if (!CanShow(value)) return false;
-    if (std::abs(range_.low - value) >= minSpan_) {
+    if (std::abs(range_.low - value) >= LeastSpan(range_.low, value)) {
         range_.high = value;
-    } else if (const long double low = Beyond(value, -minSpan_); CanShow(low)) {
+    } else if (const long double low = Beyond(value, -static_cast<double>(LeastSpan(value, value)));
+               CanShow(low)) {
         range_.low = low;
         range_.high = value;
     } else {
@@ -67,11 +78,11 @@ bool AxisBounds::SetHigh(long double value) {
 }
 
 bool AxisBounds::Force(long double low, long double high) {
-    if (!FitsDouble(low) || !FitsDouble(high) || std::abs(low - high) < minSpan_) return false;
+    if (!FitsDouble(low) || !FitsDouble(high) || std::abs(low - high) < LeastSpan(low, high)) return false;
     if (!CanShow(low) && !CanShow(high)) return false;
     const long double newLow = CanShow(low) ? low : range_.low;
     const long double newHigh = CanShow(high) ? high : range_.high;
-    if (std::abs(newLow - newHigh) < minSpan_) return false;
+    if (std::abs(newLow - newHigh) < LeastSpan(newLow, newHigh)) return false;
     range_.low = newLow;
     range_.high = newHigh;
     return true;
@@ -84,7 +95,7 @@ bool AxisBounds::SetMinSpan(double span) {
 }
 
 bool AxisBounds::Widen() {
-    if (std::abs(Span()) >= minSpan_) return false;
+    if (std::abs(Span()) >= LeastSpan(range_.low, range_.high)) return false;
     const AxisRange widened = Around((range_.low + range_.high) / 2);
     if (!FitsDouble(widened.high)) return false;
     if (CanShow(widened.low)) {
@@ -102,11 +113,25 @@ void AxisBounds::SetLogarithmic(bool logarithmic) {
 }
 
 AxisRange AxisBounds::Around(long double centre) const {
-    AxisRange range{Beyond(centre, -minSpan_ / 2), Beyond(centre, minSpan_ / 2), range_.logarithmic};
-    // Rounding can leave the two a hair too close for Force.
-    while (range.high - range.low < minSpan_) {
-        range.low = std::nextafter(range.low, -HUGE_VALL);
-        range.high = std::nextafter(range.high, HUGE_VALL);
+    // Rounding can leave the bounds a hair too close for Force, and below one the least span grows a little
+    // with the bounds: a few rounds settle both. A least span too large for the doubles stays unusable.
+    constexpr int kRounds = 16;
+    constexpr int kNudges = 8;
+    constexpr long double kWider = 1 + 0x1p-20L;
+    const auto tooClose = [this](const AxisRange& range) {
+        return range.high - range.low < LeastSpan(range.low, range.high);
+    };
+    long double span = LeastSpan(centre, centre);
+    AxisRange range;
+    for (int round = 0; round < kRounds; ++round) {
+        const double half = static_cast<double>(span / 2);
+        range = {Beyond(centre, -half), Beyond(centre, half), range_.logarithmic};
+        for (int nudge = 0; nudge < kNudges && tooClose(range); ++nudge) {
+            range.low = std::nextafter(range.low, -HUGE_VALL);
+            range.high = std::nextafter(range.high, HUGE_VALL);
+        }
+        if (!tooClose(range)) break;
+        span = LeastSpan(range.low, range.high) * kWider;
     }
     return range;
 }

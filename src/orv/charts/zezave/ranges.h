@@ -19,7 +19,7 @@ struct Bounds {
     bool operator==(const Bounds&) const = default;
 };
 
-/// The bounds of one axis. They stay finite, a least span apart, and above zero while the axis is
+/// The bounds of one axis. They stay finite, `LeastSpan` apart, and above zero while the axis is
 /// logarithmic. A `bool` result tells whether anything was stored.
 class AxisBounds {
 public:
@@ -32,6 +32,10 @@ public:
     long double Span() const { return range_.high - range_.low; }
     bool Logarithmic() const { return range_.logarithmic; }
     double MinSpan() const { return minSpan_; }
+
+    /// The least span between two bounds: `MinSpan`, and below one that much of their size, so that a
+    /// span of 4e-12 about 3e-12 is as good as one of 4 about 3.
+    long double LeastSpan(long double low, long double high) const;
 
     /// Sets the low bound; a high bound that comes too close gives way.
     bool SetLow(long double value);

@@ -46,7 +46,7 @@ void TZEzave::SetBound(Axis& axis, long double AxisRange::*bound, long double va
     } else if (&axis == &y_ && high) {
         TakeHighY(value);
     } else if (high ? axis.bounds.SetHigh(value) : axis.bounds.SetLow(value)) {
-        KeepIsometric();
+        KeepIsometric(true, &axis == &y_);
         ZoomStateOnStack();
     }
     Rescale();
@@ -59,13 +59,21 @@ void TZEzave::TakeHighY(long double value, bool push) {
     if (push) ZoomStateOnStack();
 }
 
-void TZEzave::KeepIsometric(bool push) {
-    if (!isometric_ || IsLoading()) return;
+long double TZEzave::IsometricSpanY(long double spanX) const {
     // Where the least span is more than equal units allow, the range keeps the least span: a high bound any
     // closer would push the low bound away, and each resize would move the range once more.
-    long double span = IsoSpanY(x_.bounds.Span(), Geometry());
-    if (std::abs(span) < y_.bounds.MinSpan()) span = std::copysign(y_.bounds.MinSpan(), span);
-    TakeHighY(RangeLoY() + span, push);
+    const long double span = IsoSpanY(spanX, Geometry());
+    const long double least = y_.bounds.LeastSpan(RangeLoY(), RangeHiY());
+    return std::abs(span) < least ? std::copysign(least, span) : span;
+}
+
+void TZEzave::KeepIsometric(bool push, bool fromLow) {
+    if (!isometric_ || IsLoading()) return;
+    const long double span = IsometricSpanY(x_.bounds.Span());
+    if (fromLow || y_.bounds.Logarithmic()) return TakeHighY(RangeLoY() + span, push);
+    // About the middle, so that what the range showed stays in view however the plot area changes.
+    const long double middle = (RangeLoY() + RangeHiY()) / 2;
+    if (y_.bounds.Force(middle - span / 2, middle + span / 2) && push) ZoomStateOnStack();
 }
 
 void TZEzave::SetIsoMetric(bool value) {
@@ -113,7 +121,14 @@ void TZEzave::ForceRange(long double lowX, long double lowY, long double highX, 
 void TZEzave::SetRange(long double lowX, long double lowY, long double highX, long double highY) {
     const AxisRange x = lowX == highX ? x_.bounds.Around(lowX) : AxisRange{lowX, highX};
     AxisRange y = lowY == highY ? y_.bounds.Around(lowY) : AxisRange{lowY, highY};
-    if (isometric_) y.high = y.low + IsoSpanY(x.high - x.low, Geometry());
+    if (isometric_ && !y_.bounds.Logarithmic()) {
+        const long double middle = (y.low + y.high) / 2;
+        const long double span = IsometricSpanY(x.high - x.low);
+        y.low = middle - span / 2;
+        y.high = middle + span / 2;
+    } else if (isometric_) {
+        y.high = y.low + IsoSpanY(x.high - x.low, Geometry());
+    }
     ForceRange(x.low, y.low, x.high, y.high, true, false);
     StyleChanged(*this);
 }
