@@ -61,7 +61,7 @@ TEST(TFastFourier, ReadsTheSeriesOfARealSignal) {
         {fft.GetFSerCos(8), 6},
         {fft.GetPowerSpec(8), 36 * 16},
         {fft.GetMagnitude(9), 0},
-        {fft.GetPhase(2), std::atan(-4.0 / 3)},
+        {fft.GetPhase(2), std::atan2(4.0, -3.0)},
         {fft.GetPowerSpec(0), 49 * 16},
         {fft.GetPowerSpec(2), 12.5 * 16},
         {fft.RMS(7, -5), std::sqrt(49 + 12.5)},
@@ -171,6 +171,41 @@ TEST(TFastFourier, KeepsItsSamplesWhenASizeIsRefused) {
     EXPECT_EQ(fft.GetMaxReal(), 0);
     fft.SetImagVal(9, -5);
     EXPECT_EQ(fft.GetMinImag(), -5);
+}
+
+// The phase of a cos(2 pi j / 8) + b sin(2 pi j / 8) is the angle of (a, b), in all four quadrants.
+TEST(TFastFourier, GivesThePhaseInTheQuadrantOfTheCosineAndSineParts) {
+    const struct {
+        double cosine, sine, phase;
+    } cases[] = {
+        {1, 0, 0},
+        {-1, 0, pi},
+        {1, 1, pi / 4},
+        {-1, 1, 3 * pi / 4},
+        {-1, -1, -3 * pi / 4},
+        {1, -1, -pi / 4},
+        {-2, 0.5, pi - std::atan(0.25)},
+        {0.25, -3, -std::atan(12.0)},
+    };
+    TFastFourier fft;
+    fft.SetSpectrumSize(8);
+    for (const auto& [cosine, sine, phase] : cases) {
+        for (int j = 0; j < 8; ++j) {
+            fft.SetRealVal(j + 1, cosine * std::cos(2 * pi * j / 8) + sine * std::sin(2 * pi * j / 8));
+            fft.SetImagVal(j + 1, 0);
+        }
+        fft.Transform();
+        // Where the sine part is 0 but for rounding, the angle may come out as -pi as well as pi.
+        EXPECT_NEAR(std::remainder(fft.GetPhase(1) - phase, 2 * pi), 0, 1e-14) << cosine << ' ' << sine;
+        EXPECT_LE(std::abs(fft.GetPhase(1)), pi);
+    }
+
+    // -cos(2 pi j / 4) is exact, and its phase is half a turn.
+    fft.SetSpectrumSize(4);
+    fft.SetRealVal(1, -1);
+    fft.SetRealVal(3, 1);
+    fft.Transform();
+    EXPECT_EQ(fft.GetPhase(1), pi);
 }
 
 TEST(TFastFourier, GivesAPhaseOfAQuarterTurnWhereTheRealPartVanishes) {

@@ -141,7 +141,8 @@ double TFastFourier::GetPhase(int line) const {
     if (line < 1 || line > LastLine()) return 0;
     const Complex value = values_[line];
     if (value.real() == 0) return value.imag() > 0 ? pi / 2 : -pi / 2;
-    return std::atan(value.imag() / value.real());
+    // Adding 0 makes a sine part of -0 a +0, so that the angle keeps to (-pi, pi].
+    return std::atan2(value.imag() + 0.0, value.real());
 }
 
 double TFastFourier::FreqOfLine(int line, double sampleTime) const {
