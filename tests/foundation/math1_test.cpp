@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -52,7 +53,7 @@ TEST(ScanFPNum, StopsAtTheFirstCharacterItCannotTake) {
                  {"00.00120", 0.0012, 9},
                  {"0.30000000000000004", 0.1 + 0.2, 20},
                  {"9E999", 1.7e308, 6},
-                 {"-1.79E308", -1.7e308, 10},
+                 {"-1.8E308", -1.7e308, 9},
                  {"1E-5000", 0, 8},
                  {"5E-324", 5e-324, 7},
                  {"1E99999999999999999999", 1.7e308, 23},
@@ -61,6 +62,47 @@ TEST(ScanFPNum, StopsAtTheFirstCharacterItCannotTake) {
         int pos = 1;
         EXPECT_EQ(ScanFPNum(text, allowExp, decPMode, pos), value) << text;
         EXPECT_EQ(pos, end) << text;
+    }
+}
+
+// Every finite double, as 17 digits or as its shortest text, and past the range only the texts beyond it.
+TEST(ScanFPNum, ReadsEveryFiniteDoubleBackAsItself) {
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    std::vector<double> values = {kLargest,
+                                  std::nextafter(kLargest, 0.0),
+                                  std::nextafter(1.7e308, kInfinity),
+                                  1.79e308,
+                                  std::numeric_limits<double>::denorm_min(),
+                                  std::numeric_limits<double>::min(),
+                                  1.2572796164037896,
+                                  0.1};
+    UniformGenerator random(27);
+    while (values.size() < 5000) {
+        const auto bits = static_cast<std::uint64_t>(random.Next() * 0x1p32) << 32 |
+                          static_cast<std::uint64_t>(random.Next() * 0x1p32);
+        double value = 0;
+        std::memcpy(&value, &bits, sizeof value);
+        if (std::isfinite(value)) values.push_back(value);
+    }
+    for (const double value : values) {
+        char digits[40];
+        char shortest[40];
+        const std::string_view texts[] = {
+            {digits, std::to_chars(digits, std::end(digits), value, std::chars_format::scientific, 16).ptr},
+            {shortest, std::to_chars(shortest, std::end(shortest), value).ptr}};
+        for (const std::string_view text : texts) {
+            int pos = 1;
+            ASSERT_EQ(ScanFPNum(text, true, 3, pos), value) << text;
+            ASSERT_EQ(pos, std::ssize(text) + 1) << text;
+        }
+    }
+    const std::pair<std::string_view, double> beyond[] = {{"1.7976931348623159E308", 1.7e308},
+                                                          {"1.79769313486232E+0308", 1.7e308},
+                                                          {"-18E307", -1.7e308},
+                                                          {"1.7976931348623158e308", kLargest}};
+    for (const auto& [text, value] : beyond) {
+        int pos = 1;
+        EXPECT_EQ(ScanFPNum(text, true, 1, pos), value) << text;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <orv/runtime/stream.h>
 
 #include <climits>
+#include <limits>
 #include <sstream>
 
 #include "analysis_support.h"
@@ -185,6 +186,41 @@ TEST(KohonenFile, IsWrittenAsItIsRead) {
     EXPECT_FALSE(copy.LoadFromXMLFile(folder.Path("map.xml"), "other"));
     EXPECT_TRUE(copy.LoadFromXMLFile(folder.Path("map.xml"), ""));
     EXPECT_EQ(TextOf(copy), TextOf(map));
+}
+
+// Trained weights need up to 17 digits; values that 15 digits hold keep the width of 23 characters.
+TEST(KohonenFile, KeepsEveryDigitOfTheWeightsAndTheLargestDoubles) {
+    TKohonen map;
+    SetUpMap(map, 4, 3,
+             {{5.1, 3.5, 1.4}, {4.9, 3.0, 1.4}, {7.0, 3.2, 4.7}, {6.3, 3.3, 6.0}, {5.8, 2.7, 5.1}});
+    map.StandardizeData();
+    SetRandSeed(8);
+    map.Trainit();
+    std::istringstream file(TextOf(map));
+    TKohonen copy;
+    ASSERT_TRUE(copy.ReadFromOpenXMLFile(file, ""));
+    for (int x = 1; x <= 4; ++x) {
+        for (int y = 1; y <= 3; ++y) {
+            for (int k = 1; k <= 3; ++k) ASSERT_EQ(copy.GetWeight(x, y, k), map.GetWeight(x, y, k));
+        }
+    }
+    EXPECT_EQ(TextOf(copy), TextOf(map));
+
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    TKohonen extremes;
+    ASSERT_TRUE(Read(extremes, R"(<sizex>1</sizex><sizey>1</sizey><nrinsens>3</nrinsens>
+        <maxalpha>1.2572796164037896</maxalpha>
+        <cell ix="1" iy="1" is="1">1.7976931348623157E+0308</cell>
+        <cell ix="1" iy="1" is="2">-1.7976931348623157E+0308</cell>
+        <cell ix="1" iy="1" is="3">0.1</cell></kohonen>)"));
+    EXPECT_EQ(std::tuple(extremes.GetWeight(1, 1, 1), extremes.GetWeight(1, 1, 2), extremes.InitialAlpha()),
+              std::tuple(kLargest, -kLargest, 1.2572796164037896));
+    const std::string text = TextOf(extremes);
+    for (const std::string_view written :
+         {"<maxalpha> 1.2572796164037896E+0000</maxalpha>", ">-1.7976931348623157E+0308</cell>",
+          "> 1.7976931348623157E+0308</cell>", "> 1.00000000000000E-0001</cell>"}) {
+        EXPECT_NE(text.find(written), std::string::npos) << written;
+    }
 }
 
 TEST(KohonenFile, TakesOnlyTrueForCyclicAndOnlyCellsInsideTheMap) {

@@ -1,6 +1,7 @@
 #include <orv/foundation/streams.h>
 #include <orv/foundation/stringl.h>
 #include <orv/numerics/kohonen.h>
+#include <orv/runtime/format.h>
 #include <orv/runtime/scopeguard.h>
 #include <orv/runtime/text.h>
 
@@ -16,9 +17,12 @@ constexpr std::string_view kTags[] = {"sizex",      "sizey",    "comment",     "
                                       "maxsteps",   "maxalpha", "currentstep", "cyclic",   "cell",
                                       "meanstddev", "/kohonen", "invalidtag"};
 
+// The exponent form of 23 characters holds 15 digits. A value that needs more to read back as itself gets
+// them, and its field widens by as many.
 std::string RealText(double value) {
-    constexpr int kWidth = 23;
-    return strff(value, kWidth, kExponentForm);
+    constexpr int kFrame = 8;
+    constexpr int kDigits = 15;
+    return strff(value, kFrame + RoundTripDigits(value, kDigits), kExponentForm);
 }
 
 // The numbers in the text of an element, one after the other.
