@@ -274,7 +274,8 @@ int SortIntoArray(void* data, int n, VarType type, const void* value, bool ascen
 /// True with the probability `p`.
 bool BRandom(double p);
 
-/// A number from the standard normal distribution.
+/// A number from the standard normal distribution. They come in pairs; `SetRandSeed` drops the second
+/// of a pair that is still waiting.
 double GRandom();
 
 /// A uniform number in [0, 1) from a long-period generator of its own. A `seed` of 0 continues the sequence;
