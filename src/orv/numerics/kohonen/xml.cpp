@@ -55,9 +55,9 @@ public:
             return;
         }
         if (held_.empty()) held_.resize(weights.Cells().size());
+        // Numbered in the order of the file: ix outermost, is innermost.
         const std::size_t index =
-            ((static_cast<std::size_t>(y) - 1) * weights.NrOfColumns() + (x - 1)) * weights.NrOfPlanes() + k -
-            1;
+            (static_cast<std::size_t>(x - 1) * weights.NrOfRows() + (y - 1)) * weights.NrOfPlanes() + (k - 1);
         count_ += !held_[index];
         held_[index] = true;
     }
