@@ -1,4 +1,5 @@
 #include <orv/foundation/dstruct.h>
+#include <orv/runtime/random.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <random>
 #include <set>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -79,6 +81,27 @@ TEST(TBitFld, RandomFillDrawsTheShareAskedFor) {
     for (const auto& [percent, trueBits] : cases) {
         bits.RandomFill(percent);
         EXPECT_EQ(bits.CountTrueBits() + bits.GetBit(1000), trueBits) << percent;
+    }
+}
+
+// Every bit of the field is as likely as any other to be drawn, the first as well, and exactly the share
+// asked for is counted.
+TEST(TBitFld, RandomFillDrawsEveryBitAlike) {
+    constexpr int kFills = 4000;
+    for (const double percent : {30.0, 70.0}) {
+        TBitFld bits(10);
+        SetRandSeed(12);
+        std::vector<int> counts(11);
+        for (int fill = 0; fill < kFills; ++fill) {
+            bits.RandomFill(percent);
+            ASSERT_EQ(bits.CountTrueBits(), percent / 10);
+            for (int index = 0; index <= 10; ++index) counts[index] += bits.GetBit(index);
+        }
+        EXPECT_EQ(counts[10], percent < 50 ? 0 : kFills);
+        const double expected = kFills * percent / 100;
+        for (int index = 0; index < 10; ++index) {
+            EXPECT_NEAR(counts[index], expected, 4 * std::sqrt(expected * (1 - percent / 100))) << index;
+        }
     }
 }
 

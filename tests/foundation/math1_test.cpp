@@ -1,5 +1,6 @@
 #include <orv/foundation/math1.h>
 #include <orv/foundation/univconst.h>
+#include <orv/numerics/statis.h>
 #include <orv/runtime/random.h>
 #include <orv/runtime/scopeguard.h>
 
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -52,7 +54,7 @@ TEST(ScanFPNum, StopsAtTheFirstCharacterItCannotTake) {
                  {"00.00120", 0.0012, 9},
                  {"0.30000000000000004", 0.1 + 0.2, 20},
                  {"9E999", 1.7e308, 6},
-                 {"-1.79E308", -1.7e308, 10},
+                 {"-1.8E308", -1.7e308, 9},
                  {"1E-5000", 0, 8},
                  {"5E-324", 5e-324, 7},
                  {"1E99999999999999999999", 1.7e308, 23},
@@ -61,6 +63,47 @@ TEST(ScanFPNum, StopsAtTheFirstCharacterItCannotTake) {
         int pos = 1;
         EXPECT_EQ(ScanFPNum(text, allowExp, decPMode, pos), value) << text;
         EXPECT_EQ(pos, end) << text;
+    }
+}
+
+// Every finite double, as 17 digits or as its shortest text, and past the range only the texts beyond it.
+TEST(ScanFPNum, ReadsEveryFiniteDoubleBackAsItself) {
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    std::vector<double> values = {kLargest,
+                                  std::nextafter(kLargest, 0.0),
+                                  std::nextafter(1.7e308, kInfinity),
+                                  1.79e308,
+                                  std::numeric_limits<double>::denorm_min(),
+                                  std::numeric_limits<double>::min(),
+                                  1.2572796164037896,
+                                  0.1};
+    UniformGenerator random(27);
+    while (values.size() < 5000) {
+        const auto bits = static_cast<std::uint64_t>(random.Next() * 0x1p32) << 32 |
+                          static_cast<std::uint64_t>(random.Next() * 0x1p32);
+        double value = 0;
+        std::memcpy(&value, &bits, sizeof value);
+        if (std::isfinite(value)) values.push_back(value);
+    }
+    for (const double value : values) {
+        char digits[40];
+        char shortest[40];
+        const std::string_view texts[] = {
+            {digits, std::to_chars(digits, std::end(digits), value, std::chars_format::scientific, 16).ptr},
+            {shortest, std::to_chars(shortest, std::end(shortest), value).ptr}};
+        for (const std::string_view text : texts) {
+            int pos = 1;
+            ASSERT_EQ(ScanFPNum(text, true, 3, pos), value) << text;
+            ASSERT_EQ(pos, std::ssize(text) + 1) << text;
+        }
+    }
+    const std::pair<std::string_view, double> beyond[] = {{"1.7976931348623159E308", 1.7e308},
+                                                          {"1.79769313486232E+0308", 1.7e308},
+                                                          {"-18E307", -1.7e308},
+                                                          {"1.7976931348623158e308", kLargest}};
+    for (const auto& [text, value] : beyond) {
+        int pos = 1;
+        EXPECT_EQ(ScanFPNum(text, true, 1, pos), value) << text;
     }
 }
 
@@ -338,6 +381,89 @@ TEST(RandomNumbers, HandOutTheSecondNormalOfAPairNextAndDrawNoCertainty) {
     EXPECT_EQ(GRandom(), y * factor);
     EXPECT_EQ(GRandom(), x * factor);
     EXPECT_EQ(Random(), reference.Next());
+}
+
+// A normal value kept back from the last pair belongs to the old sequence, and a reseed forgets it.
+TEST(RandomNumbers, EqualSeedsGiveEqualSequencesOfEveryGenerator) {
+    TRandGen normal;
+    normal.SetUpperLimit(10);
+    normal.NormalDistri(5, 2);
+    const auto draws = [&] {
+        SetRandSeed(7);
+        std::vector<double> values;
+        for (int i = 0; i < 5; ++i) {
+            values.insert(values.end(),
+                          {GRandom(), Random(), 1.0 * Random(1000), 1.0 * BRandom(0.5), normal.GetRandNum()});
+        }
+        return values;
+    };
+    const std::vector<double> first = draws();
+    EXPECT_EQ(draws(), first);
+    SetRandSeed(7);
+    const double normals[] = {GRandom(), GRandom(), GRandom()};
+    SetRandSeed(7);
+    EXPECT_THAT((std::vector{GRandom(), GRandom(), GRandom()}),
+                ElementsAre(normals[0], normals[1], normals[2]));
+
+    // LongRand keeps to its own seed.
+    const double seeded = LongRand(3);
+    const double next = LongRand(0);
+    EXPECT_EQ(LongRand(3), seeded);
+    SetRandSeed(7);
+    EXPECT_EQ(LongRand(0), next);
+}
+
+// Chi-square of 400,000 draws over the bins of the table and over ten bins of the range.
+TEST(TRandGen, DrawsAUniformTableUniformlyOverItsWholeRange) {
+    constexpr int kDraws = 400000;
+    for (const int bins : {10, 500}) {
+        TRandGen generator;
+        generator.SetUpperLimit(10);
+        generator.SetResolution(bins);
+        generator.NormalDistri(5, 1);
+        generator.UniformDistri();
+        SetRandSeed(2027);
+        std::vector<int> counts(bins);
+        std::vector<int> tenths(10);
+        for (int i = 0; i < kDraws; ++i) {
+            const double x = generator.GetRandNum();
+            ASSERT_TRUE(x >= 0 && x < 10) << x;
+            ++counts[generator.IndexOfLambda(x) - 1];
+            ++tenths[static_cast<int>(x)];
+        }
+        for (const std::vector<int>* histogram : {&counts, &tenths}) {
+            const double expected = static_cast<double>(kDraws) / histogram->size();
+            double chiSquare = 0;
+            for (const int count : *histogram)
+                chiSquare += (count - expected) * (count - expected) / expected;
+            const int freedom = static_cast<int>(histogram->size()) - 1;
+            EXPECT_GT(1 - chi2DistriIntegral(chiSquare, freedom), 0.001) << bins << ' ' << histogram->back();
+        }
+    }
+}
+
+// Drawn before uniform tables were mended; other shapes, whose last bin falls to 0, draw the same.
+TEST(TRandGen, DrawsOtherShapesAsItAlwaysHas) {
+    TRandGen generator;
+    generator.SetUpperLimit(10);
+    generator.SetResolution(50);
+    SetRandSeed(11);
+    generator.NormalDistri(9, 1.5);
+    for (const double drawn :
+         {9.4327646098117732, 9.1942254094508087, 7.1576368662615311, 8.1518435995859928})
+        EXPECT_EQ(generator.GetRandNum(), drawn);
+    generator.WeibullDistri(2, 6);
+    generator.Normalize();
+    for (const double drawn :
+         {6.4404885573106547, 1.8540764840146431, 0.88883247178865399, 3.7719085962718895})
+        EXPECT_EQ(generator.GetRandNum(), drawn);
+    double sum = 0;
+    for (int i = 0; i < 10000; ++i) sum += generator.GetRandNum();
+    EXPECT_EQ(sum, 48953.316545049121);
+    generator.NormalDistri(9, 1.5);
+    sum = 0;
+    for (int i = 0; i < 10000; ++i) sum += generator.GetRandNum();
+    EXPECT_EQ(sum, 83019.785341681563);
 }
 
 TEST(LongRand, RestartsFromASeedAndContinuesFromZero) {

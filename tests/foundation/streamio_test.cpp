@@ -39,7 +39,8 @@ TEST(StreamNumbers, AnIntegerConsumesTheByteThatEndsItAndARealGivesItBack) {
                  {"x1", 0, 1, 0, 0},
                  {"\t5", 0, 1, 0, 0},
                  {"", 0, 0, 0, 0},
-                 {"9e999 ", 9, 2, 1.7e308, 5}};
+                 {"9e999 ", 9, 2, 1.7e308, 5},
+                 {"1.7976931348623157E308;", 1, 2, std::numeric_limits<double>::max(), 22}};
     for (const auto& [text, integer, afterInteger, real, afterReal] : cases) {
         TMemoryStream stream(text);
         EXPECT_EQ(ScanStreamDecimal(stream), integer) << text;

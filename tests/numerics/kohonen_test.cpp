@@ -3,6 +3,8 @@
 #include <orv/runtime/stream.h>
 
 #include <climits>
+#include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "analysis_support.h"
@@ -146,10 +148,77 @@ TEST(TKohonen, SeparatesRowsInTheUnitsOfTheDataDespiteAConstantInput) {
     EXPECT_EQ(map.GetWeight(0, 0, 1), 1500);
 }
 
+// Three kinds of flower, ten of each, measured four times: sepal length and width, petal length and width.
+// The sizes keep to a tenth of a unit and to a few tenths about each kind's centre, as measured flowers do.
+TMatrix Flowers() {
+    const double centres[3][4] = {{5.0, 3.4, 1.5, 0.2}, {5.9, 2.8, 4.3, 1.3}, {6.6, 3.0, 5.6, 2.0}};
+    UniformGenerator spread(150);
+    TMatrix flowers(4, 30);
+    for (int row = 1; row <= 30; ++row) {
+        for (int k = 1; k <= 4; ++k) {
+            const double size = centres[(row - 1) / 10][k - 1] + 0.6 * (spread.Next() - 0.5);
+            flowers.SetVal(k, row, std::round(10 * size) / 10);
+        }
+    }
+    return flowers;
+}
+
+// A row that training passes over costs that row and nothing else, in standardising as well.
+TEST(TKohonen, PassesOverRowsThatAreNotFiniteAsTrainingDoes) {
+    const TMatrix flowers = Flowers();
+    TMatrix without(4, 29);
+    for (int row = 1, to = 1; row <= 30; ++row) {
+        if (row == 10) continue;
+        for (int k = 1; k <= 4; ++k) without.SetVal(k, to, flowers(k, row));
+        ++to;
+    }
+    TKohonen reference;
+    SetUpMap(reference, 4, 4, without);
+    reference.StandardizeData();
+    SetRandSeed(4);
+    reference.Trainit();
+
+    for (const double missing : {NAN, INFINITY, -INFINITY}) {
+        TMatrix data = flowers;
+        data.SetVal(2, 10, missing);
+        TKohonen map;
+        SetUpMap(map, 4, 4, data);
+        map.StandardizeData();
+        SetRandSeed(4);
+        map.Trainit();
+        for (int x = 1; x <= 4; ++x) {
+            for (int y = 1; y <= 4; ++y) {
+                for (int k = 1; k <= 4; ++k)
+                    ASSERT_EQ(map.GetWeight(x, y, k), reference.GetWeight(x, y, k)) << missing;
+            }
+        }
+        for (int row = 1; row <= 29; ++row) {
+            const TVector flower(without.Row(row));
+            int x = -1;
+            int y = -1;
+            double distance = 0;
+            map.ApplyIt(flower, x, y, distance);
+            EXPECT_EQ(std::pair(x, y), CellOf(reference, flower)) << missing << ' ' << row;
+            EXPECT_LT(distance, 10) << missing << ' ' << row;
+        }
+    }
+
+    // The mean of the sepal widths of the other 29 flowers, summed here.
+    double sum = 0;
+    for (int row = 1; row <= 29; ++row) sum += without(2, row);
+    TMatrix data = flowers;
+    data.SetVal(2, 10, NAN);
+    TKohonen map;
+    SetUpMap(map, 4, 4, data);
+    map.StandardizeData();
+    EXPECT_NEAR(map.GetWeight(0, 0, 2), sum / 29, 1e-14);
+}
+
 TEST(TKohonen, OfEqualCellsTheLowerColumnWins) {
     TKohonen map;
     ASSERT_TRUE(Read(map, R"(<sizex>2</sizex><sizey>2</sizey><meanstddev ix="1">2,5 1,25</meanstddev>
-        <cell ix="2" iy="1" is="1">2</cell><cell ix="1" iy="2" is="1">2</cell></kohonen>)"));
+        <cell ix="1" iy="1" is="1">0</cell><cell ix="2" iy="1" is="1">2</cell>
+        <cell ix="1" iy="2" is="1">2</cell><cell ix="2" iy="2" is="1">0</cell></kohonen>)"));
     int x = 0;
     int y = 0;
     double distance = 0;
@@ -187,6 +256,81 @@ TEST(KohonenFile, IsWrittenAsItIsRead) {
     EXPECT_EQ(TextOf(copy), TextOf(map));
 }
 
+// Trained weights need up to 17 digits; values that 15 digits hold keep the width of 23 characters.
+TEST(KohonenFile, KeepsEveryDigitOfTheWeightsAndTheLargestDoubles) {
+    TKohonen map;
+    SetUpMap(map, 4, 3,
+             {{5.1, 3.5, 1.4}, {4.9, 3.0, 1.4}, {7.0, 3.2, 4.7}, {6.3, 3.3, 6.0}, {5.8, 2.7, 5.1}});
+    map.StandardizeData();
+    SetRandSeed(8);
+    map.Trainit();
+    std::istringstream file(TextOf(map));
+    TKohonen copy;
+    ASSERT_TRUE(copy.ReadFromOpenXMLFile(file, ""));
+    for (int x = 1; x <= 4; ++x) {
+        for (int y = 1; y <= 3; ++y) {
+            for (int k = 1; k <= 3; ++k) ASSERT_EQ(copy.GetWeight(x, y, k), map.GetWeight(x, y, k));
+        }
+    }
+    EXPECT_EQ(TextOf(copy), TextOf(map));
+
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    TKohonen extremes;
+    ASSERT_TRUE(Read(extremes, R"(<sizex>1</sizex><sizey>1</sizey><nrinsens>3</nrinsens>
+        <maxalpha>1.2572796164037896</maxalpha>
+        <cell ix="1" iy="1" is="1">1.7976931348623157E+0308</cell>
+        <cell ix="1" iy="1" is="2">-1.7976931348623157E+0308</cell>
+        <cell ix="1" iy="1" is="3">0.1</cell></kohonen>)"));
+    EXPECT_EQ(std::tuple(extremes.GetWeight(1, 1, 1), extremes.GetWeight(1, 1, 2), extremes.InitialAlpha()),
+              std::tuple(kLargest, -kLargest, 1.2572796164037896));
+    const std::string text = TextOf(extremes);
+    for (const std::string_view written :
+         {"<maxalpha> 1.2572796164037896E+0000</maxalpha>", ">-1.7976931348623157E+0308</cell>",
+          "> 1.7976931348623157E+0308</cell>", "> 1.00000000000000E-0001</cell>"}) {
+        EXPECT_NE(text.find(written), std::string::npos) << written;
+    }
+}
+
+// A file whose sizes promise more cells than it holds would leave the map part loaded and part zero.
+TEST(KohonenFile, WithoutEveryCellOfItsSizesIsRefusedAndChangesNothing) {
+    TKohonen stored;
+    SetUpMap(stored, 3, 2, {{1, 5}, {2, 3}, {7, 4}});
+    stored.StandardizeData();
+    stored.SetComment("stored");
+    stored.Trainit();
+    const std::string text = TextOf(stored);
+    const std::size_t firstCell = text.find("<cell");
+    const std::size_t secondCell = text.find("<cell", firstCell + 1);
+    const std::string firstLine = text.substr(firstCell, secondCell - firstCell);
+    std::string twice = text;
+    twice.replace(secondCell, text.find("<cell", secondCell + 1) - secondCell, firstLine);
+    const std::string files[] = {
+        text.substr(0, firstCell) + text.substr(secondCell),
+        twice,
+        text.substr(0, text.find("<cell", text.size() / 2)),
+        text.substr(0, firstCell) + "</kohonen>\r\n",
+        "<kohonen sig=\"Velkarist\">\r\n<sizex>30</sizex><sizey>30</sizey><nrinsens>3</nrinsens></kohonen>",
+        "<kohonen sig=\"Velkarist\">\r\n<sizex>1</sizex><sizey>2</sizey><cell ix=\"1\" iy=\"1\" "
+        "is=\"1\">4</cell>"
+        "<cell ix=\"1\" iy=\"2\" is=\"2\">4</cell></kohonen>"};
+    for (const std::string& file : files) {
+        TKohonen map;
+        SetUpMap(map, 2, 2, {{8}, {9}});
+        map.StandardizeData();
+        SetRandSeed(6);
+        map.Trainit();
+        const std::string before = TextOf(map);
+        std::istringstream input(file);
+        EXPECT_FALSE(map.ReadFromOpenXMLFile(input, "")) << file;
+        EXPECT_EQ(TextOf(map), before) << file;
+        EXPECT_EQ(std::tuple(map.SizeX(), map.SizeY(), map.NrOfInSens()), std::tuple(2, 2, 1));
+    }
+    TKohonen map;
+    std::istringstream input(text);
+    ASSERT_TRUE(map.ReadFromOpenXMLFile(input, ""));
+    EXPECT_EQ(TextOf(map), text);
+}
+
 TEST(KohonenFile, TakesOnlyTrueForCyclicAndOnlyCellsInsideTheMap) {
     const std::pair<std::string_view, bool> words[] = {
         {"True", true}, {"TRUE", true}, {" TRUE", false}, {"yes", false}, {"", false}};
@@ -197,15 +341,16 @@ TEST(KohonenFile, TakesOnlyTrueForCyclicAndOnlyCellsInsideTheMap) {
         EXPECT_EQ(map.Cyclic(), cyclic) << word;
     }
 
+    // A file without sizes changes the cells it holds, on the map as it is.
     TKohonen map;
-    ASSERT_TRUE(Read(map, R"(<sizex>3</sizex><sizey>3</sizey><nrinsens>4</nrinsens>
-        <cell ix="3" iy="3" is="4">7</cell><cell ix="3" iy="3" is="5">9</cell>
+    SetUpMap(map, 3, 3, TMatrix(4, 1));
+    ASSERT_TRUE(Read(map, R"(<cell ix="3" iy="3" is="4">7</cell><cell ix="3" iy="3" is="5">9</cell>
         <cell ix="4" iy="1" is="1">9</cell></kohonen>)"));
     EXPECT_EQ(map.GetWeight(3, 3, 4), 7);
     EXPECT_EQ(TextOf(map).find("9.00000000000000E+0000"), std::string::npos);
-    ASSERT_TRUE(Read(map, R"(<sizex>1</sizex><sizey>2</sizey><nrinsens>2</nrinsens></kohonen>)"));
-    EXPECT_EQ(std::tuple(map.SizeX(), map.SizeY(), map.NrOfInSens()), std::tuple(1, 2, 2));
-    EXPECT_EQ(map.GetWeight(3, 3, 4), 0);
+    EXPECT_FALSE(Read(map, R"(<sizex>1</sizex><sizey>2</sizey><nrinsens>2</nrinsens></kohonen>)"));
+    EXPECT_EQ(std::tuple(map.SizeX(), map.SizeY(), map.NrOfInSens()), std::tuple(3, 3, 4));
+    EXPECT_EQ(map.GetWeight(3, 3, 4), 7);
 }
 
 TEST(KohonenFile, LetsAStoppedTrainingGoOn) {
@@ -227,18 +372,20 @@ TEST(KohonenFile, LetsAStoppedTrainingGoOn) {
 }
 
 TEST(KohonenFile, ABrokenOneFailsAndLeavesAMapThatWorks) {
+    // What was read stays, unless the file gave sizes without their cells: then nothing does.
     const std::pair<std::string, int> cases[] = {
-        {"<sizex>3</sizex><nrinsens>4</nrinsens>", 3},
-        {"<sizex>3</sizex><colour>red</colour></kohonen>", 3},
-        {"<sizex>0</sizex></kohonen>", 1},
-        {"<sizex>2000000000</sizex><sizey>9</sizey></kohonen>", 1},
-        {R"(<sizex>99999</sizex><sizey>99999</sizey><cell ix="1" iy="1" is="1">1</cell></kohonen>)", 1}};
-    for (const auto& [elements, sizeX] : cases) {
+        {"<sizex>3</sizex><nrinsens>4</nrinsens>", 200},
+        {"<sizex>3</sizex><colour>red</colour></kohonen>", 200},
+        {"<sizex>0</sizex></kohonen>", 5},
+        {"<colour>red</colour></kohonen>", 5},
+        {"<sizex>2000000000</sizex><sizey>9</sizey></kohonen>", 200},
+        {R"(<sizex>99999</sizex><sizey>99999</sizey><cell ix="1" iy="1" is="1">1</cell></kohonen>)", 200}};
+    for (const auto& [elements, steps] : cases) {
         TKohonen map;
         EXPECT_FALSE(Read(map, "<maxsteps>5</maxsteps>" + elements)) << elements;
-        ASSERT_EQ(map.SizeX(), sizeX) << elements;
+        ASSERT_EQ(map.SizeX(), 1) << elements;
         map.Trainit();
-        EXPECT_EQ(map.CurrentStep(), 5);
+        EXPECT_EQ(map.CurrentStep(), steps) << elements;
     }
 }
 

@@ -56,8 +56,9 @@ int ScanHex(std::string_view text, int& pos);
 /// Reads an optional sign and decimal digits.
 int ScanDecimal(std::string_view text, int& pos);
 
-/// Reads a real number such as "-12.5", "5." or ".5", and with `allowExp` also "1e-3", limited to ±1.7e308.
-/// `decPMode` selects the decimal separator: 1 the point, 2 the comma, 3 either.
+/// Reads a real number such as "-12.5", "5." or ".5", and with `allowExp` also "1e-3", as the nearest double;
+/// one beyond the largest double gives ±1.7e308. `decPMode` selects the decimal separator: 1 the point,
+/// 2 the comma, 3 either.
 double ScanFPNum(std::string_view text, bool allowExp, int decPMode, int& pos);
 
 /// The whole text as a decimal integer, or a hexadecimal one after `$`, after any blanks; `fallback` if it
@@ -273,7 +274,8 @@ int SortIntoArray(void* data, int n, VarType type, const void* value, bool ascen
 /// True with the probability `p`.
 bool BRandom(double p);
 
-/// A number from the standard normal distribution.
+/// A number from the standard normal distribution. They come in pairs; `SetRandSeed` drops the second
+/// of a pair that is still waiting.
 double GRandom();
 
 /// A uniform number in [0, 1) from a long-period generator of its own. A `seed` of 0 continues the sequence;

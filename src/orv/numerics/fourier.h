@@ -8,8 +8,9 @@
 // give. The inverse transform has the negative exponent and the factor 1/N.
 //
 // Elements count from 1, so X_k is element k + 1. Spectral lines count from 0 to N/2: line k is the
-// pair X_k and X_(N-k), and line 0 is X_0 alone. The last line, N/2, is its own partner and so
-// counts twice. Reading outside these ranges gives 0, and writing there is ignored.
+// pair X_k and X_(N-k), while line 0 is X_0 alone and the last line X_(N/2) alone. So the series
+// coefficients rebuild a real signal, and the powers of all lines add up to its energy. Reading
+// outside these ranges gives 0, and writing there is ignored.
 //
 //     orv::TFastFourier fft;
 //     fft.SetSpectrumSize(1024);
@@ -93,11 +94,13 @@ public:
     /// Transforms without a window: forwards for a `direction` of +1, backwards for -1.
     void DoFFT(int direction);
 
-    /// The power of a line, (|X_k|^2 + |X_(N-k)|^2) / N.
+    /// The power of a line, (|X_k|^2 + |X_(N-k)|^2) / N; |X_k|^2 / N for the first and the last.
     double GetPowerSpec(int line) const;
     /// The amplitude of a line's sinusoid in a real signal.
     double GetMagnitude(int line) const;
-    /// arctan(Im X_k / Re X_k), between -pi/2 and pi/2, for the lines from 1 on.
+    /// The angle of X_k, between -pi and pi, for the lines from 1 on: for a real signal the angle of the
+    /// line's cosine and sine coefficients, so -cos(2 pi j k / N) has the phase pi. Where the cosine part
+    /// is 0 it is pi/2 for a positive sine part and -pi/2 otherwise.
     double GetPhase(int line) const;
     /// The coefficient of cos(2 pi j k / N) in the Fourier series of a real signal.
     double GetFSerCos(int line) const;
@@ -134,6 +137,7 @@ private:
 
     const Extremes& CurrentExtremes() const;
     bool IsElement(int index) const { return index >= 1 && index <= SpectrumSize(); }
+    bool HasPartner(int line) const;
     int LastLine() const { return SpectrumSize() / 2; }
     double LineEnergy(int line) const;
     fourier::Complex SeriesTerm(int line) const;

@@ -110,7 +110,8 @@ public:
     void SetDataMat(const TMatrix& dataMat);
 
     /// Gives every input the mean 0 and, unless it is constant, the standard deviation 1. ApplyIt and
-    /// GetWeight go on working in the units of the data.
+    /// GetWeight go on working in the units of the data. Rows that are not finite, which training passes
+    /// over, count for nothing here either.
     void StandardizeData();
 
     /// Draws all weights from [-0.1, 0.1) with `Random`.

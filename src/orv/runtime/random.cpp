@@ -6,6 +6,7 @@ namespace orv {
 namespace {
 
 constinit UniformGenerator shared;
+constinit std::uint64_t sequence = 0;
 
 }  // namespace
 
@@ -19,10 +20,15 @@ int Random(int n) {
 
 void SetRandSeed(std::uint32_t seed) {
     shared = UniformGenerator(seed);
+    ++sequence;
 }
 
 void Randomize() {
     SetRandSeed(std::random_device()());
+}
+
+std::uint64_t detail::SharedSequence() {
+    return sequence;
 }
 
 }  // namespace orv

@@ -36,10 +36,19 @@ double Random();
 /// The shared generator's next integer in 0..n-1; 0 when `n` is below 1.
 int Random(int n);
 
-/// Restarts the shared generator; equal seeds give equal sequences.
+/// Restarts the shared generator; equal seeds give equal sequences, also of what draws from it, such as
+/// `GRandom`, which forgets the normal value that it held back.
 void SetRandSeed(std::uint32_t seed);
 
 /// Restarts the shared generator from the system's entropy.
 void Randomize();
+
+namespace detail {
+
+/// Counts the restarts of the shared generator, so that a value held back from its sequence can tell
+/// that the sequence has begun anew since.
+std::uint64_t SharedSequence();
+
+}  // namespace detail
 
 }  // namespace orv

@@ -86,8 +86,9 @@ void TBitFld::RandomFill(double percent) {
     // Only the rarer value is drawn, so at least every other draw hits a bit that is still to change.
     const bool rare = wanted <= size_ / 2;
     std::ranges::fill(bytes_, rare ? 0x00 : 0xFF);
+    // The places are drawn from the Size bits that count, all alike; the spare bits keep the fill.
     for (int left = rare ? wanted : size_ - wanted; left > 0;) {
-        const int index = Round(Random() * size_);
+        const int index = Random(size_);
         if (GetBit(index) == rare) continue;
         ToggleBit(index);
         --left;

@@ -51,8 +51,8 @@ public:
     /// Joins every bit with its counterpart in `other`. Nothing happens when the sizes differ.
     void CombineWith(const TBitFld& other, TLogicOp op);
 
-    /// Makes `percent` (0..100) of Size bits true and the others false, at places drawn with Random.
-    /// The bit at index Size can be drawn too, so CountTrueBits may be off by one.
+    /// Makes `percent` (0..100) of Size bits true and the others false, at places among 0..Size-1 drawn
+    /// alike with Random. The bit at index Size takes the more common value.
     void RandomFill(double percent);
 
 private:

@@ -69,11 +69,24 @@ double TRandGen::GetRandNum() const {
         }
         const int bin = Random(Resolution()) + 1;
         const double offset = Random();
-        const double probability = std::lerp(GetProbability(bin), GetProbability(bin + 1), offset);
-        if (BRandom(probability / peak)) {
-            return lowerLimit_ + (bin - 1 + offset) * (upperLimit_ - lowerLimit_) / Resolution();
-        }
+        const double probability = std::lerp(GetProbability(bin), EntryAfter(bin), offset);
+        if (BRandom(probability / peak)) return Place(bin, offset);
     }
+}
+
+// Beyond the table the density falls to 0 at the upper limit, unless the table is flat: a uniform
+// distribution stays uniform over the whole range. Only the last bin asks, so the search costs a draw
+// nothing on average.
+double TRandGen::EntryAfter(int bin) const {
+    if (bin < Resolution()) return table_[bin];
+    const double last = table_.back();
+    return std::ranges::all_of(table_, [last](double entry) { return entry == last; }) ? last : 0;
+}
+
+// Where `offset` (0..1) falls in `bin`. The sum can round up to the upper limit, which is never drawn.
+double TRandGen::Place(int bin, double offset) const {
+    const double x = lowerLimit_ + (bin - 1 + offset) * (upperLimit_ - lowerLimit_) / Resolution();
+    return x >= upperLimit_ && upperLimit_ > lowerLimit_ ? std::nextafter(upperLimit_, lowerLimit_) : x;
 }
 
 void TRandGen::Normalize() {

@@ -24,7 +24,8 @@ public:
 };
 
 /// Draws by rejection from the density that runs linearly from one table entry to the next, and from the
-/// last entry to 0 at the upper limit. Bins are numbered from 1.
+/// last entry to 0 at the upper limit; a table whose entries are all equal is uniform over the whole
+/// range. Bins are numbered from 1.
 class TRandGen : public TObject {
 public:
     /// A uniform table of 500 bins, with both limits at 0.
@@ -66,11 +67,13 @@ public:
     /// Fills the table with the Weibull density. Entries above 1 draw like 1 until `Normalize` is called.
     void WeibullDistri(double shape, double scale);
 
-    /// Sets every entry to 1.
+    /// Sets every entry to 1: the numbers are then uniform over the whole range.
     void UniformDistri();
 
 private:
     void Allocate(int bins, const char* failure);
+    double EntryAfter(int bin) const;
+    double Place(int bin, double offset) const;
 
     double lowerLimit_ = 0;
     double upperLimit_ = 0;

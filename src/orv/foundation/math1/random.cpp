@@ -37,7 +37,14 @@ LongRandState SeededState(int seed) {
 }
 
 constinit LongRandState longRandState = StartState();
-constinit std::optional<double> waitingNormal;
+
+// The second value of the last pair, and the sequence of the shared generator that it came from.
+struct WaitingNormal {
+    double value;
+    std::uint64_t sequence;
+};
+
+constinit std::optional<WaitingNormal> waitingNormal;
 
 }  // namespace
 
@@ -45,16 +52,18 @@ bool BRandom(double p) {
     return p >= 1 || Random() < p;
 }
 
-// The polar method makes two independent values at a time.
+// The polar method makes two independent values at a time. After a reseed the second value of the last
+// pair is forgotten, so that equal seeds give equal numbers.
 double GRandom() {
-    if (waitingNormal) return *std::exchange(waitingNormal, std::nullopt);
+    const std::optional<WaitingNormal> waiting = std::exchange(waitingNormal, std::nullopt);
+    if (waiting && waiting->sequence == detail::SharedSequence()) return waiting->value;
     while (true) {
         const double x = 2 * Random() - 1;
         const double y = 2 * Random() - 1;
         const double square = x * x + y * y;
         if (square >= 1 || square == 0) continue;
         const double factor = std::sqrt(-2 * std::log(square) / square);
-        waitingNormal = x * factor;
+        waitingNormal = {x * factor, detail::SharedSequence()};
         return y * factor;
     }
 }

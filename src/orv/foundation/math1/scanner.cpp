@@ -109,10 +109,10 @@ double RealScanner::Value() const {
     const std::int64_t scale = (negativeExponent_ ? -exponent_ : exponent_) - fractionDigits_;
     const std::string text = digits_ + 'e' + std::to_string(scale);
     double magnitude = 0;
+    // Only a text beyond the largest double is limited: every double reads back as itself.
     if (std::from_chars(text.data(), text.data() + text.size(), magnitude).ec != std::errc{}) {
         magnitude = scale + std::ssize(digits_) > 0 ? kLimit : 0;
     }
-    magnitude = std::min(magnitude, kLimit);
     return negative_ ? -magnitude : magnitude;
 }
 

@@ -44,7 +44,7 @@ public:
     /// Offers the next character. False means that it ends the number or breaks its syntax.
     bool Take(char c);
 
-    /// The number if the text ends here, limited to ±1.7e308; 0 if the text is no number.
+    /// The number if the text ends here, ±1.7e308 beyond the largest double; 0 if the text is no number.
     double Value() const;
 
 private:

@@ -103,15 +103,20 @@ void TFastFourier::DoFFT(int direction) {
     extremes_.reset();
 }
 
+// Lines 0 and N/2 are single elements; every other line is a pair.
+bool TFastFourier::HasPartner(int line) const {
+    return line > 0 && line < SpectrumSize() - line;
+}
+
 double TFastFourier::LineEnergy(int line) const {
     if (line < 0 || line > LastLine()) return 0;
-    return std::norm(values_[line]) + (line > 0 ? std::norm(values_[SpectrumSize() - line]) : 0);
+    return std::norm(values_[line]) + (HasPartner(line) ? std::norm(values_[SpectrumSize() - line]) : 0);
 }
 
 // The line's cosine coefficient as the real part and its sine coefficient as the imaginary part.
 Complex TFastFourier::SeriesTerm(int line) const {
     if (line < 0 || line > LastLine()) return 0;
-    const Complex partner = line > 0 ? std::conj(values_[SpectrumSize() - line]) : 0;
+    const Complex partner = HasPartner(line) ? std::conj(values_[SpectrumSize() - line]) : 0;
     return (values_[line] + partner) / static_cast<double>(SpectrumSize());
 }
 
@@ -127,15 +132,17 @@ double TFastFourier::GetFSerCos(int line) const {
     return SeriesTerm(line).real();
 }
 
+// The sine of lines 0 and N/2 is 0 at every sample.
 double TFastFourier::GetFSerSin(int line) const {
-    return line == 0 ? 0 : SeriesTerm(line).imag();
+    return HasPartner(line) ? SeriesTerm(line).imag() : 0;
 }
 
 double TFastFourier::GetPhase(int line) const {
     if (line < 1 || line > LastLine()) return 0;
     const Complex value = values_[line];
     if (value.real() == 0) return value.imag() > 0 ? pi / 2 : -pi / 2;
-    return std::atan(value.imag() / value.real());
+    // Adding 0 makes a sine part of -0 a +0, so that the angle keeps to (-pi, pi].
+    return std::atan2(value.imag() + 0.0, value.real());
 }
 
 double TFastFourier::FreqOfLine(int line, double sampleTime) const {

@@ -55,6 +55,17 @@ detail::IndexRange Window(int centre, int radius, int size, bool cyclic) {
     return {centre - std::min(radius, centre - 1), centre + std::min(radius, size - centre)};
 }
 
+// The rows all of whose values are finite: the rows that a training step learns from.
+std::vector<int> FiniteRows(const TMatrix& data) {
+    std::vector<int> rows;
+    for (int row = 1; row <= data.NrOfRows(); ++row) {
+        if (std::ranges::all_of(data.Row(row), [](double value) { return std::isfinite(value); })) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
 int Wrapped(int position, int size) {
     return position < 1 ? position + size : position > size ? position - size : position;
 }
@@ -100,8 +111,28 @@ void TKohonen::SetDataMat(const TMatrix& dataMat) {
     TakeData(dataMat);
 }
 
+// Standardising passes over the rows that training passes over.
 void TKohonen::StandardizeData() {
-    data_.StandardizeColumns(&means_, &deviations_);
+    const std::vector<int> finiteRows = FiniteRows(data_);
+    if (finiteRows.empty() || std::ssize(finiteRows) == data_.NrOfRows()) {
+        data_.StandardizeColumns(&means_, &deviations_);
+    } else {
+        const int columns = data_.NrOfColumns();
+        TMatrix finite(columns, static_cast<int>(finiteRows.size()));
+        for (int i = 1; i <= finite.NrOfRows(); ++i) {
+            for (int k = 1; k <= columns; ++k) finite.SetVal(k, i, data_(k, finiteRows[i - 1]));
+        }
+        finite.StandardizeColumns(&means_, &deviations_);
+        for (int row = 1, i = 1; row <= data_.NrOfRows(); ++row) {
+            const bool taken = i <= finite.NrOfRows() && finiteRows[i - 1] == row;
+            for (int k = 1; k <= columns; ++k) {
+                const double value = data_(k, row);
+                const double scaled = deviations_[k] > 0 ? (value - means_[k]) / deviations_[k] : value;
+                data_.SetVal(k, row, taken ? finite(k, i) : scaled);
+            }
+            i += taken;
+        }
+    }
     // The matrix leaves a constant column as it is, but ApplyIt takes the mean off every input.
     for (int k = 1; k <= deviations_.NrOfElem(); ++k) {
         if (deviations_[k] != 0) continue;
