@@ -19,8 +19,8 @@ using detail::Block;
 using detail::IndexRange;
 
 // The most cells of its rectangle that a header may announce beyond those that the input then fills, when the
-// matrix is to be resized for it. The cells outside the rectangle do not count: a rectangle far from the first
-// cell is what the writers store of a large matrix.
+// matrix is to be resized for it. The cells outside the rectangle do not count: a rectangle far from the
+// first cell is what the writers store of a large matrix.
 constexpr std::int64_t kMaxCellsOnTrust = 1 << 20;
 
 IndexRange WrittenRange(int low, int high, int size) {
@@ -163,7 +163,8 @@ bool BasicMatrix<T>::LoadRectangle(Reader reader, bool adjustSize) {
         const bool dense = AllocatesCells(grid_);
         if (dense && FarShortOf(*block, std::ssize(values))) return false;
         const bool resized = grid_.Resize(columns, rows);
-        // A size without the memory for it leaves the matrix as it was; one below 1 is refused as Resize does.
+        // A size without the memory for it leaves the matrix as it was; one below 1 is refused as Resize
+        // does.
         if (dense && !resized && columns >= 1 && rows >= 1) return false;
         if (resized) Changed();
     }
