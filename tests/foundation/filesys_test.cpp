@@ -117,6 +117,41 @@ TEST_F(FileSys, ATreeIsNeverCopiedIntoItself) {
     EXPECT_THAT(Tree(), ElementsAre("alias", "from", "from/a"));
 }
 
+// A cut copy dated like its source would pass for a finished one with any tool that goes by dates.
+TEST_F(FileSys, AnAbortedCopySaysSoAndKeepsTheTimeOfItsCutting) {
+    const std::string source = Write("a.bin", std::string(900'000, 'x'));
+    const auto longAgo = fs::last_write_time(source) - std::chrono::hours(100);
+    fs::last_write_time(source, longAgo);
+    const auto abortAt = [](std::int64_t when) {
+        return [when](std::int64_t done, std::int64_t) {
+            if (done >= when) AbortAnyFileCopying();
+        };
+    };
+    EXPECT_EQ(FileCopyFeedBk(source, Path("b.bin"), true, abortAt(16'384)), -5);
+    EXPECT_EQ(GetFileSize(Path("b.bin")), 24'576);
+    EXPECT_NE(fs::last_write_time(Path("b.bin")), longAgo);
+
+    // An abort that comes with the last block, or after it, stops nothing.
+    const std::pair<std::int64_t, std::int64_t> lateAborts[] = {
+        {16'384, 8192}, {16'384, 16'384}, {20'000, 16'384}, {20'000, 20'000}};
+    for (const auto& [size, when] : lateAborts) {
+        Write("c.bin", std::string(size, 'y'));
+        fs::last_write_time(Path("c.bin"), longAgo);
+        EXPECT_EQ(FileCopyFeedBk(Path("c.bin"), Path("d.bin"), true, abortAt(when)), 0)
+            << size << ' ' << when;
+        EXPECT_EQ(GetFileSize(Path("d.bin")), size);
+        EXPECT_EQ(fs::last_write_time(Path("d.bin")), longAgo);
+    }
+
+    fs::last_write_time(Write("from/a.bin", std::string(900'000, 'x')), longAgo);
+    EXPECT_FALSE(CopyFileTree(Path("from"), Path("to"), true,
+                              [&](std::int64_t done, std::int64_t total, const std::string&, int) {
+                                  abortAt(16'384)(done, total);
+                              }));
+    EXPECT_EQ(GetFileSize(Path("to/a.bin")), 24'576);
+    EXPECT_NE(fs::last_write_time(Path("to/a.bin")), longAgo);
+}
+
 TEST_F(FileSys, AnAbortEndsTheTreeAfterTheCurrentBlock) {
     Write("from/a", std::string(20000, 'x'));
     const auto abort = [](auto&&...) { AbortAnyFileCopying(); };
