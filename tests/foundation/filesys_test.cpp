@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "support/tempfolder.h"
 
@@ -244,6 +246,30 @@ TEST_F(FileSys, TheWriteTestLeavesNoTrace) {
     EXPECT_FALSE(DirIsReadOnly(Path()));
     EXPECT_EQ(Read(".victim"), "data");
     EXPECT_FALSE(DirEmpty(Path()));
+}
+
+// An entry that happens to have the name of the test file is none of the test's business.
+TEST_F(FileSys, TheWriteTestLeavesAnEntryWithItsNameAlone) {
+    constexpr std::string_view kName = "$%$ZEM%$.$$$";
+    const std::function<void(const std::string&)> makers[] = {
+        [](const std::string& path) { std::ofstream(path) << "kept"; },
+        [](const std::string& path) { fs::create_directory(path); },
+        [](const std::string& path) { fs::create_symlink("elsewhere", path); },
+        [](const std::string& path) { fs::create_symlink(".", path); },
+    };
+    for (const auto& make : makers) {
+        fs::remove_all(Path("dir"));
+        fs::create_directory(Path("dir"));
+        const std::string entry = Path("dir/") + std::string(kName);
+        make(entry);
+        const fs::file_status before = fs::symlink_status(entry);
+        EXPECT_FALSE(DirIsReadOnly(Path("dir")));
+        EXPECT_THAT(Tree("dir"), ElementsAre(std::string(kName)));
+        EXPECT_EQ(fs::symlink_status(entry).type(), before.type());
+        if (fs::is_regular_file(fs::symlink_status(entry))) {
+            EXPECT_EQ(Read("dir/" + std::string(kName)), "kept");
+        }
+    }
 }
 
 TEST(FileNames, MasksIgnoreCaseAndAMissingExtension) {

@@ -76,8 +76,9 @@ int MoveToRecycleBin(std::string_view mask);
 
 // ---- Folders and drives
 
-/// Whether no file can be created in `dir`. It finds out by creating and erasing "$%$ZEM%$.$$$", and raises
-/// `EInOutError` if that cannot be erased.
+/// Whether no file can be created in `dir`. It finds out by creating and erasing an empty file called
+/// "$%$ZEM%$.$$$", or one of a fresh name if an entry has that name: no entry that was there is changed or
+/// removed. Raises `EInOutError` if the file that it made cannot be erased.
 bool DirIsReadOnly(std::string_view dir);
 
 /// The same for the root of a drive; true for an absent one.
