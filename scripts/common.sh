@@ -8,6 +8,7 @@ packages=(
     g++ cmake ninja-build
     qt6-base-dev qt6-tools-dev qt6-qpa-plugins libqt6opengl6-dev fonts-liberation
     libgtest-dev libgmock-dev clang-16 libclang-rt-16-dev emf2svg librsvg2-bin poppler-utils locales xvfb xdotool
+    abigail-tools xz-utils
 )
 
 # install_packages PACKAGE...  Installs those that are missing. Without apt that is left to the user.
