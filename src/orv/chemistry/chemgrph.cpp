@@ -75,7 +75,8 @@ void TChemGraph::Paint() {
         canvas.TextOut((Width() - canvas.TextWidth(kNote)) / 2 + 2, (Height() - canvas.TextHeight()) / 2,
                        kNote);
     } else if (drawAsIs_) {
-        DrawMolRaw(displayMode_, 1, 0, 0, false, canvas);
+        // Coordinates as pixels from the lower left corner, as on graph paper.
+        DrawMolRaw(displayMode_, 1, 0, Height() - 1, false, canvas);
     } else {
         DrawFitted(displayMode_, {kMargin, kMargin, Width() - kMargin, Height() - kMargin}, maxBondLeng_,
                    canvas);
@@ -147,7 +148,7 @@ void TChemGraph::WMMoveOverStruct(TShiftState shift, int x, int y) {
     // A drawing that has shrunk to a point cannot be mapped back; the pixels then count as they are.
     const double scale = drawScale_ != 0 ? drawScale_ : 1;
     const double structureX = (x - drawOffsetX_) / scale;
-    const double structureY = (y - drawOffsetY_) / scale;
+    const double structureY = (drawOffsetY_ - y) / scale;
     int atom = 0;
     double dist = 0;
     structure_.FindClosestAtom(structureX, structureY, 0, atom, dist);

@@ -26,11 +26,11 @@ protected:
         graph.SetFrameStyle(fsNone);
     }
 
-    // At its own coordinates, on a canvas of the host's.
+    // At its own coordinates, on a canvas of the host's, with y = 50 in row 50.
     TBitmap Drawn(const TCTab& structure, TCGDispMode mode, bool clip = false) {
         graph.Structure() = structure;
         TBitmap picture(200, 120);
-        graph.DrawMolRaw(mode, 1, 0, 0, clip, picture.Canvas());
+        graph.DrawMolRaw(mode, 1, 0, kRowOfNought, clip, picture.Canvas());
         return picture;
     }
 
@@ -46,6 +46,7 @@ protected:
         return {list.Atoms.begin(), list.Atoms.begin() + count};
     }
 
+    static constexpr double kRowOfNought = 100;
     TChemGraph graph;
 };
 
@@ -127,9 +128,9 @@ TEST_F(ChemGraph, BondsStopAtTheBoxesOfTheLabels) {
     graph.Structure() = Molecule("CO", {{20, 50}, {120, 50}});
     TBitmap picture(200, 120);
     picture.Canvas().Font().SetSize(10);
-    graph.DrawConnections(2, true, dmAllAtoms, 1, 0, 0, false, picture.Canvas());
+    graph.DrawConnections(2, true, dmAllAtoms, 1, 0, kRowOfNought, false, picture.Canvas());
     EXPECT_TRUE(InkBounds(picture).IsEmpty());
-    graph.DrawConnections(1, true, dmAllAtoms, 1, 0, 0, false, picture.Canvas());
+    graph.DrawConnections(1, true, dmAllAtoms, 1, 0, kRowOfNought, false, picture.Canvas());
     EXPECT_EQ(InkBounds(picture), (TRect{26, 50, 108, 51}));
 }
 
@@ -161,11 +162,11 @@ TEST_F(ChemGraph, FitsTheStructureIntoTheControl) {
     graph.Structure() = Molecule("CCC", {{-30000, -100}, {-29996, -100}, {-29996, -98}});
     EXPECT_EQ(graph.DrawScale(), 10);
     graph.SetMaxBondLeng(0);
-    EXPECT_EQ(InkBounds(PictureOf(graph)), (TRect{8, 29, 293, 171}));
+    EXPECT_EQ(InkBounds(PictureOf(graph)), (TRect{8, 30, 293, 172}));
     graph.SetDrawAsIs(true);
     EXPECT_TRUE(InkBounds(PictureOf(graph)).IsEmpty());
     graph.ShowMoleculeInABox(dmSkeleton, 10, 10, 50, 90, 0);
-    EXPECT_EQ(InkBounds(PictureOf(graph)), (TRect{10, 40, 51, 60}));
+    EXPECT_EQ(InkBounds(PictureOf(graph)), (TRect{10, 41, 51, 61}));
 
     graph.SetDrawAsIs(false);
     graph.Structure() = Molecule("N", {{-5000, 90000}});
@@ -188,6 +189,90 @@ TEST_F(ChemGraph, ShowsWhatIsReadUnlessPaintingIsHeld) {
     EXPECT_EQ(CountDifferences(PictureOf(graph), empty), 0);
 }
 
+// Propane as a molfile gives it, with y pointing up: the middle atom lies above the two others.
+constexpr std::string_view kPropaneFile =
+    "propane\n  XY  Sketch  0512241030 2D\n\n"
+    "  3  2  0  0  0  0  0  0  0  0999 V2000\n"
+    "   -1.2990    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "    0.0000    0.7500    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "    1.2990    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "  1  2  1  0\n  2  3  1  0\nM  END\n";
+
+// The columns of a picture's row that are not white.
+std::vector<int> InkedColumns(const TBitmap& picture, int row) {
+    std::vector<int> columns;
+    for (int x = 0; x < picture.Width(); ++x) {
+        if (picture.Canvas().Pixels(x, row) != clWhite) columns.push_back(x);
+    }
+    return columns;
+}
+
+// The row of the topmost ink in a column.
+int TopInk(const TBitmap& picture, int column) {
+    return InkBounds(Crop(picture, {column, 0, column + 1, picture.Height()})).Top;
+}
+
+TEST_F(ChemGraph, ShowsTheStructureTheWayUpItsFileGivesIt) {
+    std::istringstream file{std::string(kPropaneFile)};
+    ASSERT_TRUE(graph.Structure().ReadFromMDLMolFile(file));
+    // The middle atom lies at the top, the ends one pixel apart at the bottom, since lines omit their ends.
+    const auto expectApexOnTop = [](const TBitmap& picture, int middle) {
+        const TRect ink = InkBounds(picture);
+        ASSERT_FALSE(ink.IsEmpty());
+        EXPECT_THAT(InkedColumns(picture, ink.Top),
+                    testing::Each(testing::AllOf(testing::Gt(middle - 3), testing::Lt(middle + 3))));
+        const int height = picture.Height();
+        for (const TRect side : {TRect{0, 0, middle - 20, height}, TRect{middle + 20, 0, 300, height}}) {
+            EXPECT_GE(InkBounds(Crop(picture, side)).Bottom, ink.Bottom - 1);
+        }
+    };
+    expectApexOnTop(PictureOf(graph), 150);
+    graph.SetMaxBondLeng(0);
+    expectApexOnTop(PictureOf(graph), 150);
+
+    // At its own coordinates the drawing stands on the lower left corner, as on graph paper.
+    graph.Structure() = Molecule("CCC", {{50, 20}, {100, 60}, {150, 20}});
+    graph.SetDrawAsIs(true);
+    const TBitmap asIs = PictureOf(graph);
+    expectApexOnTop(asIs, 100);
+    EXPECT_EQ(InkBounds(asIs), (TRect{50, 199 - 60, 150, 199 - 20 + 1}));
+    TBitmap host(200, 100);
+    graph.DrawMolRaw(dmSkeleton, 1, 0, 90, false, host.Canvas());
+    EXPECT_EQ(InkBounds(host), (TRect{50, 30, 150, 71}));
+}
+
+// A host that moves atoms with the mouse puts each where the pointer is, and what it writes is the way up
+// that the user saw.
+TEST_F(ChemGraph, TheMouseMovesTheAtomUnderThePointerAndTheFileKeepsItsPlace) {
+    std::istringstream file{std::string(kPropaneFile)};
+    ASSERT_TRUE(graph.Structure().ReadFromMDLMolFile(file));
+    int under = 0;
+    graph.OnMoveOverStruct = [&](TObject&, int atom, double, TShiftState shift, double x, double y) {
+        if (!shift.Contains(ssLeft)) {
+            under = atom;
+            return;
+        }
+        graph.Structure().SetCoords(under, 1, static_cast<float>(x));
+        graph.Structure().SetCoords(under, 2, static_cast<float>(y));
+    };
+    const TBitmap before = PictureOf(graph);
+    const TRect ink = InkBounds(before);
+    const QPoint middle(150, TopInk(before, 150));
+    const QPoint leftEnd(ink.Left, TopInk(before, ink.Left));
+    MoveMouse(graph, middle);
+    EXPECT_EQ(under, 2);
+    MoveMouse(graph, leftEnd);
+    EXPECT_EQ(under, 1);
+    Drag(graph, leftEnd, {150, ink.Top - 40});
+
+    std::stringstream written;
+    graph.Structure().WriteToMDLMolFile(written, "", "", 0, "");
+    TCTab read;
+    ASSERT_TRUE(read.ReadFromMDLMolFile(written));
+    EXPECT_GT(read.GetCoords(1, 2), read.GetCoords(2, 2));
+    EXPECT_GT(read.GetCoords(2, 2), read.GetCoords(3, 2));
+}
+
 TEST_F(ChemGraph, ReportsTheMouseInStructureCoordinatesAtAnySize) {
     std::vector<double> report;
     graph.OnMoveOverStruct = [&](TObject&, int atom, double dist, TShiftState shift, double x, double y) {
@@ -197,7 +282,7 @@ TEST_F(ChemGraph, ReportsTheMouseInStructureCoordinatesAtAnySize) {
     EXPECT_EQ(report.at(0), 0);
     graph.Structure() = Molecule("CC", {{0, 0}, {1.5, 0}});
     MoveMouse(graph, {225, 180}, Qt::ShiftModifier);
-    EXPECT_THAT(report, ElementsAre(2, 5, 4.5, 4, 1));
+    EXPECT_THAT(report, ElementsAre(2, 5, 4.5, -4, 1));
 
     graph.SetBounds(0, 0, 16, 16);
     graph.Paint();

@@ -105,10 +105,10 @@ void MoveSomeAtom(TCTab& layout, int bondLength, double stepFactor) {
 }  // namespace
 
 TPoint Mapping::PixelOf(const CTElem& atom) const {
-    const auto pixel = [&](float coordinate, double offset) {
-        return std::clamp(Round(coordinate * scale + offset), -kFarthestPixel, kFarthestPixel);
+    const auto pixel = [&](double position) {
+        return std::clamp(Round(position), -kFarthestPixel, kFarthestPixel);
     };
-    return {pixel(atom.Coords[0], offsetX), pixel(atom.Coords[1], offsetY)};
+    return {pixel(offsetX + atom.Coords[0] * scale), pixel(offsetY - atom.Coords[1] * scale)};
 }
 
 Fit FitIntoBox(const TCTab& structure, const TRect& box, int maxBondLeng) {
@@ -127,7 +127,7 @@ Fit FitIntoBox(const TCTab& structure, const TRect& box, int maxBondLeng) {
     const double centreX = alone ? structure.GetCoords(1, 1) : (minX + maxX) / 2;
     const double centreY = alone ? structure.GetCoords(1, 2) : (minY + maxY) / 2;
     const Mapping mapping{scale, std::trunc((left + box.Right) / 2) - scale * centreX,
-                          std::trunc((top + box.Bottom) / 2) - scale * centreY};
+                          std::trunc((top + box.Bottom) / 2) + scale * centreY};
     return {mapping, std::clamp(Round(std::rint(bond * scale / 5) + 4), kLeastFontSize, kGreatestFontSize)};
 }
 

@@ -6,7 +6,8 @@
 
 namespace orv::chemgrph {
 
-/// Takes the coordinates of a structure to pixels.
+/// Takes the coordinates of a structure to pixels. The structure's y points up, as in a molfile, so a
+/// row is `offsetY` less y times the scale.
 struct Mapping {
     double scale = 1;
     double offsetX = 0;
