@@ -159,7 +159,8 @@ protected:
 
 private:
     void WMMoveOverStruct(TShiftState shift, int x, int y);
-    void DrawFitted(TCGDispMode mode, const TRect& box, int maxBondLeng, TCanvas& canvas);
+    void DrawFitted(TCGDispMode mode, const TRect& box, const TRect& labelBounds, int maxBondLeng,
+                    TCanvas& canvas);
     chemgrph::StructurePainter PainterFor(double scale, double offsetX, double offsetY, bool clip,
                                           TCanvas& canvas) const;
 

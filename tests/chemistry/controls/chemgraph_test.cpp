@@ -173,6 +173,66 @@ TEST_F(ChemGraph, FitsTheStructureIntoTheControl) {
     EXPECT_TRUE(InkBounds(PictureOf(graph)).Contains({150, 100}));
 }
 
+// A zigzag chain with bonds of 1.5, along x from the left or along y from the top.
+TCTab Zigzag(std::string_view structure, bool upright) {
+    TCTab chain = Molecule(structure);
+    for (int atom = 1; atom <= chain.NAtoms(); ++atom) {
+        const float along = 1.3f * static_cast<float>(atom);
+        const float across = atom % 2 == 0 ? 0.75f : 0;
+        chain.SetCoords(atom, 1, upright ? across : along);
+        chain.SetCoords(atom, 2, upright ? -along : across);
+    }
+    return chain;
+}
+
+bool Inside(const TRect& inner, const TRect& outer) {
+    return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&
+           inner.Bottom <= outer.Bottom;
+}
+
+// The amine of a long chain at the right, an ammonium at the left of a wide control, a hydroxy group at the
+// top, bold labels, numbers and a lone ion: each label keeps inside the frame, and in a box inside it.
+TEST_F(ChemGraph, EveryLabelShowsWholeInsideTheControl) {
+    const struct {
+        const char* structure;
+        bool upright;
+        int width, height, maxBondLeng;
+        TCGDispMode mode;
+        std::uint8_t look = 0;
+    } cases[] = {{"CCCCCCCCCCCN", false, 300, 200, 30, dmHeteroOnly},
+                 {"CCCCCCCCCCCN", false, 120, 80, 0, dmAllAtoms},
+                 {"[N+]CCCCCCCCCC", false, 600, 450, 0, dmSkeleton},
+                 {"OCCCCCC", true, 300, 200, 30, dmAllAtoms},
+                 {"OCCCCCC", true, 200, 300, 0, dmAllAtoms, vaBold},
+                 {"CCCCCCCCCCCC", false, 300, 200, 0, dmNumbers},
+                 {"[O-]C(=O)CCCC[N+]", true, 150, 200, 0, dmHeteroOnly, vaBold | vaInverse},
+                 {"[Na+]", false, 40, 30, 0, dmSkeleton}};
+    graph.SetFrameStyle(fsRaised);
+    for (const auto& [structure, upright, width, height, maxBondLeng, mode, look] : cases) {
+        graph.SetSuppressPaint(true);
+        graph.Structure() = Zigzag(structure, upright);
+        for (int atom = 1; atom <= graph.Structure().NAtoms(); ++atom) {
+            graph.SetAtColor(atom, clRed);
+            graph.SetVisAttrib(atom, look);
+        }
+        graph.SetBounds(0, 0, width, height);
+        graph.SetMaxBondLeng(maxBondLeng);
+        graph.SetDisplayMode(mode);
+        graph.SetSuppressPaint(false);
+        const TRect labels = BoundsOf(PictureOf(graph), clRed);
+        EXPECT_FALSE(labels.IsEmpty()) << structure << ' ' << width;
+        EXPECT_TRUE(Inside(labels, {2, 2, width - 2, height - 2}))
+            << structure << ' ' << width << " x " << height << ": " << testing::PrintToString(labels);
+
+        graph.SetSuppressPaint(true);
+        for (int atom = 1; atom <= graph.Structure().NAtoms(); ++atom) graph.SetAtColor(atom, clBlue);
+        const TRect box{width / 4, height / 4, width - width / 4, height - height / 4};
+        graph.ShowMoleculeInABox(mode, box.Left, box.Top, box.Right, box.Bottom, maxBondLeng);
+        EXPECT_TRUE(Inside(BoundsOf(PictureOf(graph), clBlue), box))
+            << structure << " in a box of " << testing::PrintToString(box);
+    }
+}
+
 TEST_F(ChemGraph, ShowsWhatIsReadUnlessPaintingIsHeld) {
     std::stringstream file;
     Molecule("CC", {{0, 0}, {1000, 0}}).WriteToMDLMolFile(file, "", "", 0, "");

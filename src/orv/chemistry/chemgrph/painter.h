@@ -28,9 +28,16 @@ public:
 
     void DrawLabel(int atom, TCGDispMode mode) const;
 
+    /// The rectangle that `DrawAll` covers with an atom's label, around the atom's pixel, in the canvas's
+    /// font; empty if the atom has no label in `mode`.
+    TRect LabelArea(int atom, TCGDispMode mode) const;
+
 private:
     TPoint PixelOf(int atom) const { return mapping_.PixelOf(structure_.GetAtomEntries(atom)); }
     bool StandsOut(int atom) const;
+    TCGDispMode LabelModeIn(int atom, TCGDispMode mode) const;
+    bool HasLabel(int atom, TCGDispMode labelMode) const;
+    void TakeLabelStyle(const CTElem& entries) const;
     std::string LabelText(int atom, TCGDispMode mode) const;
     TPoint LabelHalfSize(int atom, TCGDispMode mode) const;
     TPoint PulledInside(TPoint point) const;
