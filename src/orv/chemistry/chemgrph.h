@@ -128,8 +128,9 @@ public:
     void DispElemSymb(int atom, TCGDispMode mode, double scale, double offsetX, double offsetY, bool clip,
                       TCanvas& canvas) const;
 
-    /// The label of an atom, such as "OH" or "NH3+"; a radical shows the fewer hydrogens it carries. Returns
-    /// its length.
+    /// The label of an atom, such as "OH", "OH2" or "NH3+": a heteroatom, a charged atom and an atom
+    /// without bonds name the hydrogens of `NrHAtoms` that are not drawn as atoms, a bonded carbon without
+    /// a charge names none, and heavy hydrogen is D or T. Returns its length.
     int ConstructElemSymb(int atom, std::string& label) const;
 
     /// Moves the ends of a line to the borders of two boxes around them, given by half their sizes.

@@ -50,30 +50,75 @@ protected:
     TChemGraph graph;
 };
 
+// A heteroatom, a charged atom and an atom without bonds name the hydrogens that the structure gives them,
+// less those drawn as atoms of their own; a bonded carbon without a charge names none, as in a skeletal
+// formula. Heavy hydrogen is D or T.
 TEST_F(ChemGraph, LabelsShowHydrogenAndCharge) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"NC", "NH2"},      {"N", "NH3"},          {"OC", "OH"},         {"O=C", "O"},
-        {"[N+]", "NH4+"},   {"[N+](C)C", "NH2+"},  {"[N-]C", "NH-"},     {"[N+](C)(C)(C)C", "N+"},
-        {"N(:C):C", "N"},   {"N(:C)(:C):C", "N"},  {"[N+](:C):C", "N+"}, {"[N-](:C):C", "N-"},
-        {"[O+]=C", "OH+"},  {"[O+](C)(C)C", "O+"}, {"[S-]C", "S-"},      {"[C-]", "C-"},
-        {"[Fe++]", "Fe2+"}, {"ClC", "Cl"}};
+    const std::pair<const char*, const char*> cases[] = {{"NC", "NH2"},
+                                                         {"N", "NH3"},
+                                                         {"OC", "OH"},
+                                                         {"O=C", "O"},
+                                                         {"[N+]", "NH4+"},
+                                                         {"[N+](C)C", "NH2+"},
+                                                         {"[N-]C", "NH-"},
+                                                         {"[N+](C)(C)(C)C", "N+"},
+                                                         {"N1:C:C:C:C:C:1", "N"},
+                                                         {"N1:C:C:C:C:1", "NH"},
+                                                         {"N(:C)(:C):C", "N"},
+                                                         {"[N+]1:C:C:C:C:C:1", "NH+"},
+                                                         {"[N-](:C):C", "N-"},
+                                                         {"[O+]=C", "OH+"},
+                                                         {"[O+](C)(C)C", "O+"},
+                                                         {"[S-]C", "S-"},
+                                                         {"[C-]", "CH3-"},
+                                                         {"[C-]C", "CH2-"},
+                                                         {"CC", "C"},
+                                                         {"[Fe++]", "Fe2+"},
+                                                         {"ClC", "Cl"},
+                                                         {"O", "OH2"},
+                                                         {"S", "SH2"},
+                                                         {"Cl", "ClH"},
+                                                         {"C", "CH4"},
+                                                         {"[O-]", "OH-"},
+                                                         {"[O+]", "OH3+"},
+                                                         {"P(=O)(OC)OC", "PH"},
+                                                         {"B(C)C", "BH"},
+                                                         {"O([H])[H]", "O"},
+                                                         {"N([H])C", "NH"},
+                                                         {"[H]", "H"},
+                                                         {"[2H]", "D"},
+                                                         {"[3H]C", "T"},
+                                                         {"[2H+]", "D+"},
+                                                         {"[H][H]", "H"}};
     for (const auto& [structure, expected] : cases) {
         graph.Structure() = Molecule(structure);
         std::string label;
-        EXPECT_EQ(graph.ConstructElemSymb(1, label), std::ssize(std::string_view(expected)));
+        EXPECT_EQ(graph.ConstructElemSymb(1, label), std::ssize(std::string_view(expected))) << structure;
         EXPECT_EQ(label, expected) << structure;
     }
 }
 
-// The methoxy radical, the methylaminyl radical and methylnitrene, a lone oxygen, which shows no hydrogen
-// at all, a singlet imidogen, a phosphinyl radical and an aminium radical cation, in the states that a
-// molfile gives them.
+// What the drawing shows is that label, in the canvas's font, on the atom.
+TEST_F(ChemGraph, DrawsTheLabelWithItsHydrogens) {
+    for (const auto& [structure, label] : {std::pair("O", "OH2"), {"[O-]", "OH-"}, {"[2H]", "D"}}) {
+        const TBitmap picture = Drawn(Molecule(structure, {{100, 50}}), dmSkeleton);
+        TBitmap expected(200, 120);
+        TCanvas& canvas = expected.Canvas();
+        canvas.Brush().SetStyle(bsClear);
+        canvas.TextOut(100 - canvas.TextWidth(label) / 2, 50 - canvas.TextHeight() / 2, label);
+        EXPECT_FALSE(InkBounds(picture).IsEmpty()) << structure;
+        EXPECT_EQ(CountDifferences(picture, expected), 0) << structure;
+    }
+}
+
+// The methoxy radical, the methylaminyl radical and methylnitrene, the hydroxyl radical, a singlet imidogen,
+// a phosphinyl radical and an aminium radical cation, in the states that a molfile gives them.
 TEST_F(ChemGraph, ARadicalShowsNoHydrogenForItsUnpairedElectrons) {
     const struct {
         const char* structure;
         std::uint8_t radical;
         const char* label;
-    } cases[] = {{"OC", 2, "O"}, {"NC", 2, "NH"}, {"NC", 3, "N"},       {"O", 2, "O"},
+    } cases[] = {{"OC", 2, "O"}, {"NC", 2, "NH"}, {"NC", 3, "N"},       {"O", 2, "OH"},
                  {"N", 1, "NH"}, {"PC", 2, "PH"}, {"[N+]C", 2, "NH2+"}, {"OC", 0, "OH"}};
     for (const auto& [structure, radical, expected] : cases) {
         graph.Structure() = Molecule(structure);

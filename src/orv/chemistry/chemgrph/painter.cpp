@@ -99,7 +99,13 @@ bool StructurePainter::StandsOut(int atom) const {
 }
 
 std::string StructurePainter::LabelText(int atom, TCGDispMode mode) const {
-    return mode == dmNumbers ? std::to_string(atom) : AtomLabel(structure_, atom);
+    if (mode == dmNumbers) return std::to_string(atom);
+    // The hydrogens at an aromatic bond come from a Kekulé form of the whole structure, so each label is
+    // worked out once, although the bonds and the fit ask for it several times.
+    if (atom < 1 || atom > kMaxAtoms) return AtomLabel(structure_, atom);
+    std::optional<std::string>& label = labels_[atom - 1];
+    if (!label) label = AtomLabel(structure_, atom);
+    return *label;
 }
 
 TPoint StructurePainter::LabelHalfSize(int atom, TCGDispMode mode) const {

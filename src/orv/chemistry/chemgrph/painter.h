@@ -5,7 +5,9 @@
 #include <orv/chemistry/chemgrph/types.h>
 #include <orv/gui/canvas.h>
 
+#include <array>
 #include <optional>
+#include <string>
 
 namespace orv::chemgrph {
 
@@ -47,6 +49,7 @@ private:
     const TCTab& structure_;
     Mapping mapping_;
     Style style_;
+    mutable std::array<std::optional<std::string>, kMaxAtoms> labels_;
 };
 
 }  // namespace orv::chemgrph
