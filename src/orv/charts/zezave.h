@@ -16,9 +16,11 @@
 //   - Most setters repaint at once. Clear `AutoRedraw` while changing many settings of a large chart.
 //   - Setters raise no error: they limit a value, or ignore one that cannot be used.
 //   - A low bound above its high bound mirrors the axis.
-//   - The rims do not follow the labels. Widen `LRim` for long numbers, and `BRim` for dates. A label
-//     that the edge of the control would cut moves inward as far as the plot area, and where neighbouring
-//     labels would touch, only every second (or fourth...) tick is labelled; every tick is still drawn.
+//   - The rims are the least ones. Where the labels, the captions or the title need more room, the plot
+//     area gives way just enough, as far as 50 by 10 pixels of it are left; `LRim` and the others keep
+//     their values. An X label that the edge of the control would cut moves along the axis, and where
+//     neighbouring labels would touch, only every second (or fourth...) tick is labelled; every tick is
+//     still drawn.
 //   - Labels have one decimal place. `SetDecPlaceX(-2)` lets the range choose.
 //   - A range narrower than 1e-10 is refused, also by `AutoRange`. Lower `MinRangeY` for picoamperes.
 //   - A grid that follows the ticks has lines at the minor ones too, unless `ShortTicksX` is cleared.
@@ -387,7 +389,11 @@ private:
     void FinishData(TCanvas& canvas, TPoint origin) override;
     void FollowMouse(TShiftState shift, int x, int y) override;
 
+    /// The plot area: inside the rims, and further in where the labels, captions and title need room.
     zezave::PlotGeometry Geometry() const;
+    zezave::PlotGeometry RimGeometry() const;
+    /// How far the axes and the title reach beyond each edge of the plot area.
+    TRect LabelReach() const;
     zezave::Bounds View() const { return {RangeLoX(), RangeLoY(), RangeHiX(), RangeHiY()}; }
     zezave::AxisPainter AxisPainterOn(TCanvas& canvas);
 
@@ -417,6 +423,7 @@ private:
     bool isometric_ = false;
 
     TRect rims_{50, 16, 10, 32};
+    TRect labelReach_{};  // as last measured by AdjustScaling
     std::string caption_;
     bool classicLayout_ = true;
     TXaxPos xAxisPos_ = xapBottom;

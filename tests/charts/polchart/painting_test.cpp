@@ -227,7 +227,12 @@ TEST_F(PolarLabels, EveryValueHasALabelAndNeighboursNeverShareOne) {
     } cases[] = {
         {almRadians, 0, 15, 2, 1, {"0.0", "0.3", "0.5", "0.8", "1.0", "1.3", "1.6"}},
         {almRadians, 2, 30, 2, 1, {"0.00", "0.52", "1.05", "1.57"}},
-        {almDegrees, 0, 30, -1, 1e200, {" 0.00E+00", " 2.00E+199", " 4.00E+199", " 6.00E+199", " 8.00E+199", " 1.00E+200"}},
+        {almDegrees,
+         0,
+         30,
+         -1,
+         1e200,
+         {" 0.00E+00", " 2.00E+199", " 4.00E+199", " 6.00E+199", " 8.00E+199", " 1.00E+200"}},
         {almDegrees, 0, 30, 1, 0.01, {"0.000", "0.002", "0.004", "0.006", "0.008", "0.010"}},
         {almDegrees, 0, 30, 1, 5, {"0.0", "1.0", "2.0", "3.0", "4.0", "5.0"}},
     };
@@ -254,7 +259,8 @@ TEST_F(PolarLabels, EveryValueHasALabelAndNeighboursNeverShareOne) {
         ASSERT_GE(shown.size(), first.size());
         EXPECT_EQ(std::vector(shown.begin(), shown.begin() + std::ssize(first)), first);
         EXPECT_EQ(std::ranges::adjacent_find(shown), shown.end()) << testing::PrintToString(shown);
-        EXPECT_EQ(std::pair(chart.DecPlaceRad(), chart.DecPlacePhi()), std::pair(radiusDecimals, angleDecimals))
+        EXPECT_EQ(std::pair(chart.DecPlaceRad(), chart.DecPlacePhi()),
+                  std::pair(radiusDecimals, angleDecimals))
             << "the settings stay";
     }
 }

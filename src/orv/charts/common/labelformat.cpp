@@ -26,9 +26,11 @@ std::string ScaleNumber(double x, int decimals, int exponentPlaces) {
     return RCSpecStrf(x, exponentPlaces + (decimals == kExponentForm ? kShortFrame : kLongFrame), decimals);
 }
 
-std::vector<std::string> DistinctLabels(std::span<const double> values, int decimals, const NumberFormat& format,
-                                        bool noneZero) {
-    const auto fixed = [](const std::string& label) { return label.find_first_of("Ee") == std::string::npos; };
+std::vector<std::string> DistinctLabels(std::span<const double> values, int decimals,
+                                        const NumberFormat& format, bool noneZero) {
+    const auto fixed = [](const std::string& label) {
+        return label.find_first_of("Ee") == std::string::npos;
+    };
     const auto readsZero = [](const std::string& label) {
         return label.find_first_of("123456789") == std::string::npos;
     };
@@ -41,8 +43,8 @@ std::vector<std::string> DistinctLabels(std::span<const double> values, int deci
         labels.clear();
         for (const double value : values) labels.push_back(format(value, decimals, exponentPlaces));
         bool fixedRepeats = noneZero && std::ranges::any_of(labels, [&](const std::string& label) {
-            return fixed(label) && readsZero(label);
-        });
+                                return fixed(label) && readsZero(label);
+                            });
         bool exponentRepeats = false;
         for (std::size_t i = 1; i < labels.size(); ++i) {
             if (labels[i] != labels[i - 1] || values[i] == values[i - 1]) continue;

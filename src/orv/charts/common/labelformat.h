@@ -31,8 +31,8 @@ using NumberFormat = std::function<std::string(double value, int decimals, int e
 /// the exponent form, or with the fewest more places that tell neighbouring ticks apart: more decimals
 /// while a number in fixed form repeats, then more places in the exponent form. Where none of the values
 /// is zero, as on a logarithmic axis, a label that reads zero takes more decimals too.
-std::vector<std::string> DistinctLabels(std::span<const double> values, int decimals, const NumberFormat& format,
-                                        bool noneZero = false);
+std::vector<std::string> DistinctLabels(std::span<const double> values, int decimals,
+                                        const NumberFormat& format, bool noneZero = false);
 
 /// Field `number`, counted from 1, of a text whose fields are separated by "|". A number beyond the
 /// last field gives the last field, one below 1 an empty text.

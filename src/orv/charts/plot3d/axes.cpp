@@ -135,8 +135,8 @@ std::vector<Tick> TicksOf(const Axis& axis) {
     for (int k = 0; k <= lastStep; ++k) values.push_back(static_cast<double>(start + k * step));
     // Where the decimals would give neighbours the same label, they take the fewest more places that
     // tell them apart.
-    const std::vector<std::string> labels = DistinctLabels(
-        values, decimals, [span](double value, int places, int exponentPlaces) {
+    const std::vector<std::string> labels =
+        DistinctLabels(values, decimals, [span](double value, int places, int exponentPlaces) {
             return LabelOf(value, span, places, exponentPlaces);
         });
     std::vector<Tick> ticks;

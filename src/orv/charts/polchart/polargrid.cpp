@@ -236,7 +236,8 @@ std::vector<std::string> AngleLabels(int rayStep, TpcAngLabelMode mode, int deci
 std::vector<std::string> RadiusLabels(const PolarView& view, int decimals) {
     const long double step = (static_cast<long double>(view.rangeHigh) - view.rangeLow) / kRings;
     std::vector<double> values;
-    for (int ring = 0; ring < kRings; ++ring) values.push_back(static_cast<double>(view.rangeLow + step * ring));
+    for (int ring = 0; ring < kRings; ++ring)
+        values.push_back(static_cast<double>(view.rangeLow + step * ring));
     values.push_back(view.rangeHigh);
     return DistinctLabels(values, decimals, ScaleNumber);
 }

@@ -109,7 +109,8 @@ void TPolChart::CentezEzave() {
     Canvas().SetFont(Font());
     const std::vector<std::string> labels = RadiusLabels(view_, DecPlaceRad());
     const PixelArea area = PlotArea();
-    const int spare = area.right / 5 - std::max(Canvas().TextWidth(labels.front()), Canvas().TextWidth(labels.back()));
+    const int spare =
+        area.right / 5 - std::max(Canvas().TextWidth(labels.front()), Canvas().TextWidth(labels.back()));
     view_.pole = {area.right / 2 - SideOf(grid_.radiusLabels) * spare / 2, area.bottom / 2};
     AdjustScaling();
     ShowGraf();

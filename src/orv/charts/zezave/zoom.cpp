@@ -19,7 +19,9 @@ Confinement::Reaction ReactionOf(const AxisBounds& axis, bool panned) {
 }  // namespace
 
 void TZEzave::AdjustScaling() {
-    if (!IsLoading()) map_ = PlotMap(Geometry(), x_.bounds.Range(), y_.bounds.Range());
+    if (IsLoading()) return;
+    labelReach_ = LabelReach();
+    map_ = PlotMap(Geometry(), x_.bounds.Range(), y_.bounds.Range());
 }
 
 void TZEzave::R2M(double x, double y, int& pixelX, int& pixelY) const {
@@ -63,9 +65,19 @@ void TZEzave::KeepIsometric(bool push) {
     if (!isometric_ || IsLoading()) return;
     // Where the least span is more than equal units allow, the range keeps the least span: a high bound any
     // closer would push the low bound away, and each resize would move the range once more.
-    long double span = IsoSpanY(x_.bounds.Span(), Geometry());
-    if (std::abs(span) < y_.bounds.MinSpan()) span = std::copysign(y_.bounds.MinSpan(), span);
-    TakeHighY(RangeLoY() + span, push);
+    // The labels of the new range may need another plot area, and so other proportions; a few rounds
+    // find a range whose labels leave it the plot area that it was computed for.
+    constexpr int kRounds = 4;
+    const Bounds before = View();
+    for (int round = 0; round < kRounds; ++round) {
+        long double span = IsoSpanY(x_.bounds.Span(), Geometry());
+        if (std::abs(span) < y_.bounds.MinSpan()) span = std::copysign(y_.bounds.MinSpan(), span);
+        TakeHighY(RangeLoY() + span, false);
+        const TRect reach = LabelReach();
+        if (reach == labelReach_) break;
+        labelReach_ = reach;
+    }
+    if (push && !(View() == before)) ZoomStateOnStack();
 }
 
 void TZEzave::SetIsoMetric(bool value) {
