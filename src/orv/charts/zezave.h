@@ -21,7 +21,8 @@
 //     their values. An X label that the edge of the control would cut moves along the axis, and where
 //     neighbouring labels would touch, only every second (or fourth...) tick is labelled; every tick is
 //     still drawn.
-//   - Labels have one decimal place. `SetDecPlaceX(-2)` lets the range choose.
+//   - Labels have one decimal place, or more where neighbours would read the same. `SetDecPlaceX(-2)` lets
+//     the range choose.
 //   - A range narrower than 1e-10 is refused, also by `AutoRange`. Lower `MinRangeY` for picoamperes.
 //   - A grid that follows the ticks has lines at the minor ones too, unless `ShortTicksX` is cleared.
 //
@@ -270,7 +271,9 @@ public:
     void SetYLabType(FigType value) { SetLabelType(y_, value); }
 
     /// The decimal places of the labels, up to 12; 1 at first. -1 writes an exponent, -2 chooses by the
-    /// range, and -3 does too but labels a logarithmic axis with the powers of ten.
+    /// range, and -3 does too but labels a logarithmic axis with the powers of ten. Where neighbouring
+    /// labels would read the same, or a label of a logarithmic axis would read zero, the axis takes the
+    /// fewest more places that tell them apart; the setting keeps its value.
     int DecPlaceX() const { return x_.scale.decPlaces; }
     int DecPlaceY() const { return y_.scale.decPlaces; }
     void SetDecPlcX(int value) { SetDecPlaces(x_, value); }
