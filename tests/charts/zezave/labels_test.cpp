@@ -413,6 +413,15 @@ TEST_F(ChartLabels, NeighbouringTicksTakeTheFewestPlacesThatTellThemApart) {
         {"one decimal",
          [&] { chart.SetRange(0, 0, 10, 0.01); },
          {{sctYL, 0, "0.000"}, {sctYL, 0.002, "0.002"}, {sctYL, 0.004, "0.004"}, {sctYL, 0.01, "0.010"}}},
+        {"far below one",
+         [&] { chart.SetRange(0, -1e-9, 10, 1e-9); },
+         {{sctYL, -1e-9, "-0.0000000010"}, {sctYL, 0, "0.0000000000"}, {sctYL, 5e-10, "0.0000000005"}}},
+        {"too far below one for fixed places",
+         [&] {
+             chart.SetMinRangeY(1e-20);
+             chart.SetRange(0, -1e-12, 10, 1e-12);
+         },
+         {{sctYL, -1e-12, "-1.00E-12"}, {sctYL, 0, " 0.00E+00"}, {sctYL, 5e-13, " 5.00E-13"}}},
         {"no decimals",
          [&] {
              chart.SetDecPlaceX(0);

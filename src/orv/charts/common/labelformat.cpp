@@ -37,11 +37,18 @@ std::vector<std::string> DistinctLabels(std::span<const double> values, int deci
     // Beyond these, a double has no more digits to show.
     constexpr int kMostDecimals = 20;
     constexpr int kMostExponentPlaces = 16;
+    const int setDecimals = decimals;
     int exponentPlaces = 2;
     std::vector<std::string> labels;
     for (;;) {
         labels.clear();
         for (const double value : values) labels.push_back(format(value, decimals, exponentPlaces));
+        // Where the places that tell the numbers apart would take some of them into the exponent form,
+        // the whole scale takes it, rather than mix the two.
+        if (decimals > setDecimals && !std::ranges::all_of(labels, fixed)) {
+            decimals = kExponentForm;
+            continue;
+        }
         bool fixedRepeats = noneZero && std::ranges::any_of(labels, [&](const std::string& label) {
                                 return fixed(label) && readsZero(label);
                             });
