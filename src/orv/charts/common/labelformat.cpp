@@ -22,8 +22,14 @@ std::string ScaleNumber(double x, int decimals, int exponentPlaces) {
     // What the two exponent forms hold besides the places: a sign or blank, "1.", "E+" and the digits.
     constexpr int kShortFrame = 7;
     constexpr int kLongFrame = 9;
-    if (decimals >= 0) return RCSpecStrf(x, 1, decimals);
-    return RCSpecStrf(x, exponentPlaces + (decimals == kExponentForm ? kShortFrame : kLongFrame), decimals);
+    // A number of more whole digits than this would make a label no scale has room for.
+    constexpr std::size_t kMostWholeDigits = 14;
+    const auto exponentForm = [&](int form) {
+        return RCSpecStrf(x, exponentPlaces + (form == kExponentForm ? kShortFrame : kLongFrame), form);
+    };
+    if (decimals < 0) return exponentForm(decimals);
+    const std::string text = RCSpecStrf(x, 1, decimals);
+    return std::min(text.find('.'), text.size()) > kMostWholeDigits ? exponentForm(kExponentForm) : text;
 }
 
 std::vector<std::string> DistinctLabels(std::span<const double> values, int decimals,

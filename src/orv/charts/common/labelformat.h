@@ -20,7 +20,8 @@ namespace orv {
 /// any other negative number of decimals writes a four-digit exponent.
 std::string RCSpecStrf(double x, int width, int decimals);
 
-/// `RCSpecStrf(x, 1, decimals)`, but with `exponentPlaces` behind the point of an exponent form.
+/// `RCSpecStrf(x, 1, decimals)`, but with `exponentPlaces` behind the point of an exponent form, which
+/// also writes a number of more than 14 whole digits.
 std::string ScaleNumber(double x, int decimals, int exponentPlaces);
 
 /// How a scale writes a number: with `decimals` places as `RCSpecStrf` takes them, and with
