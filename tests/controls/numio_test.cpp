@@ -262,7 +262,7 @@ TEST_F(NumIO, AValueThatIsSetReadsBack) {
                  {itFloat, dsComma, 42.5, "42,50000000"},
                  {itFixPoint, dsComma, 3.5, "3,50"},
                  {itExp, dsComma, -1250, "-1,25000E+03"},
-                 {itExp, dsDot, 42, " 4.20000E+01"},
+                 {itExp, dsDot, 42, "4.20000E+01"},
                  {itDynamic, dsDot, 299792458, "2.99792458E+08"},
                  {itFloat, dsDot, -1.5e-10, "-0.00000000015"},
                  {itDynamic, dsBoth, 1e200, "1.00000E+200"}};
@@ -272,6 +272,54 @@ TEST_F(NumIO, AValueThatIsSetReadsBack) {
         EXPECT_EQ(field_.Text(), text);
         EXPECT_EQ(field_.Value(), value) << text;
         EXPECT_EQ(changes_, 1) << text;
+    }
+}
+
+TEST_F(NumIO, ATextHasNoLeadingBlankAndAMinusTypedAtItsStartMakesItNegative) {
+    const struct {
+        TInFormat format;
+        double value;
+        const char* text;
+    } cases[] = {{itExp, 0.1, "1.00000E-01"},
+                 {itDynamic, 0.1, "1.00000E-01"},
+                 {itDynamic, 2.5e-300, "2.50000E-300"},
+                 {itFloat, 42.5, "42.50000000"},
+                 {itFixPoint, 3.5, "3.50"},
+                 {itInt, 42, "42"}};
+    for (const auto& [format, value, text] : cases) {
+        Start(format, dsDot, "|");
+        field_.SetValue(value);
+        EXPECT_EQ(field_.Text(), text);
+        test::PressKey(field_, Qt::Key_End);
+        test::PressKey(field_, Qt::Key_Home);
+        Enter("-#");
+        EXPECT_EQ(field_.Text(), "-" + std::string(text));
+        EXPECT_EQ(field_.Value(), -value) << text;
+    }
+}
+
+// Texts that a program stored, some of them written with a blank in front.
+TEST_F(NumIO, ASignTypedInFrontOfLeadingBlanksJoinsTheDigits) {
+    const struct {
+        TInFormat format;
+        const char *stored, *negative;
+    } cases[] = {{itDynamic, " 1.00000E-01", "-1.00000E-01"},
+                 {itExp, "  4.2e1", "-4.2e1"},
+                 {itFloat, " 2.5", "-2.5"},
+                 {itInt, "  42", "-42"}};
+    for (const auto& [format, stored, negative] : cases) {
+        Start(format, dsDot, "|");
+        field_.SetText(stored);
+        EXPECT_EQ(field_.Text(), stored);
+        test::PressKey(field_, Qt::Key_End);
+        test::PressKey(field_, Qt::Key_Home);
+        Enter("-");
+        EXPECT_EQ(Shown(), "-|" + std::string(negative + 1));
+        Enter(" ");
+        EXPECT_EQ(Shown(), "-|" + std::string(negative + 1)) << "a blank behind the sign is refused";
+        double value = 0;
+        EXPECT_TRUE(field_.ConvertNumString(stored, value));
+        EXPECT_EQ(field_.Value(), -value) << stored;
     }
 }
 

@@ -87,6 +87,7 @@ void TNumIO::Loaded() {
 void TNumIO::Change() {
     if (IsDesigning() || IsLoading()) return;
     const bool typed = EditedByUser();
+    if (typed) JoinSignToDigits();
     if (format_ == itFixPoint) KeepFixedPointShape(typed);
     const Notation notation(*this);
     const std::string text = Text();
@@ -126,6 +127,21 @@ void TNumIO::Conclude() {
     }
     if (format_ == itFixPoint && value && Accepts(*value)) ReplaceText(notation.Write(*value).value());
     lastValid_ = lastInRange_ = Text();
+}
+
+// A text may begin with blanks, as one that a program stored may. A sign typed in front of them goes to
+// the digits, where it can be read; a blank typed after a sign is still refused.
+void TNumIO::JoinSignToDigits() {
+    if (!lastValid_.starts_with(' ')) return;
+    const std::string text = Text();
+    const std::size_t sign = text.find_first_not_of(' ');
+    if (sign == kNowhere || (text[sign] != '-' && text[sign] != '+')) return;
+    const std::size_t digits = text.find_first_not_of(' ', sign + 1);
+    if (digits == kNowhere || digits == sign + 1) return;
+    const int afterSign = static_cast<int>(sign) + 1;
+    const int caret = CaretPos();
+    ReplaceText(text.substr(0, sign + 1) + text.substr(digits));
+    if (caret > afterSign) SetCaretPos(std::max(afterSign, caret - static_cast<int>(digits - sign - 1)));
 }
 
 // The separator can be neither deleted nor doubled: the caret steps over it instead. A text typed over a

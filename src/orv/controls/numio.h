@@ -8,7 +8,8 @@
 //
 // Every new text is examined, whether typed, pasted or set. One that is no number in the field's format,
 // or that the program sets outside the range, is undone: the last accepted text comes back, the caret goes
-// one place to the left, and `OnChange` does not fire. An empty text reads 0.
+// one place to the left, and `OnChange` does not fire. An empty text reads 0. Leading blanks are passed
+// over, and a sign typed in front of them goes to the digits.
 //
 // A field that is made in code has the range 0..0, so set the range first; one that is dropped on a form
 // starts without limits. What the user types may lie outside the range for a while, as long as more
@@ -78,8 +79,8 @@ public:
 
     /// Writes the number in the field's format, to be examined like any text. `itFixPoint` rounds it to
     /// its decimals and the integer formats to a whole number; beyond that it reads back exactly. The text
-    /// has at least six significant digits in `itExp` and `itDynamic`, eight decimals in `itFloat` and
-    /// eight hexadecimal, octal or binary digits, and more where the number needs them.
+    /// has no leading blank, at least six significant digits in `itExp` and `itDynamic`, eight decimals in
+    /// `itFloat` and eight hexadecimal, octal or binary digits, and more where the number needs them.
     void SetLabValue(double value);
     void SetValue(double value) { SetLabValue(value); }
 
@@ -126,6 +127,7 @@ private:
     bool LostOnlyTheSeparator(std::string_view text, std::string_view separators) const;
     bool Accepts(double value) const { return low_ <= value && value <= high_; }
     void Refuse();
+    void JoinSignToDigits();
 
     TInFormat format_ = itDynamic;
     TDecPSep separator_ = dsDot;

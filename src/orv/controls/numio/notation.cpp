@@ -14,8 +14,7 @@
 namespace orv::numio {
 namespace {
 
-// A text is at least this long, and longer if its value needs it.
-constexpr std::size_t kMinExponentFormWidth = 12;
+// A text has at least these digits, and more if its value needs them.
 constexpr int kMinExponentFormDigits = 6;
 constexpr int kMinFloatDecimals = 8;
 constexpr std::size_t kMinRadixDigits = 8;
@@ -80,7 +79,7 @@ std::string WriteFloat(double value) {
 std::string WriteExponentForm(double value) {
     constexpr int kExponentDigits = 2;
     const int digits = RoundTripDigits(value, kMinExponentFormDigits);
-    return PadLeft(FormatExponent(value, digits, kExponentDigits), kMinExponentFormWidth);
+    return FormatExponent(value, digits, kExponentDigits);
 }
 
 // Drops an exponent that has no digit yet.
