@@ -276,7 +276,8 @@ public:
     void PopupMenuClickCopy(TObject& sender);
     /// Stores the buffer from the selection's top left cell on, and selects what it filled.
     void PopupMenuClickPaste(TObject& sender);
-    /// The same with the numbers in the clipboard's text, a line to a row.
+    /// The same with the clipboard's text, as `zaveza::PasteText` reads it: in fields, as spreadsheets copy
+    /// them, where it holds a tab, and otherwise every number in it, a line to a row.
     void PopupMenuClickExtClip(TObject& sender);
     /// Switches `goEditing`.
     void PopupMenuClickEdit(TObject& sender);

@@ -172,9 +172,8 @@ void TZAveZa::PopupMenuClickPaste(TObject&) {
 
 void TZAveZa::PopupMenuClickExtClip(TObject&) {
     if (!Clipboard().HasText()) return;
-    FillFromSelection([this](TPoint start) {
-        return zaveza::ExtractNumbers(Clipboard().AsText(), table_.Values(), start);
-    });
+    FillFromSelection(
+        [this](TPoint start) { return zaveza::PasteText(Clipboard().AsText(), table_.Values(), start); });
 }
 
 }  // namespace orv
