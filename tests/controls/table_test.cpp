@@ -503,6 +503,49 @@ TEST_F(ShownTable, ExtractsTheFieldsOfASpreadsheetAndLeavesTheCellsOfTheEmptyOne
     }
 }
 
+TEST_F(ShownTable, CopiesAndPastesThroughTheSystemClipboardWithTheKeys) {
+    table_.SetElem(1, 1, 2001.25);
+    table_.SetElem(2, 1, 0.1);
+    table_.SetElem(1, 2, -1.23e300);
+    table_.SetElem(2, 2, 123456789.123);
+    table_.SetCellState(1, 3, zaveza::kShowNan);
+    table_.SetCellState(2, 3, 2);
+    Drag(CellsOf(table_), MiddleOf(table_, 2, 1), MiddleOf(table_, 3, 3));
+    PressKey(table_, Qt::Key_C, Qt::ControlModifier);
+    const std::string copied = "2001.25\t0.1\n-1.23E300\t123456789.123\nNAN\t\n";
+    EXPECT_EQ(Clipboard().AsText(), copied);
+    Clipboard().SetAsText("other");
+    CellMenu({"Copy"});
+    EXPECT_EQ(Clipboard().AsText(), copied);
+
+    changes_ = 0;
+    table_.SetAutoAdvance(true);
+    ClickCell(table_, 4, 1);
+    PressKey(table_, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_THAT(Values(table_),
+                ElementsAre(2001.25, 0.1, 2001.25, -1.23e300, 123456789.123, -1.23e300, 31, 32, 33));
+    EXPECT_EQ(table_.Selection(), (TGridRect{4, 1, 4, 3}));
+    EXPECT_EQ(changes_, 1);
+
+    // A host that masks the entries masks the keys.
+    table_.SetPopupDMask(0x7FFFFF7F & ~(1 << 6 | 1 << 9));
+    Clipboard().SetAsText("7\t7");
+    PressKey(table_, Qt::Key_C, Qt::ControlModifier);
+    PressKey(table_, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard().AsText(), "7\t7");
+    EXPECT_EQ(table_.GetElem(3, 1), 2001.25);
+
+    // The cell editor takes the keys for its own text.
+    table_.SetOptions(table_.Options() + TGridOptions{goEditing});
+    ClickCell(table_, 2, 3);
+    PressKey(table_, Qt::Key_F2);
+    Clipboard().SetAsText("2,5");
+    PressKey(table_, Qt::Key_V, Qt::ControlModifier);
+    PressKey(table_, Qt::Key_Return);
+    EXPECT_EQ(table_.GetElem(1, 3), 2.5);
+    EXPECT_EQ(table_.GetElem(2, 3), 32);
+}
+
 TEST_F(ShownTable, TheHostCanMaskOrReplaceTheMenu) {
     table_.SetPopupDMask(1 << 5);
     ClickCell(table_, 2, 1, Qt::RightButton);

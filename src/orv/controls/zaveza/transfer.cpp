@@ -124,4 +124,19 @@ TPoint PasteText(std::string_view text, TMatrix& values, TPoint start) {
                                                      : ExtractNumbers(text, values, start);
 }
 
+std::string BlockText(const Table& table, const detail::Block& block) {
+    const auto field = [&table](int column, int row) {
+        if (table.State(column, row) & kNoNumber) return table.CellText(column, row, 1);
+        return RoundTripText(table.Values().GetVal(column, row));
+    };
+    std::string text;
+    for (int row = block.rows.first; row <= block.rows.last; ++row) {
+        for (int column = block.columns.first; column <= block.columns.last; ++column) {
+            text += field(column, row);
+            text += column < block.columns.last ? '\t' : '\n';
+        }
+    }
+    return text;
+}
+
 }  // namespace orv::zaveza

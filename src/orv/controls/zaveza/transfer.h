@@ -1,11 +1,13 @@
-// Numbers on their way into a table: from the copy buffer, or from any text.
+// Numbers on their way into and out of a table: through the copy buffer, or as text.
 #pragma once
 
+#include <orv/controls/zaveza/table.h>
 #include <orv/numerics/matrix.h>
 #include <orv/runtime/geometry.h>
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace orv::zaveza {
@@ -32,5 +34,9 @@ TPoint PasteFields(std::string_view text, TMatrix& values, TPoint start);
 
 /// `PasteFields` for a text that holds a tab, and `ExtractNumbers` for any other.
 TPoint PasteText(std::string_view text, TMatrix& values, TPoint start);
+
+/// A block of cells as a spreadsheet takes it: tabs between the fields, and a line feed after every row.
+/// A number is written with the digits that read back as its value, a hidden one as the cell shows it.
+std::string BlockText(const Table& table, const detail::Block& block);
 
 }  // namespace orv::zaveza
