@@ -571,6 +571,28 @@ TEST_F(ReportList, APasswordShowsNowhere) {
     EXPECT_FALSE(list_.findChild<QLineEdit*>()->displayText().contains("secret"));
 }
 
+TEST_F(ReportList, CtrlCPutsTheSelectedRowsOnTheClipboard) {
+    list_.SetColumnIsPwd(3, true);
+    list_.SetElem(3, 4, "secret");
+    list_.SetElemChecked(2, 4, true);
+    list_.SetRowSelectMode(2);
+    ClickCell(list_, 0, 4);
+    ClickCell(list_, 0, 1, Qt::LeftButton, Qt::ControlModifier);
+    PressKey(list_, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard().AsText(), "c\t\t******\nb\t\t******\n");
+
+    list_.SetRowSelectMode(0);
+    ClickCell(list_, 0, 3);
+    PressKey(list_, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard().AsText(), "e\t\t******\n") << "the focused row, if none is selected";
+
+    list_.SetColumnEditable(1, true);
+    ClickCell(list_, 0, 2);
+    PressKey(list_, Qt::Key_F2);
+    PressKey(list_, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard().AsText(), "A") << "the cell editor copies its own text";
+}
+
 TEST_F(ReportList, PropertiesSurviveAForm) {
     ExpectPropertiesSurviveAForm<TReportListView>();
 }

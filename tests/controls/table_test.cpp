@@ -475,6 +475,77 @@ TEST_F(ShownTable, ExtractsNumbersFromTheClipboard) {
     }
 }
 
+// Fields as spreadsheets put them on the clipboard. The table starts with its values of ten times the row and
+// the column, the selection at its first cell.
+TEST_F(ShownTable, ExtractsTheFieldsOfASpreadsheetAndLeavesTheCellsOfTheEmptyOnes) {
+    const struct {
+        const char* text;
+        std::vector<double> values;
+        TGridRect selected;
+    } cases[] = {
+        {"1\t\t3\n", {1, 12, 3, 21, 22, 23, 31, 32, 33}, {2, 1, 4, 1}},
+        {"1,5\t2\t3", {1.5, 2, 3, 21, 22, 23, 31, 32, 33}, {2, 1, 4, 1}},
+        {"n/a\t-\t7\r\n\t 1e3 \t-2,5E-1\r\n", {11, 12, 7, 21, 1000, -0.25, 31, 32, 33}, {2, 1, 4, 2}},
+        {"C-1\tNO3\n4\t5\n", {11, 12, 13, 4, 5, 23, 31, 32, 33}, {2, 1, 3, 2}},
+        {"\"T\n(K)\"\t\"a\"\"b\"\n\"6\"\t7\n\"8\t9", {11, 12, 13, 6, 7, 23, 31, 9, 33}, {2, 1, 3, 3}},
+        {"1\t2\t3\t4\n5\t6\t7\t8\n\n9\t10\t11\t12\n", {1, 2, 3, 5, 6, 7, 31, 32, 33}, {2, 1, 4, 3}},
+        {"1.5\t1,234.5\t1e999\n", {1.5, 12, 13, 21, 22, 23, 31, 32, 33}, {2, 1, 4, 1}},
+    };
+    for (const auto& [text, values, selected] : cases) {
+        for (int i = 0; i < 9; ++i) table_.SetElem(i % 3 + 1, i / 3 + 1, 11 + i % 3 + i / 3 * 10);
+        ClickCell(table_, 2, 1);
+        changes_ = 0;
+        Clipboard().SetAsText(text);
+        CellMenu({"Extract from Clipboard"});
+        EXPECT_EQ(Values(table_), values) << text;
+        EXPECT_EQ(table_.Selection(), selected) << text;
+        EXPECT_EQ(changes_, 1);
+    }
+}
+
+TEST_F(ShownTable, CopiesAndPastesThroughTheSystemClipboardWithTheKeys) {
+    table_.SetElem(1, 1, 2001.25);
+    table_.SetElem(2, 1, 0.1);
+    table_.SetElem(1, 2, -1.23e300);
+    table_.SetElem(2, 2, 123456789.123);
+    table_.SetCellState(1, 3, zaveza::kShowNan);
+    table_.SetCellState(2, 3, 2);
+    Drag(CellsOf(table_), MiddleOf(table_, 2, 1), MiddleOf(table_, 3, 3));
+    PressKey(table_, Qt::Key_C, Qt::ControlModifier);
+    const std::string copied = "2001.25\t0.1\n-1.23E300\t123456789.123\nNAN\t\n";
+    EXPECT_EQ(Clipboard().AsText(), copied);
+    Clipboard().SetAsText("other");
+    CellMenu({"Copy"});
+    EXPECT_EQ(Clipboard().AsText(), copied);
+
+    changes_ = 0;
+    table_.SetAutoAdvance(true);
+    ClickCell(table_, 4, 1);
+    PressKey(table_, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_THAT(Values(table_),
+                ElementsAre(2001.25, 0.1, 2001.25, -1.23e300, 123456789.123, -1.23e300, 31, 32, 33));
+    EXPECT_EQ(table_.Selection(), (TGridRect{4, 1, 4, 3}));
+    EXPECT_EQ(changes_, 1);
+
+    // A host that masks the entries masks the keys.
+    table_.SetPopupDMask(0x7FFFFF7F & ~(1 << 6 | 1 << 9));
+    Clipboard().SetAsText("7\t7");
+    PressKey(table_, Qt::Key_C, Qt::ControlModifier);
+    PressKey(table_, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard().AsText(), "7\t7");
+    EXPECT_EQ(table_.GetElem(3, 1), 2001.25);
+
+    // The cell editor takes the keys for its own text.
+    table_.SetOptions(table_.Options() + TGridOptions{goEditing});
+    ClickCell(table_, 2, 3);
+    PressKey(table_, Qt::Key_F2);
+    Clipboard().SetAsText("2,5");
+    PressKey(table_, Qt::Key_V, Qt::ControlModifier);
+    PressKey(table_, Qt::Key_Return);
+    EXPECT_EQ(table_.GetElem(1, 3), 2.5);
+    EXPECT_EQ(table_.GetElem(2, 3), 32);
+}
+
 TEST_F(ShownTable, TheHostCanMaskOrReplaceTheMenu) {
     table_.SetPopupDMask(1 << 5);
     ClickCell(table_, 2, 1, Qt::RightButton);

@@ -17,6 +17,9 @@
 // In a column with check boxes the first character of the stored text is the state of the box, a blank for
 // "not checked". `GetElem` and `SetElem` hide it; the cell editor, `Fill` and `GetAsNumber` do not.
 //
+// Ctrl+C puts the selected rows, or the focused row if none is selected, on the clipboard as
+// `CopyToClipBoard` does with tabs and without names: all columns, a line to a row.
+//
 // A password column is masked on the screen, in the cell editor and on the clipboard. **XML files hold its
 // texts in the clear.**
 #pragma once

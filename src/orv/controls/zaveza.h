@@ -16,7 +16,9 @@
 //
 // The right mouse button opens a menu on the cells (marks, copy and paste, editing on or off), another
 // on the headers (names, attributes, decimals), and the comment on the top left corner. A `PopupMenu` of
-// the host replaces both menus. The keys are listed in <orv/gui/grid.h>.
+// the host replaces both menus. The keys are listed in <orv/gui/grid.h>; besides, Ctrl+C puts the selected
+// block on the clipboard as a spreadsheet takes it, and Ctrl+V pastes the clipboard's text from the
+// selection's top left cell on, as the entries "Copy" and "Extract from Clipboard" do.
 #pragma once
 
 #include <orv/controls/zaveza/names.h>
@@ -272,11 +274,13 @@ public:
 
     /// Sets the selected values to 0.
     void PopupMenuClickClear(TObject& sender);
-    /// Copies the selected values to the buffer that all editors share, which is not the clipboard.
+    /// Copies the selected values to the buffer that all editors share, which keeps every digit, and puts
+    /// them on the clipboard as text for other programs (`zaveza::BlockText`). So does Ctrl+C.
     void PopupMenuClickCopy(TObject& sender);
     /// Stores the buffer from the selection's top left cell on, and selects what it filled.
     void PopupMenuClickPaste(TObject& sender);
-    /// The same with the numbers in the clipboard's text, a line to a row.
+    /// The same with the clipboard's text, as `zaveza::PasteText` reads it: in fields, as spreadsheets copy
+    /// them, where it holds a tab, and otherwise every number in it, a line to a row. So does Ctrl+V.
     void PopupMenuClickExtClip(TObject& sender);
     /// Switches `goEditing`.
     void PopupMenuClickEdit(TObject& sender);
@@ -294,6 +298,7 @@ protected:
     void DrawOverlay() override;
     std::string GetEditText(int col, int row) override;
     void SetEditText(int col, int row, const std::string& value) override;
+    void KeyDown(int& key, TShiftState shift) override;
     void KeyPress(char32_t& key) override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void Loaded() override;

@@ -29,10 +29,8 @@ std::string TZAveZa::GetEditText(int col, int row) {
 }
 
 void TZAveZa::SetEditText(int col, int row, const std::string& value) {
-    std::string text = value;
-    std::ranges::replace(text, ',', '.');
     const auto [c, r] = TableCell({col, row});
-    if (const auto number = ParseReal(text)) SetElem(c, r, *number);
+    if (const auto number = zaveza::ReadTypedNumber(value)) SetElem(c, r, *number);
     Fire(OnSetEditText, *this, col, row, value);
 }
 
