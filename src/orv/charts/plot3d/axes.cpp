@@ -5,6 +5,7 @@
 #include <orv/foundation/stringl.h>
 #include <orv/runtime/arithmetic.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -130,6 +131,18 @@ std::vector<Tick> TicksOf(const Axis& axis) {
         ticks.push_back({static_cast<double>((value - low) / (high - low)), LabelOf(value, span, decimals)});
     }
     return ticks;
+}
+
+LabelExtent LabelExtentOf(TCanvas& canvas, const std::array<Axis, 3>& axes) {
+    canvas.Font().SetSize(kFontSize);
+    LabelExtent extent;
+    for (const Axis& axis : axes) {
+        if (!axis.visible) continue;
+        extent.height = canvas.TextHeight();
+        for (const Tick& tick : TicksOf(axis))
+            extent.width = std::max(extent.width, canvas.TextWidth(tick.label));
+    }
+    return extent;
 }
 
 void DrawAxes(TCanvas& canvas, const std::array<Axis, 3>& axes, const Projection& projection,
