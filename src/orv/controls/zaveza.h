@@ -100,6 +100,9 @@ public:
     void SetRowAttrib(int row, std::uint8_t attribute);
 
     /// The decimal places shown in a column, limited to -1..8; -1 gives the exponent form. At first 3.
+    /// A value that they would round to zero, or that would have more than 17 digits with them, is shown in
+    /// the exponent form, with the digits that read back. A cell too narrow for its text rounds it no
+    /// further than it must. The cell editor opens on the digits that read back, whatever the column shows.
     int GetDecPlaces(int col) const { return table_.Decimals(col); }
     void SetDecPlaces(int col, int decimals);
 

@@ -96,12 +96,14 @@ bool Table::SetDecimals(int column, int decimals) {
 }
 
 std::string Table::NumberText(int column, int row, int width) const {
-    return FormatData(values_->GetVal(column, row), width, Decimals(column));
+    return FullNumber(values_->GetVal(column, row), Decimals(column), width);
 }
 
-std::string Table::CellText(int column, int row, int width) const {
+std::string Table::CellText(int column, int row, int width, int room, const TextMeasure& measure) const {
     const std::uint8_t state = State(column, row);
-    if ((state & kNoNumber) == 0) return NumberText(column, row, width);
+    if ((state & kNoNumber) == 0) {
+        return FittedNumber(values_->GetVal(column, row), Decimals(column), width, room, measure);
+    }
     return state & kShowNan ? "NAN" : "";
 }
 

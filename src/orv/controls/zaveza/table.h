@@ -1,6 +1,7 @@
 // The contents of a table editor, apart from the control that shows them.
 #pragma once
 
+#include <orv/controls/zaveza/numbers.h>
 #include <orv/gui/grid/paddedlist.h>
 #include <orv/numerics/matrix.h>
 #include <orv/runtime/scopeguard.h>
@@ -99,10 +100,10 @@ public:
     int Decimals(int column) const { return columns_.Has(column) ? decimals_[column - 1] : 0; }
     bool SetDecimals(int column, int decimals);
 
-    /// The value with the decimals of its column, whatever its state.
+    /// The value in full with the decimals of its column, whatever its state (see numbers.h).
     std::string NumberText(int column, int row, int width) const;
-    /// What the cell shows.
-    std::string CellText(int column, int row, int width) const;
+    /// What the cell shows in `room` pixels.
+    std::string CellText(int column, int row, int width, int room, const TextMeasure& measure) const;
 
     // These three report nothing. They return false, with nothing changed, if the size cannot be had.
 
