@@ -4,6 +4,7 @@
 
 #include <support/tempfolder.h>
 
+#include <cfloat>
 #include <cmath>
 
 namespace orv {
@@ -104,6 +105,38 @@ TEST_F(TableText, ExtremeValuesComeBack) {
     EXPECT_TRUE(std::isnan(table_.GetElem(1, 1)));
     EXPECT_EQ(table_.GetElem(2, 1), -INFINITY);
     EXPECT_EQ(table_.GetElem(3, 1), 1.25e-200);
+}
+
+// Other precisions write their fixed form, as the first test shows.
+TEST_F(TableText, TheExponentFormWritesTheDigitsThatReadBack) {
+    const double values[] = {1001.25, 22, 0, -1.0 / 3, -1.23e300, 1.25e-200, 5e-324, DBL_MAX};
+    const std::string written[][2] = {
+        {" 1.00125E+03", " 1.00125E+0003"},
+        {" 2.20E+01", " 2.20E+0001"},
+        {" 0.00E+00", " 0.00E+0000"},
+        {"-3.333333333333333E-01", "-3.333333333333333E-0001"},
+        {"-1.23E+0300", "-1.23E+0300"},
+        {" 1.25E-0200", " 1.25E-0200"},
+        {" 4.94E-0324", " 4.94E-0324"},
+        {" 1.7976931348623157E+0308", " 1.7976931348623157E+0308"},
+    };
+    table_.Redimension(std::size(values), 1);
+    for (int col = 1; col <= table_.NrOfColumns(); ++col) table_.SetElem(col, 1, values[col - 1]);
+    for (const int prec : {-2, -1}) {
+        const std::string text = Exported(prec);
+        std::string expected = "0\tR-1";
+        for (const auto& forms : written) expected += '\t' + forms[prec == -1];
+        EXPECT_NE(text.find("\r\n" + expected + "\r\n"), std::string::npos) << text;
+
+        table_.ExportASCFile(folder_.Path("t.txt"), prec);
+        for (const bool fromFile : {true, false}) {
+            table_.Fill(1);
+            EXPECT_EQ(fromFile ? table_.ImportASCFile(folder_.Path("t.txt")) : Import(text), 0);
+            for (int col = 1; col <= table_.NrOfColumns(); ++col) {
+                EXPECT_EQ(table_.GetElem(col, 1), values[col - 1]) << prec << " " << col;
+            }
+        }
+    }
 }
 
 TEST_F(TableText, FilesAndStreamsReportTheSameFaults) {

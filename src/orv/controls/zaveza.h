@@ -210,8 +210,9 @@ public:
     // or a value that is unreadable or missing. Only after -5 and -6 has the table changed. A file that
     // cannot be opened, read or written raises `EInOutError`.
 
-    /// Write the table with `prec` decimals, or in the exponent form for -2. The names in the editor lose
-    /// the blanks around them.
+    /// Write the table with `prec` decimals, or in the exponent form for -2 (`1.00125E+03`, with a four-digit
+    /// exponent where two are too few) and any other negative `prec` (`1.00125E+0003`). The exponent form
+    /// has the digits that read back. The names in the editor lose the blanks around them.
     void ExportASCFile(std::string_view fileName, int prec);
     void ExportASCStream(TStream& stream, int prec);
 

@@ -1,5 +1,6 @@
 #include <orv/controls/zaveza/numbers.h>
 #include <orv/controls/zaveza/table.h>
+#include <orv/foundation/math1.h>
 #include <orv/foundation/stringl.h>
 #include <orv/runtime/format.h>
 #include <orv/runtime/text.h>
@@ -15,6 +16,9 @@ constexpr int kLeastDigits = 3;
 constexpr int kExponentWidening = 6;
 // A double holds no more; further places of a fixed form would only show its binary noise.
 constexpr int kMostDigits = 17;
+// What `strff` writes beside the places after the point: "-1." and "E+00", or "E+0000" in its long form.
+constexpr int kShortExponentFrame = 7;
+constexpr int kLongExponentFrame = 9;
 
 // The least magnitude that a fixed form with that many places does not round to zero. Compared in extended
 // precision, so that the double nearest to 0.1 still shows as 0.1 with one place.
@@ -106,6 +110,17 @@ std::string FittedNumber(double value, int decimals, int width, int room, const 
         return true;
     });
     return fitted.empty() ? shortest : fitted;
+}
+
+std::string StoredNumber(double value, int decimals) {
+    if (decimals >= 0 || !std::isfinite(value)) return strff(value, 1, decimals);
+    const int digits = RoundTripDigits(value, kLeastDigits);
+    if (decimals == -2) {
+        const std::string text = strff(value, digits - 1 + kShortExponentFrame, -2);
+        // The short form has asterisks for an exponent of three digits.
+        if (!text.starts_with('*')) return text;
+    }
+    return strff(value, digits - 1 + kLongExponentFrame, kExponentForm);
 }
 
 std::string TypedNumber(double value) {

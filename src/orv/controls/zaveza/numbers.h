@@ -1,4 +1,4 @@
-// The values of a table as its cells and its cell editor show them.
+// The values of a table as text: in its cells, in its cell editor and in its files.
 //
 // A column asks for a number of places (0..8), or for the exponent form (-1). Its cells show that fixed form
 // where it shows the value, and otherwise the exponent form with the significant digits that read back:
@@ -30,6 +30,10 @@ std::string FullNumber(double value, int decimals, int width);
 /// significant digits that rounds least and fits, without the blanks in front that do not fit. If no text
 /// fits, the shortest.
 std::string FittedNumber(double value, int decimals, int width, int room, const TextMeasure& measure);
+
+/// A value as a text file stores it, with `decimals` as `strff` takes them. The exponent form, which any
+/// negative number of decimals asks for, has the significant digits that read back, and at least three.
+std::string StoredNumber(double value, int decimals);
 
 /// A value to be typed over: the digits that read back, with no blank.
 std::string TypedNumber(double value);
