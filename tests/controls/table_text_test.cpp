@@ -1,6 +1,6 @@
 #include <orv/controls/zaveza.h>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <support/tempfolder.h>
 
@@ -139,6 +139,43 @@ TEST_F(TableText, TheExponentFormWritesTheDigitsThatReadBack) {
     }
 }
 
+// The table keeps its values, names, marks, decimals, comment and the matrix of the host.
+TEST_F(TableText, AFailedReadLeavesTheTableAsItWas) {
+    TMatrix host{{1, 2}, {3, 4}};
+    table_.AssignAnotherDataMatrix(host);
+    table_.SetComment("before");
+    table_.SetColName(1, "kept");
+    table_.SetRowAttrib(2, 9);
+    table_.SetCellState(2, 2, 65);
+    table_.SetDecPlaces(2, 5);
+    const std::string before = Exported(3);
+    const std::string_view texts[] = {
+        "c\n2\n2\nTRUE TRUE TRUE\n\ta b\n1 r 5 6\n2 s 7\n",
+        "c\n2\n2\nTRUE TRUE TRUE\n\ta b\n1 r 5 6\nx s 7 8\n",
+        "c\n3\n3\nFALSE FALSE FALSE\n1 2 3 4 5 6 7 8 nine\n",
+    };
+    for (const std::string_view text : texts) {
+        for (const bool fromFile : {true, false}) {
+            const std::string name = folder_.Write("t", text);
+            TStringStream stream{std::string(text)};
+            EXPECT_LT(fromFile ? table_.ImportASCFile(name) : table_.ImportASCStream(stream), -4) << text;
+            TStringStream again{std::string(text)};
+            EXPECT_LT(fromFile ? table_.ReadFromASCFile(name, 1, 0, true)
+                               : table_.ReadFromASCStream(again, 1, 0, true),
+                      -4)
+                << text;
+            EXPECT_EQ(Exported(3), before) << text;
+            EXPECT_EQ(table_.GetCellState(2, 2) + table_.GetDecPlaces(2), 70);
+        }
+    }
+    host.SetVal(1, 1, 9);
+    EXPECT_EQ(table_.GetElem(1, 1), 9) << "the host's matrix is still shown";
+    EXPECT_FALSE(table_.SuppressPaint());
+    EXPECT_EQ(Import(kWells), 0);
+    EXPECT_FALSE(host.OnChange || host.OnSortExchange) << "a successful import lets the matrix go";
+    EXPECT_THAT(host.Cells(), testing::ElementsAre(9, 2, 3, 4));
+}
+
 TEST_F(TableText, FilesAndStreamsReportTheSameFaults) {
     const std::pair<std::string_view, int> cases[] = {
         {"", -1},
@@ -159,8 +196,7 @@ TEST_F(TableText, FilesAndStreamsReportTheSameFaults) {
             Import(kWells);
             EXPECT_EQ(fromFile ? table_.ImportASCFile(folder_.Write("t", text)) : Import(text), result)
                 << text;
-            EXPECT_EQ(table_.Comment() == "Two wells" && Exported(2) == kWells, result < 0 && result >= -4)
-                << text;
+            EXPECT_EQ(table_.Comment() == "Two wells" && Exported(2) == kWells, result < 0) << text;
             EXPECT_FALSE(table_.SuppressPaint());
         }
     }

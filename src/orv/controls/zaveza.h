@@ -207,8 +207,8 @@ public:
     // ---- Text files and streams (docs/formats/table.md)
     // The readers return 0, or a `zaveza::ReadResult`: -1 and -2 for an unreadable count of columns or
     // rows, -3 for unreadable flags, -4 for a size below 1 or beyond the memory, -5 and -6 for an attribute
-    // or a value that is unreadable or missing. Only after -5 and -6 has the table changed. A file that
-    // cannot be opened, read or written raises `EInOutError`.
+    // or a value that is unreadable or missing. A read that fails leaves the table exactly as it was. A file
+    // that cannot be opened, read or written raises `EInOutError`.
 
     /// Write the table with `prec` decimals, or in the exponent form for -2 (`1.00125E+03`, with a four-digit
     /// exponent where two are too few) and any other negative `prec` (`1.00125E+0003`). The exponent form
@@ -222,7 +222,8 @@ public:
     int ReadHeaderOfASCStream(TStream& stream, std::string& comment, int& nrCols, int& nrRows,
                               bool& rowAttribs, bool& colNames, bool& rowNames) const;
 
-    /// Replace the whole table, letting go of a matrix of the host. `flag` has no effect.
+    /// Replace the whole table, once all of the text has been read, letting go of a matrix of the host.
+    /// `flag` has no effect.
     int ImportASCFile(std::string_view fileName, bool flag = false);
     int ImportASCStream(TStream& stream);
 

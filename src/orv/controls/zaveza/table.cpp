@@ -154,6 +154,33 @@ bool Table::Borrow(TMatrix& matrix) {
     return true;
 }
 
+void Table::Adopt(Table& other) {
+    Attach(*other.values_);
+    // Else the other table would release the matrix when it goes.
+    other.values_ = nullptr;
+    ownValues_ = std::move(other.ownValues_);
+    states_ = std::move(other.states_);
+    columns_ = std::move(other.columns_);
+    rows_ = std::move(other.rows_);
+    decimals_ = std::move(other.decimals_);
+    comment = std::move(other.comment);
+}
+
+Table::Kept Table::Keep(const detail::Block& block) const {
+    Kept kept{block, {}, columns_, rows_};
+    ForEachCell(block, AllCells(),
+                [&](int column, int row) { kept.values.push_back(values_->GetVal(column, row)); });
+    return kept;
+}
+
+void Table::PutBack(const Kept& kept) {
+    const auto quiet = Quiet();
+    auto value = kept.values.begin();
+    ForEachCell(kept.block, AllCells(), [&](int column, int row) { values_->SetVal(column, row, *value++); });
+    columns_ = kept.columns;
+    rows_ = kept.rows;
+}
+
 void Table::Attach(TMatrix& matrix) {
     Detach();
     values_ = &matrix;

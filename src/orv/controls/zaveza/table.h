@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orv::zaveza {
 
@@ -113,6 +114,21 @@ public:
     bool Renew(int columns, int rows);
     /// Takes its values, and its size, from a matrix that it does not own.
     bool Borrow(TMatrix& matrix);
+
+    /// Takes over everything that `other` holds, its matrix included; `other` is left with nothing. Reports
+    /// nothing.
+    void Adopt(Table& other);
+
+    /// What a block of values held, with all names and attributes, so that it can be put back.
+    struct Kept {
+        detail::Block block;
+        std::vector<double> values;
+        Labels columns;
+        Labels rows;
+    };
+    Kept Keep(const detail::Block& block) const;
+    /// Puts back what was kept, with the table at the size it had then. Reports nothing.
+    void PutBack(const Kept& kept);
 
     /// Returns everything but the values to its start.
     void ClearAnnotations();
