@@ -381,6 +381,14 @@ TEST_F(ShownTable, ACellShowsAsManyDigitsAsItsWidthHolds) {
                   0)
             << narrow;
     }
+    // Rather than a number cut at the edge, which would read as another.
+    table_.SetColWidths(1, table_.Canvas().TextWidth("5E-01") + 4);
+    const int room = table_.CellRect(2, 1).Width() - 6;
+    const std::string marks(room / table_.Canvas().TextWidth("*"), '*');
+    EXPECT_EQ(CountDifferences(Crop(PictureOf(CellsOf(table_)), table_.CellRect(2, 1)),
+                               CellAsDrawn(table_, {2, 1}, marks, 0x002000, clWindow)),
+              0)
+        << marks;
 }
 
 TEST_F(ShownTable, TheCellEditorOpensOnTheValueThatReadsBack) {

@@ -94,22 +94,18 @@ std::string FullNumber(double value, int decimals, int width) {
 
 std::string FittedNumber(double value, int decimals, int width, int room, const TextMeasure& measure) {
     std::string fitted;
-    std::string shortest;
-    int shortestWidth = 0;
     OfferTexts(value, decimals, width, [&](std::string text) {
-        const std::string_view figures = Figures(text);
-        const int figuresWidth = measure(figures);
-        if (shortest.empty() || figuresWidth < shortestWidth) {
-            shortest = figures;
-            shortestWidth = figuresWidth;
-        }
-        if (figuresWidth > room) return false;
+        if (measure(Figures(text)) > room) return false;
         // As many of the blanks in front as fit.
         while (measure(text) > room) text.erase(0, 1);
         fitted = std::move(text);
         return true;
     });
-    return fitted.empty() ? shortest : fitted;
+    if (!fitted.empty()) return fitted;
+    // A number cut at the cell's edge would read as another, so the cell shows that it is too narrow, as the
+    // exponent form has always shown a value that it cannot hold.
+    constexpr int kMostMarks = 20;
+    return std::string(std::clamp(room / std::max(measure("*"), 1), 1, kMostMarks), '*');
 }
 
 std::string StoredNumber(double value, int decimals) {

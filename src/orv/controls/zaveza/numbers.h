@@ -8,7 +8,7 @@
 //     FullNumber(22, -1, 1);         // " 2.20E+01"
 //
 // A cell too narrow for the full text rounds it no further than it must: 2001.25 becomes "2001.2500" or
-// "2001.25", then "2001.3" and "2001", until the text fits.
+// "2001.25", then "2001.3" and "2001", until the text fits; a cell too narrow for any shows asterisks.
 #pragma once
 
 #include <functional>
@@ -28,7 +28,7 @@ std::string FullNumber(double value, int decimals, int width);
 
 /// The value in `room` pixels: the full text if it fits, else the one of those with fewer places or fewer
 /// significant digits that rounds least and fits, without the blanks in front that do not fit. If no text
-/// fits, the shortest.
+/// fits, as many asterisks as fit, and at least one.
 std::string FittedNumber(double value, int decimals, int width, int room, const TextMeasure& measure);
 
 /// A value as a text file stores it, with `decimals` as `strff` takes them. The exponent form, which any
