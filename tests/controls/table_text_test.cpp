@@ -204,7 +204,10 @@ TEST_F(TableText, FilesAndStreamsReportTheSameFaults) {
 
 TEST_F(TableText, OnlyStreamsTakeADecimalComma) {
     constexpr std::string_view kText = "c\n1\n1\nFALSE FALSE FALSE\n1,5\n";
+    table_.SetElem(3, 4, 7);
     EXPECT_EQ(table_.ImportASCFile(folder_.Write("t", kText)), -6);
+    EXPECT_EQ(table_.NrOfColumns(), 3) << "the table has stayed";
+    EXPECT_EQ(table_.GetElem(3, 4), 7);
     EXPECT_EQ(Import(kText), 0);
     EXPECT_EQ(table_.GetElem(1, 1), 1.5);
 }
