@@ -45,7 +45,9 @@ void TZAveZa::DrawCell(int col, int row, const TRect& rect, TGridDrawState state
     if (c >= 1 && r >= 1) {
         font.SetColor(
             NumberColor(GetCellState(c, r), state.Contains(gdSelected) ? font.Color() : colorNormal_));
-        return canvas.TextRect(area, area.Left, area.Top, table_.CellText(c, r, numWidth_));
+        const auto measure = [&canvas](std::string_view text) { return canvas.TextWidth(text); };
+        return canvas.TextRect(area, area.Left, area.Top,
+                               table_.CellText(c, r, numWidth_, area.Width(), measure));
     }
     if (col == Selection().Left || row == Selection().Top) {
         font.SetColor(colorSelected_);

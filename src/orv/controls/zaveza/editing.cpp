@@ -23,7 +23,7 @@ bool EndsEditing(char32_t key) {
 
 std::string TZAveZa::GetEditText(int col, int row) {
     const auto [c, r] = TableCell({col, row});
-    std::string text = table_.NumberText(c, r, numWidth_);
+    std::string text = zaveza::TypedNumber(GetElem(c, r));
     Fire(OnGetEditText, *this, col, row, text);
     return text;
 }
