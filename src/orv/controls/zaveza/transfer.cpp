@@ -126,7 +126,8 @@ TPoint PasteText(std::string_view text, TMatrix& values, TPoint start) {
 
 std::string BlockText(const Table& table, const detail::Block& block) {
     const auto field = [&table](int column, int row) {
-        if (table.State(column, row) & kNoNumber) return table.CellText(column, row, 1);
+        const std::uint8_t state = table.State(column, row);
+        if (state & kNoNumber) return std::string(state & kShowNan ? "NAN" : "");
         return RoundTripText(table.Values().GetVal(column, row));
     };
     std::string text;
