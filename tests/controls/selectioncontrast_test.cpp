@@ -132,6 +132,21 @@ TEST_F(TableSelection, TheHeadersOfTheCurrentColumnAndRowCanBeRead) {
     }
 }
 
+TEST_F(TableSelection, TheEntryUnderTheMouseInItsMenuCanBeRead) {
+    ClickCell(table_, 3, 2, Qt::RightButton);
+    QMenu* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    QAction* entry = menu->actions().front();
+    const QRect place = menu->actionGeometry(entry);
+    MoveMouse(*menu, place.center());
+    ASSERT_EQ(menu->activeAction(), entry);
+    const TBitmap picture =
+        Crop(PictureOf(*menu), {place.left(), place.top(), place.right(), place.bottom()});
+    const TColor background = Commonest(picture);
+    EXPECT_GE(Contrast(Ink(picture, background), background), kReadable);
+    menu->close();
+}
+
 TEST(ReportListHighlight, TheHighlightedRowAndTheSelectionCanBeRead) {
     TReportListView list;
     list.SetBounds(0, 0, 400, 240);
