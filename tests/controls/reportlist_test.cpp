@@ -517,12 +517,15 @@ TEST_F(ReportList, ASelectedColumnCanBeReadAtTheStartColours) {
         EXPECT_GE(InkContrast(Crop(CellPicture(2, row), {5, 5, 14, 14}), Background(2, row)), 4.5)
             << "the tick in row " << row;
     }
+    // Colours that a program sets keep their values, and text on them is drawn in a shade that reads.
     list_.SetColorSelectedColText(clBlack);
     list_.SetColorSelectedBothText(clBlack);
+    EXPECT_EQ(list_.ColorSelectedColText(), clBlack);
     for (const int row : {2, 3}) {
         EXPECT_EQ(Background(1, row), clBlack) << row;
-        EXPECT_EQ(InkContrast(CellPicture(1, row), Background(1, row)), 1)
-            << "as the program set it, " << row;
+        EXPECT_GE(InkContrast(CellPicture(1, row), Background(1, row)), 4.5) << row;
+        EXPECT_GE(InkContrast(Crop(CellPicture(2, row), {5, 5, 14, 14}), Background(2, row)), 4.5)
+            << "the tick in row " << row;
     }
 }
 

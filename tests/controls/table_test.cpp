@@ -241,12 +241,12 @@ TEST_F(Table, DrawsWhatTheStatesSay) {
         {{2, 3}, "21.000", 0xCC00BB, clWindow},
         {{3, 3}, " 2.20E+01", 0x002000, clWindow},
         {{0, 0}, "3:3", 0x002000, clWindow},
-        {{4, 0}, "C-3", clWhite, clGray},
+        {{4, 0}, "C-3", clWhite, 0x767676},
         {{0, 2}, "R-1", 0x002000, clBtnFace},
         {{1, 0}, "Attrib", clWindowText, clBtnFace},
         {{0, 1}, "Attribute", clWindowText, clBtnFace},
         {{1, 1}, "", 0, clBtnFace},
-        {{1, 4}, "0", clWhite, clGray},
+        {{1, 4}, "0", clWhite, 0x767676},
     };
     const TBitmap picture = PictureOf(CellsOf(table_));
     for (const auto& [cell, text, color, background] : cases) {

@@ -76,8 +76,13 @@ void DrawData(TCanvas& canvas, const Model& model, const Look& look, TPoint cell
     const CellColors plain = ColorsBeforeHighlight(model, look, cell);
     const bool highlighted = cell.Y == look.highlightRow || cell.X == look.highlightColumn;
     const CellColors colors = highlighted ? look.highlight : plain;
+    // On a selection or the highlight, whose colours are the program's, text and tick take the shade of
+    // their colour that can be read there.
+    const bool standsOut = highlighted || model.Selected(Model::Lines::Rows, cell.Y) ||
+                           model.Selected(Model::Lines::Columns, cell.X);
+    const auto shown = [&](TColor color) { return standsOut ? ReadableOn(color, colors.background) : color; };
     TFont& font = canvas.Font();
-    font.SetColor(enabled ? colors.text : clInactiveCaption);
+    font.SetColor(enabled ? shown(colors.text) : clInactiveCaption);
     if (highlighted && look.highlightBold) font.SetStyle(font.Style() + TFontStyles{fsBold});
     canvas.Pen().SetColor(colors.background);
     canvas.Brush().SetColor(colors.background);
@@ -87,7 +92,7 @@ void DrawData(TCanvas& canvas, const Model& model, const Look& look, TPoint cell
     const std::string text = Shortened(canvas, model.Disclosed(cell.X, cell.Y), area.Width());
     if (!model.ColumnAt(cell.X).checkBoxes) return canvas.TextRect(area, area.Left, area.Top - 1, text);
     canvas.TextRect(area, area.Left + kTextBehindBox, area.Top - 1, text.empty() ? text : text.substr(1));
-    DrawCheckBox(canvas, areas.fill, IsChecked(text), plain.text);
+    DrawCheckBox(canvas, areas.fill, IsChecked(text), shown(plain.text));
 }
 
 }  // namespace orv::replist

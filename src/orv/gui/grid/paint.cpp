@@ -107,7 +107,8 @@ void TCustomGrid::PaintFocus() {
     }
     if (frame.IsEmpty()) return;
     TCanvas& canvas = Canvas();
-    canvas.Pen().SetColor(clHighlight);
+    // The light highlight itself would hardly show on the cells.
+    canvas.Pen().SetColor(ReadableOn(clHighlight, Color()));
     canvas.Brush().SetStyle(bsClear);
     canvas.Rectangle(frame.Left, frame.Top, frame.Right + 1, frame.Bottom + 1);
 }

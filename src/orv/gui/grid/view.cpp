@@ -83,6 +83,7 @@ void GridView::OpenEditor(const std::string& text, const std::string& mask, bool
     QPalette colors = editor_->palette();
     colors.setColor(QPalette::Base, ToQColor(grid_.Color()));
     colors.setColor(QPalette::Text, ToQColor(grid_.Font().Color()));
+    UseSelectionColors(colors);
     editor_->setPalette(colors);
     editor_->setEchoMode(secret ? QLineEdit::Password : QLineEdit::Normal);
     editor_->setInputMask(ToQString(mask));
