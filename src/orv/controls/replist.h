@@ -268,7 +268,9 @@ public:
     int GetDefColWidth() const { return DefaultColWidth(); }
     void SetDefColWidth(int width);
 
-    /// The height of the rows. Setting it also fits the header to the font.
+    /// The height of the rows. Setting it also fits the header to the font. Rows and header are never
+    /// lower than a line of text in the font needs: they grow with the font and return to the height that
+    /// was set when it shrinks again.
     int GetDefRowHeight() const { return DefaultRowHeight(); }
     void SetDefRowHeight(int height);
 
@@ -319,6 +321,7 @@ protected:
     void DblClick() override;
     void KeyDown(int& key, TShiftState shift) override;
     void KeyPress(char32_t& key) override;
+    void FontChanged() override;
 
 private:
     using Lines = replist::Model::Lines;
@@ -342,6 +345,7 @@ private:
     }
 
     void Reshape(const std::function<void()>& change);
+    void FitRowsToFont(std::optional<int> rowHeight = std::nullopt);
     void Select(Lines lines, int index, bool on);
     void SelectOnly(Lines lines, int first, int last);
     void AllowEditingOf(int col, int row);
@@ -361,6 +365,9 @@ private:
     int indicatorWidth_ = 3;
     TColor indicatorColor_ = clRed;
     bool borderDoubleClicked_ = false;
+    int rowHeightAsSet_;
+    int rowHeightFitted_;
+    std::optional<int> headerHeightAsSet_;  // none: as the font needs, after SetDefRowHeight
 
     ORV_PUBLISH_BOX
     ORV_PUBLISH(bool, DefaultDrawing)

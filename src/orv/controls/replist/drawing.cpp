@@ -39,12 +39,29 @@ void TReportListView::SetDefColWidth(int width) {
 }
 
 void TReportListView::SetDefRowHeight(int height) {
-    constexpr int kHeaderPadding = 4;
-    Rows().SetDefaultSize(height);
-    Canvas().SetFont(Font());
-    Rows().SetSize(0, Canvas().TextHeight("gM") + kHeaderPadding);
-    LayoutChanged();
+    headerHeightAsSet_.reset();
+    FitRowsToFont(height);
     ChangedSetup();
+}
+
+void TReportListView::FontChanged() {
+    FitRowsToFont();
+    TCustomGrid::FontChanged();
+}
+
+// A data text stands one pixel below the top of its cell, a name two, and each needs a line of the font.
+void TReportListView::FitRowsToFont(std::optional<int> rowHeight) {
+    constexpr int kDataPadding = 2;
+    constexpr int kHeaderPadding = 4;
+    // A height given to the grid itself counts as set, too.
+    if (!rowHeight && Rows().DefaultSize() != rowHeightFitted_) rowHeight = Rows().DefaultSize();
+    if (rowHeight) rowHeightAsSet_ = *rowHeight;
+    Canvas().SetFont(Font());
+    const int line = Canvas().TextHeight("gM");
+    const int fitted = std::max(rowHeightAsSet_, line + kDataPadding);
+    if (rowHeight || fitted != std::exchange(rowHeightFitted_, fitted)) Rows().SetDefaultSize(fitted);
+    Rows().SetSize(0, std::max(headerHeightAsSet_.value_or(0), line + kHeaderPadding));
+    LayoutChanged();
 }
 
 void TReportListView::SetColWidths(int col, int width) {

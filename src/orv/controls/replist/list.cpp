@@ -35,12 +35,17 @@ replist::Model CopyWithoutHiddenColumn(const replist::Model& source) {
 }  // namespace
 
 TReportListView::TReportListView(TOwner owner)
-    : TCustomGrid(owner), model_(StartModel(ColCount(), RowCount() - 1)) {
+    : TCustomGrid(owner),
+      model_(StartModel(ColCount(), RowCount() - 1)),
+      rowHeightAsSet_(DefaultRowHeight()),
+      rowHeightFitted_(DefaultRowHeight()),
+      headerHeightAsSet_(Rows().Size(0)) {
     Columns().SetFixed(0);
     SetFixedColor(kHeaderColor);
     SetOptions({goFixedVertLine, goFixedHorzLine, goColSizing, goRowSelect, goThumbTracking});
     FocusCell({0, 1});
     model_.Store().OnChange = std::bind_front(&TReportListView::StringsHasChanged, this);
+    FitRowsToFont();
 }
 
 void TReportListView::StringsHasChanged(TObject&) {
