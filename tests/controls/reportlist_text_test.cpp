@@ -1,11 +1,16 @@
-// What the cells of a report list show of their texts.
+// What the cells of a report list show of their texts, and how much of a text they keep.
 #include <orv/controls/replist.h>
+#include <orv/gui/clipboard.h>
+#include <orv/runtime/utf8.h>
 
 #include <gmock/gmock.h>
+
+#include <QLineEdit>
 
 #include <support/gui/grids.h>
 #include <support/gui/input.h>
 #include <support/gui/picture.h>
+#include <support/tempfolder.h>
 
 namespace orv {
 namespace {
@@ -77,6 +82,70 @@ TEST_F(ReportListText, ShowsAccentsAndDescendersWholeAtEverySize) {
 
     list_.SetDefRowHeight(12);
     EXPECT_EQ(FreeInkHeight("gy", list_.ColorText()), CellInk(1, 6).Height()) << "a height too low";
+}
+
+TEST_F(ReportListText, KeepsWholeCharactersAndWritesUtf8) {
+    const TempFolder folder;
+    const auto savedIsUtf8 = [&] {
+        list_.SaveAsXMLFile(folder.Path("list.xml"), "");
+        return detail::IsUtf8(folder.Read("list.xml"));
+    };
+    // A box takes one byte of the cell.
+    const struct {
+        std::string text;
+        std::size_t kept, keptBehindBox;
+    } cases[] = {{std::string(254, 'a') + "ä", 254, 254},
+                 {std::string(253, 'a') + "€", 253, 253},
+                 {std::string(252, 'a') + "😀", 252, 252},
+                 {std::string(251, 'a') + "😀", 255, 251},
+                 {std::string(256, 'a'), 255, 254}};
+    for (const auto& [text, kept, keptBehindBox] : cases) {
+        list_.SetElem(1, 2, text);
+        EXPECT_EQ(list_.GetElem(1, 2), text.substr(0, kept));
+        list_.SetCheckedCol(2, true);
+        list_.SetElem(2, 2, text);
+        EXPECT_EQ(list_.GetElem(2, 2), text.substr(0, keptBehindBox)) << "behind the state of the box";
+        list_.SetCheckedCol(2, false);
+        EXPECT_TRUE(savedIsUtf8()) << kept;
+    }
+
+    list_.SetColumnEditable(3, true);
+    ClickCell(list_, 2, 3);
+    PressKey(list_, Qt::Key_F2);
+    Type(list_, QString(140, u'ä'));
+    auto& editor = *list_.findChild<QLineEdit*>();
+    EXPECT_EQ(editor.text(), QString(127, u'ä')) << "the editor takes no more than the cell keeps";
+    PressKey(list_, Qt::Key_Return);
+    EXPECT_EQ(list_.GetElem(3, 3).size(), 254);
+    EXPECT_TRUE(savedIsUtf8());
+
+    Clipboard().SetAsText(std::string(300, 'x'));
+    PressKey(list_, Qt::Key_F2);
+    PressKey(list_, Qt::Key_End);
+    PressKey(list_, Qt::Key_Left);
+    PressKey(list_, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor.text(), QString(126, u'ä') + 'x' + u'ä') << "a paste gives way, not the text behind it";
+    PressKey(list_, Qt::Key_Return);
+    EXPECT_EQ(list_.GetElem(3, 3), QString(126, u'ä').toStdString() + "xä");
+}
+
+// The box of a cell takes its first character, and typing over it keeps the text behind it whole.
+TEST_F(ReportListText, TheStateOfABoxIsAWholeCharacter) {
+    list_.SetCheckedCol(2, true);
+    list_.SetColumnEditable(2, true);
+    list_.SetElem(2, 2, "tea");
+    ClickCell(list_, 1, 2);
+    PressKey(list_, Qt::Key_F2);
+    PressKey(list_, Qt::Key_Home);
+    PressKey(list_, Qt::Key_Delete);
+    Type(list_, "ä");
+    PressKey(list_, Qt::Key_Return);
+    EXPECT_EQ(list_.GetElem(2, 2), "tea");
+    EXPECT_TRUE(list_.GetElemChecked(2, 2));
+    list_.CopyToClipBoard(2, 2, 2, 2, false, true);
+    EXPECT_EQ(Clipboard().AsText(), "tea\n");
+    list_.SetCheckedCol(2, false);
+    EXPECT_EQ(list_.GetElem(2, 2), "tea");
 }
 
 }  // namespace

@@ -10,9 +10,10 @@
 //     list->SetElemChecked(2, row, true);
 //
 // Columns count from 1, and a row is a position in the order shown, from 1. There is also a column 0 that is
-// never shown, for data of the host. A text has at most 255 bytes. Reading outside the list gives false or
-// an empty text, and writing there does nothing. What is inherited from the grid, such as `Selection`,
-// `LeftCol`, `OnSelectCell`, `OnDrawCell` and the edit events, counts columns from 0.
+// never shown, for data of the host. A text has at most 255 bytes, and a longer one is cut after the last
+// whole UTF-8 character that fits. Reading outside the list gives false or an empty text, and writing
+// there does nothing. What is inherited from the grid, such as `Selection`, `LeftCol`, `OnSelectCell`,
+// `OnDrawCell` and the edit events, counts columns from 0.
 //
 // In a column with check boxes the first character of the stored text is the state of the box, a blank for
 // "not checked". `GetElem` and `SetElem` hide it; the cell editor, `Fill` and `GetAsNumber` do not.

@@ -154,6 +154,10 @@ protected:
     /// Closes the editor without storing anything.
     void DiscardEdit();
 
+    /// The most bytes of UTF-8 that the cell editor takes, from its next opening; 0, as at first, for no
+    /// limit. What is typed or pasted beyond it is cut at a whole character.
+    void SetEditLimit(int bytes);
+
     /// The columns and the rows. Call `LayoutChanged` after changing them.
     detail::GridAxis& Columns() { return state_.columns; }
     detail::GridAxis& Rows() { return state_.rows; }

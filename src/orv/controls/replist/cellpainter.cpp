@@ -93,7 +93,7 @@ void DrawData(TCanvas& canvas, const Model& model, const Look& look, TPoint cell
     const TRect clip{area.Left, area.Top - kTextAreaTop, area.Right, area.Bottom};
     const int top = area.Top - 1;
     if (!model.ColumnAt(cell.X).checkBoxes) return canvas.TextRect(clip, area.Left, top, text);
-    canvas.TextRect(clip, area.Left + kTextBehindBox, top, text.empty() ? text : text.substr(1));
+    canvas.TextRect(clip, area.Left + kTextBehindBox, top, WithoutBox(text));
     DrawCheckBox(canvas, areas.fill, IsChecked(text), plain.text);
 }
 

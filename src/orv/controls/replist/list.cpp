@@ -44,6 +44,7 @@ TReportListView::TReportListView(TOwner owner)
     SetFixedColor(kHeaderColor);
     SetOptions({goFixedVertLine, goFixedHorzLine, goColSizing, goRowSelect, goThumbTracking});
     FocusCell({0, 1});
+    SetEditLimit(static_cast<int>(dstruct::StringHeap::kMaxLength));
     model_.Store().OnChange = std::bind_front(&TReportListView::StringsHasChanged, this);
     FitRowsToFont();
 }

@@ -31,6 +31,9 @@ constexpr bool IsChecked(std::string_view stored) {
     return !stored.empty() && stored.front() != ' ';
 }
 
+/// The stored text of a check-box cell without the character that holds the state of its box.
+std::string_view WithoutBox(std::string_view stored);
+
 /// Columns and rows count from 1; rows are positions in the order shown. In a column with check boxes the
 /// first character of a stored text is the state of the box. A list without rows still stores an empty one.
 class Model {

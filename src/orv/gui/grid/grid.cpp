@@ -122,6 +122,10 @@ void TCustomGrid::SetEditorMode(bool open) {
     Reveal(state_.current);
 }
 
+void TCustomGrid::SetEditLimit(int bytes) {
+    view_->SetEditLimit(bytes);
+}
+
 void TCustomGrid::DiscardEdit() {
     view_->CloseEditor();
     Invalidate();
