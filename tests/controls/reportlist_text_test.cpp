@@ -1,11 +1,14 @@
-// What the cells of a report list show of their texts, and how much of a text they keep.
+// What the cells of a report list show of their texts, how much of a text they keep, and in what order
+// they sort.
 #include <orv/controls/replist.h>
 #include <orv/gui/clipboard.h>
+#include <orv/runtime/scopeguard.h>
 #include <orv/runtime/utf8.h>
 
 #include <gmock/gmock.h>
 
 #include <QLineEdit>
+#include <QLocale>
 
 #include <support/gui/grids.h>
 #include <support/gui/input.h>
@@ -146,6 +149,70 @@ TEST_F(ReportListText, TheStateOfABoxIsAWholeCharacter) {
     EXPECT_EQ(Clipboard().AsText(), "tea\n");
     list_.SetCheckedCol(2, false);
     EXPECT_EQ(list_.GetElem(2, 2), "tea");
+}
+
+// The first column from top to bottom.
+std::string Shown(const TReportListView& list) {
+    std::string text;
+    for (int row = 1; row <= list.NrOfRows(); ++row) text += list.GetElem(1, row) + " ";
+    return text;
+}
+
+class ReportListSort : public testing::Test {
+protected:
+    void Fill(std::initializer_list<std::string_view> texts) {
+        list_.SetNrRows(0);
+        for (const std::string_view text : texts) list_.SetElem(1, list_.AddRow(), text);
+    }
+
+    TReportListView list_;
+};
+
+TEST_F(ReportListSort, AColumnOfNumbersSortsByValue) {
+    Fill({"100", "1000", "2", "", "20", " 3", "9", "-1.5e1"});
+    list_.Sort(1, true);
+    EXPECT_EQ(Shown(list_), " -1.5e1 2  3 9 20 100 1000 ");
+    list_.Sort(1, false);
+    EXPECT_EQ(Shown(list_), "1000 100 20 9  3 2 -1.5e1  ");
+
+    Fill({"100", "n/a", "20", "3"});
+    list_.Sort(1, true);
+    EXPECT_EQ(Shown(list_), "100 20 3 n/a ") << "a column that is not all numbers sorts as text";
+
+    Fill({"10", "9", "1"});
+    list_.SetCheckedCol(1, true);
+    list_.SetElemChecked(1, 2, true);
+    list_.Sort(1, true);
+    EXPECT_EQ(Shown(list_), "1 10 9 ") << "the unchecked first";
+}
+
+TEST_F(ReportListSort, TextsSortAsTheLocaleOrdersThem) {
+    const QLocale before;
+    const ScopeGuard restore([&] { QLocale::setDefault(before); });
+    const struct {
+        QLocale locale;
+        std::string ascending;
+    } cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), "Apfel äpfel Äpfel Birne zebra Zebra "},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "Apfel äpfel Äpfel Birne zebra Zebra "},
+        {QLocale(QLocale::Swedish, QLocale::Sweden), "Apfel Birne zebra Zebra äpfel Äpfel "},
+    };
+    for (const auto& [locale, ascending] : cases) {
+        QLocale::setDefault(locale);
+        Fill({"zebra", "äpfel", "Birne", "Äpfel", "Zebra", "Apfel"});
+        list_.Sort(1, true);
+        EXPECT_EQ(Shown(list_), ascending) << locale.name().toStdString();
+    }
+}
+
+TEST_F(ReportListSort, AHeaderClickSortsNumbersByValue) {
+    list_.SetBounds(0, 0, 400, 240);
+    Fill({"100", "1000", "2", "20", "3", "9"});
+    Show(list_);
+    ClickCell(list_, 0, 0);
+    EXPECT_EQ(Shown(list_), "1000 100 20 9 3 2 ");
+    ClickCell(list_, 0, 0);
+    EXPECT_EQ(Shown(list_), "2 3 9 20 100 1000 ");
 }
 
 }  // namespace

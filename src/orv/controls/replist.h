@@ -151,7 +151,10 @@ public:
     /// Removes a row.
     void RemoveRow(int row);
 
-    /// Orders the rows by the texts of a column, as texts and ignoring case, and marks its header.
+    /// Orders the rows by a column and marks its header. A column of numbers sorts by their values, one of
+    /// texts as the program's locale orders them (`QLocale::setDefault` changes it), ignoring case. Blank
+    /// cells come first, and in a column with check boxes the unchecked ones. Rows that are equal so keep
+    /// their order.
     void Sort(int col, bool ascending);
 
     /// Returns to the order in which the rows were added.

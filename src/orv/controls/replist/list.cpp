@@ -124,7 +124,13 @@ void TReportListView::Sort(int col, bool ascending) {
     SetEditorMode(false);
     model_.sortMark = {col, ascending};
     Invalidate();
-    model_.Store().Sort(col, ascending);
+    TStringArray& store = model_.Store();
+    if (store.NrRows() < 2) return;
+    const std::vector<int> rows = model_.SortedRows(col, ascending);
+    for (int position = 1; position <= store.NrRows(); ++position) {
+        store.SetSortOrder(position, rows[position - 1]);
+    }
+    StringsHasChanged(store);
 }
 
 void TReportListView::UnSort() {
