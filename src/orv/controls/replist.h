@@ -272,9 +272,8 @@ public:
     int GetDefColWidth() const { return DefaultColWidth(); }
     void SetDefColWidth(int width);
 
-    /// The height of the rows. Setting it also fits the header to the font. Rows and header are never
-    /// lower than a line of text in the font needs: they grow with the font and return to the height that
-    /// was set when it shrinks again.
+    /// The height of the rows. Setting it also fits the header to the font. Like the rows, the header is
+    /// never lower than a line of text in the font needs.
     int GetDefRowHeight() const { return DefaultRowHeight(); }
     void SetDefRowHeight(int height);
 
@@ -349,7 +348,7 @@ private:
     }
 
     void Reshape(const std::function<void()>& change);
-    void FitRowsToFont(std::optional<int> rowHeight = std::nullopt);
+    void FitHeaderToFont();
     void Select(Lines lines, int index, bool on);
     void SelectOnly(Lines lines, int first, int last);
     void AllowEditingOf(int col, int row);
@@ -369,8 +368,6 @@ private:
     int indicatorWidth_ = 3;
     TColor indicatorColor_ = clRed;
     bool borderDoubleClicked_ = false;
-    int rowHeightAsSet_;
-    int rowHeightFitted_;
     std::optional<int> headerHeightAsSet_;  // none: as the font needs, after SetDefRowHeight
 
     ORV_PUBLISH_BOX

@@ -39,28 +39,21 @@ void TReportListView::SetDefColWidth(int width) {
 }
 
 void TReportListView::SetDefRowHeight(int height) {
+    TCustomGrid::SetDefaultRowHeight(height);
     headerHeightAsSet_.reset();
-    FitRowsToFont(height);
+    FitHeaderToFont();
     ChangedSetup();
 }
 
 void TReportListView::FontChanged() {
-    FitRowsToFont();
     TCustomGrid::FontChanged();
+    FitHeaderToFont();
 }
 
-// A data text stands one pixel below the top of its cell, a name two, and each needs a line of the font.
-void TReportListView::FitRowsToFont(std::optional<int> rowHeight) {
-    constexpr int kDataPadding = 2;
+// A name stands two pixels below the top of its cell and needs a line of the font.
+void TReportListView::FitHeaderToFont() {
     constexpr int kHeaderPadding = 4;
-    // A height given to the grid itself counts as set, too.
-    if (!rowHeight && Rows().DefaultSize() != rowHeightFitted_) rowHeight = Rows().DefaultSize();
-    if (rowHeight) rowHeightAsSet_ = *rowHeight;
-    Canvas().SetFont(Font());
-    const int line = Canvas().TextHeight("gM");
-    const int fitted = std::max(rowHeightAsSet_, line + kDataPadding);
-    if (rowHeight || fitted != std::exchange(rowHeightFitted_, fitted)) Rows().SetDefaultSize(fitted);
-    Rows().SetSize(0, std::max(headerHeightAsSet_.value_or(0), line + kHeaderPadding));
+    Rows().SetSize(0, std::max(headerHeightAsSet_.value_or(0), LineHeight() + kHeaderPadding));
     LayoutChanged();
 }
 

@@ -37,8 +37,6 @@ replist::Model CopyWithoutHiddenColumn(const replist::Model& source) {
 TReportListView::TReportListView(TOwner owner)
     : TCustomGrid(owner),
       model_(StartModel(ColCount(), RowCount() - 1)),
-      rowHeightAsSet_(DefaultRowHeight()),
-      rowHeightFitted_(DefaultRowHeight()),
       headerHeightAsSet_(Rows().Size(0)) {
     Columns().SetFixed(0);
     SetFixedColor(kHeaderColor);
@@ -46,7 +44,7 @@ TReportListView::TReportListView(TOwner owner)
     FocusCell({0, 1});
     SetEditLimit(static_cast<int>(dstruct::StringHeap::kMaxLength));
     model_.Store().OnChange = std::bind_front(&TReportListView::StringsHasChanged, this);
-    FitRowsToFont();
+    FitHeaderToFont();
 }
 
 void TReportListView::StringsHasChanged(TObject&) {
