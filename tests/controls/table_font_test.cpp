@@ -15,7 +15,6 @@ using namespace test;
 TEST(TableFont, RowsGrowWithTheFontAndShowWholeNames) {
     TZAveZa table;
     table.SetBounds(0, 0, 500, 300);
-    table.SetRowName(2, "gy");
     table.SetColWidths(0, 100);
     Show(table);
     const int startHeight = table.DefaultRowHeight();
@@ -24,20 +23,23 @@ TEST(TableFont, RowsGrowWithTheFontAndShowWholeNames) {
         const TBitmap cell = Crop(PictureOf(CellsOf(table)), table.CellRect(0, 2));
         return InkBounds(cell, ColorToRGB(table.FixedColor()));
     };
-    const auto freeInk = [&] {
+    const auto freeInk = [&](std::string_view name) {
         TBitmap free;
         free.SetSize(300, 100);
         free.Canvas().Brush().SetColor(clWhite);
         free.Canvas().FillRect({0, 0, 300, 100});
         free.Canvas().SetFont(table.Font());
-        free.Canvas().TextOut(10, 10, "gy");
+        free.Canvas().TextOut(10, 10, name);
         return InkBounds(free);
     };
     for (const int points : {startSize, 20}) {
         TFont font = table.Font();
         font.SetSize(points);
         table.SetFont(font);
-        EXPECT_EQ(nameInk().Height(), freeInk().Height()) << points << " pt";
+        for (const std::string name : {"gy", "ÅÉÎ"}) {
+            table.SetRowName(2, name);
+            EXPECT_EQ(nameInk().Height(), freeInk(name).Height()) << name << " at " << points << " pt";
+        }
     }
     EXPECT_GT(table.DefaultRowHeight(), startHeight);
     TFont font = table.Font();
