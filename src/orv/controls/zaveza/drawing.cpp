@@ -60,7 +60,9 @@ void TZAveZa::DrawCell(int col, int row, const TRect& rect, TGridDrawState state
     } else if (c >= 1 || r >= 1) {
         font.SetColor(colorNormal_);
     }
-    canvas.TextRect(area, area.Left, area.Top, HeaderText({col, row}));
+    // The ring of an Å may rise above the line of the font.
+    canvas.TextRect({area.Left, rect.Top, area.Right, area.Bottom}, area.Left, area.Top,
+                    HeaderText({col, row}));
 }
 
 void TZAveZa::DrawCorner(const TRect& rect) {

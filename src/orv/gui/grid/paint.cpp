@@ -45,6 +45,12 @@ int TCustomGrid::TextWidth(std::string_view text) {
     return canvas.TextWidth(text);
 }
 
+int TCustomGrid::LineHeight() {
+    TCanvas& canvas = Canvas();
+    canvas.SetFont(Font());
+    return canvas.TextHeight();
+}
+
 void TCustomGrid::Invalidate() {
     view_->Invalidate();
 }
