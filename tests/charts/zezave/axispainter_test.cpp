@@ -76,8 +76,9 @@ TEST(AxisPainter, DatesStandAboveTheTimesOfAYAxis) {
         expected.EndingAt(92, y - half, text);
         expected.canvas.TextOut(308, y - half, text);
     }
-    expected.EndingAt(92, 220 - 3 * half, "01-Jan");
-    expected.canvas.TextOut(308, 220 - 3 * half, "01-Jan");
+    // A whole line above the time, whatever the height of the font.
+    expected.EndingAt(92, 220 - half - expected.line, "01-Jan");
+    expected.canvas.TextOut(308, 220 - half - expected.line, "01-Jan");
     EXPECT_EQ(actual.Differences(expected), 0);
 }
 

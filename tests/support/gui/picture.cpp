@@ -8,8 +8,10 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 #include <ostream>
+#include <string>
 
 #include "support/tempfolder.h"
 
@@ -102,6 +104,58 @@ std::vector<std::vector<TPointF>> MetafileLines(const std::string& fileName, TCo
     const QString stroke = QString("stroke=\"%1\"").arg(ToQColor(color).name());
     return StraightPaths(folder.Path("picture.svg"),
                          [&](const QString& tag) { return tag.contains(stroke, Qt::CaseInsensitive); });
+}
+
+std::vector<MetafileText> MetafileTexts(const std::string& fileName) {
+    QFile file(ToQString(fileName));
+    if (!file.open(QIODevice::ReadOnly)) throw Exception("cannot read " + fileName);
+    const QByteArray bytes = file.readAll();
+    // Little-endian, as the format has it.
+    const auto word = [&](qsizetype at) {
+        if (at < 0 || at + 4 > bytes.size()) throw Exception(fileName + " ends inside a record");
+        std::uint32_t value = 0;
+        for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+        return value;
+    };
+    const auto real = [&](qsizetype at) { return double(std::bit_cast<float>(word(at))); };
+    constexpr std::uint32_t kEnd = 14;
+    constexpr std::uint32_t kWorldTransform = 35;
+    constexpr std::uint32_t kText = 84;
+    Affine world;
+    std::vector<MetafileText> texts;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const std::uint32_t type = word(at);
+        const std::uint32_t size = word(at + 4);
+        if (size < 8 || size % 4 != 0) throw Exception(fileName + " has a record of a wrong size");
+        if (type == kWorldTransform) {
+            world = {real(at + 8), real(at + 12), real(at + 16), real(at + 20), real(at + 24), real(at + 28)};
+        } else if (type == kText) {
+            // The text record: bounds, graphics mode and scales, then the reference point, the count of
+            // characters with their offset, options, a clipping box and the offset of their advances.
+            const auto count = qsizetype(word(at + 44));
+            const qsizetype characters = at + word(at + 48);
+            const qsizetype advances = at + word(at + 72);
+            if (characters + 2 * count > at + size || advances + 4 * count > at + size) {
+                throw Exception(fileName + " has a text that leaves its record");
+            }
+            const auto x = double(std::int32_t(word(at + 36)));
+            const auto y = double(std::int32_t(word(at + 40)));
+            double reach = 0;
+            for (qsizetype i = 0; i < count; ++i) reach += std::int32_t(word(advances + 4 * i));
+            std::u16string units;
+            for (qsizetype i = 0; i < count; i += 2) {
+                const std::uint32_t pair = word(characters + 2 * i);
+                units += char16_t(pair & 0xFFFF);
+                if (i + 1 < count) units += char16_t(pair >> 16);
+            }
+            texts.push_back({.text = QString::fromStdU16String(units).toStdString(),
+                             .origin = world({x, y}),
+                             .width = world({reach, 0}).X - world({0, 0}).X});
+        }
+        if (type == kEnd) break;
+        at += size;
+    }
+    return texts;
 }
 
 std::vector<std::vector<TPointF>> PdfLines(const std::string& fileName, TColor color) {

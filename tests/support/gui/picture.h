@@ -47,6 +47,18 @@ Sketch SketchOf(const TBitmap& picture);
 /// the drawing. Raises if it cannot read the file.
 std::vector<std::vector<TPointF>> MetafileLines(const std::string& fileName, TColor color);
 
+/// A text written in a metafile: its characters, where its baseline starts and how far its advances
+/// reach, in pixels of the drawing.
+struct MetafileText {
+    std::string text;
+    TPointF origin;
+    double width = 0;
+};
+
+/// The texts of a metafile that this library has written, in the order written. Raises if it cannot read
+/// the file.
+std::vector<MetafileText> MetafileTexts(const std::string& fileName);
+
 /// The lines drawn in a colour on the first page of a PDF file, with the points where `pdftocairo` puts
 /// them, in points from the page's top left corner. Raises if it cannot read the file.
 std::vector<std::vector<TPointF>> PdfLines(const std::string& fileName, TColor color);

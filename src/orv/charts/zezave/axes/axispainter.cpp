@@ -1,4 +1,5 @@
 #include <orv/charts/zezave/axes/axispainter.h>
+#include <orv/charts/zezave/axes/labeltext.h>
 #include <orv/charts/zezave/axes/ticks.h>
 #include <orv/gui/canvas.h>
 
@@ -46,43 +47,41 @@ public:
     SidePainter(TCanvas& canvas, const PlotMap& map, TScaleType side, int line)
         : canvas_(canvas), map_(map), side_(side), geometry_(kSideGeometry[side]), line_(line) {}
 
-    void PaintScale(const AxisSettings& axis, const TickListener& onTick, TickRecord* record) const {
+    // Paints the ticks and their labels, and returns the number of rows of text that they fill.
+    int PaintScale(const AxisSettings& axis, const TickListener& onTick, TickRecord* record) const {
         const AxisTicks scale = GenerateTicks(axis, side_);
-        std::vector<Placed> places;
-        for (const Tick& tick : scale.ticks) places.push_back(Place(tick, Along(tick.value)));
-        const int every = LabelledEvery(places);
-        int labelled = 0;
+        const std::vector<Placed> places = Lettering(scale.ticks);
         for (std::size_t i = 0; i < scale.ticks.size(); ++i) {
             const Tick& tick = scale.ticks[i];
             if (record && tick.recorded) record->Add(tick.value);
-            const bool written = !tick.label.empty() && labelled++ % every == 0;
-            PaintTick(tick, places[i], written, onTick);
+            PaintTick(tick, places[i], onTick);
         }
         if (scale.problem != AxisProblem::None) {
             WriteMessage(scale.problem == AxisProblem::InvalidDates ? kInvalidDates : kBelowOneSecond,
                          Along(static_cast<double>((axis.range.low + axis.range.high) / 2)));
         }
+        return Rows(places);
     }
 
-    // The caption of an X axis: centred, one line beyond the labels.
-    void WriteCaption(std::string_view text) const {
+    // The caption of an X axis: centred, one line beyond the labels and their dates.
+    void WriteCaption(std::string_view text, int rows) const {
         const int x = (map_.area.left + map_.area.right - canvas_.TextWidth(text)) / 2;
-        Write(x, RowTop(text, 1), text);
+        Write(x, RowTop(text, rows), text);
     }
+
+    // The rows of text that the labels of `axis` fill beside an X axis.
+    int Rows(const AxisSettings& axis) const { return Rows(Lettering(GenerateTicks(axis, side_).ticks)); }
 
     // How far beyond the axis line the ticks, the labels that are written and an X axis's caption reach.
     int Reach(const AxisSettings& axis, std::string_view caption) const {
         const AxisTicks scale = GenerateTicks(axis, side_);
-        std::vector<Placed> places;
-        for (const Tick& tick : scale.ticks) places.push_back(Place(tick, Along(tick.value)));
-        const int every = LabelledEvery(places);
-        int reach = caption.empty() ? 0 : Depth(caption, 1);
-        int labelled = 0;
-        for (const Tick& tick : scale.ticks) {
-            if (tick.mark != TickMark::None) reach = std::max(reach, geometry_.major);
-            if (tick.label.empty() || labelled++ % every != 0) continue;
-            reach = std::max(reach, Depth(tick.label, 0));
-            if (!tick.date.empty()) reach = std::max(reach, Depth(tick.date, 1));
+        const std::vector<Placed> places = Lettering(scale.ticks);
+        int reach = caption.empty() ? 0 : Depth(caption, Rows(places));
+        for (std::size_t i = 0; i < scale.ticks.size(); ++i) {
+            if (scale.ticks[i].mark != TickMark::None) reach = std::max(reach, geometry_.major);
+            const Placed& placed = places[i];
+            if (!placed.label.text.empty()) reach = std::max(reach, Depth(placed.label.text, 0));
+            if (!placed.date.text.empty()) reach = std::max(reach, Depth(placed.date.text, 1));
         }
         if (scale.problem == AxisProblem::None) return reach;
         const Message& message = scale.problem == AxisProblem::InvalidDates ? kInvalidDates : kBelowOneSecond;
@@ -123,7 +122,7 @@ private:
 
     // Texts that the edges of the control would cut move inward just enough to show whole, though never
     // into the plot area, which would cover them; the two texts of a tick move across the axis together.
-    Placed Place(const Tick& tick, int along) const {
+    Placed Place(std::string_view label, std::string_view date, int along) const {
         Placed placed{.along = along, .label = {}, .date = {}};
         const bool outward = geometry_.outward > 0;
         if (IsHorizontal(side_)) {
@@ -132,19 +131,20 @@ private:
                 const int rightmost = map_.area.width - map_.area.shadowWidth - width;
                 return Box(text, {std::max(std::min(along - width / 2, rightmost), 0), RowTop(text, row)});
             };
-            placed.label = centred(tick.label, 0);
-            placed.date = centred(tick.date, 1);
+            placed.label = centred(label, 0);
+            placed.date = centred(date, 1);
         } else {
             const auto beside = [&](std::string_view text, int row) {
                 const int width = canvas_.TextWidth(text);
                 const int left = ColumnLeft(text, geometry_.labelGap);
-                const int halfHeight = canvas_.TextHeight(text) / 2;
+                // A date stands a whole line above its time, which an odd height would not give.
+                const int height = canvas_.TextHeight(text);
                 return Box(text, {outward ? std::max(std::min(left, map_.area.width - width), line_ + 1)
                                           : std::min(std::max(left, 0), line_ - width),
-                                  along - (2 * row + 1) * halfHeight});
+                                  along - height / 2 - row * height});
             };
-            placed.label = beside(tick.label, 0);
-            placed.date = beside(tick.date, 1);
+            placed.label = beside(label, 0);
+            placed.date = beside(date, 1);
         }
         int top = INT_MAX;
         int bottom = INT_MIN;
@@ -165,33 +165,64 @@ private:
         return placed;
     }
 
-    // Labels that would touch their neighbours are left out: every second, then every fourth... stays.
-    // Side by side, labels are a blank apart, as words are; one above the other they may meet, as lines
-    // of text do.
-    int LabelledEvery(const std::vector<Placed>& places) const {
-        std::vector<std::pair<int, int>> extents;  // along the axis
-        for (const Placed& placed : places) {
-            if (placed.label.text.empty()) continue;
-            const TRect& box = placed.label.box;
-            extents.push_back(IsHorizontal(side_) ? std::pair{box.Left, box.Right}
-                                                  : std::pair{box.Top, box.Bottom});
+    // What the ticks write. Labels that would touch their neighbours, or whose dates would, are left out:
+    // every second, then every fourth... stays. The date of a day whose first tick is left out goes to the
+    // next label of that day, so that every time that is written can be read with its date.
+    std::vector<Placed> Lettering(const std::vector<Tick>& ticks) const {
+        const auto labels =
+            std::ranges::count_if(ticks, [](const Tick& tick) { return !tick.label.empty(); });
+        for (std::ptrdiff_t every = 1;; every *= 2) {
+            std::vector<Placed> places = Lettered(ticks, every);
+            if (every >= labels || !AnyTouch(places)) return places;
         }
-        const int gap = IsHorizontal(side_) ? canvas_.TextWidth(" ") : 0;
-        const auto touch = [gap](std::pair<int, int> a, std::pair<int, int> b) {
-            return a.first < b.second + gap && b.first < a.second + gap;
-        };
-        const auto anyTouch = [&](std::size_t every) {
-            for (std::size_t i = every; i < extents.size(); i += every) {
-                if (touch(extents[i - every], extents[i])) return true;
-            }
-            return false;
-        };
-        std::size_t every = 1;
-        while (every < extents.size() && anyTouch(every)) every *= 2;
-        return static_cast<int>(every);
     }
 
-    void PaintTick(const Tick& tick, const Placed& placed, bool written, const TickListener& onTick) const {
+    std::vector<Placed> Lettered(const std::vector<Tick>& ticks, std::ptrdiff_t every) const {
+        std::vector<Placed> places;
+        std::ptrdiff_t labelled = 0;
+        const Tick* undated = nullptr;  // the last tick whose date is not yet written
+        for (const Tick& tick : ticks) {
+            const bool written = !tick.label.empty() && labelled++ % every == 0;
+            if (!tick.date.empty()) undated = &tick;
+            std::string_view date;
+            if (written && undated) {
+                if (DayOf(undated->value) == DayOf(tick.value)) date = undated->date;
+                undated = nullptr;
+            }
+            places.push_back(Place(written ? std::string_view(tick.label) : "", date, Along(tick.value)));
+        }
+        return places;
+    }
+
+    // Side by side, texts are a blank apart, as words are; one above the other they may meet, as lines of
+    // text do.
+    bool AnyTouch(const std::vector<Placed>& places) const {
+        std::vector<TRect> boxes;
+        for (const Placed& placed : places) {
+            for (const Text* text : {&placed.label, &placed.date}) {
+                if (!text->text.empty()) boxes.push_back(text->box);
+            }
+        }
+        const int gap = IsHorizontal(side_) ? canvas_.TextWidth(" ") : 0;
+        const auto touch = [gap](const TRect& a, const TRect& b) {
+            return a.Left < b.Right + gap && b.Left < a.Right + gap && a.Top < b.Bottom && b.Top < a.Bottom;
+        };
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                if (touch(boxes[i], boxes[j])) return true;
+            }
+        }
+        return false;
+    }
+
+    // The rows of text beside an X axis: the labels, and the dates under them where any is written.
+    static int Rows(const std::vector<Placed>& places) {
+        return std::ranges::any_of(places, [](const Placed& placed) { return !placed.date.text.empty(); })
+                   ? 2
+                   : 1;
+    }
+
+    void PaintTick(const Tick& tick, const Placed& placed, const TickListener& onTick) const {
         const TPoint base = At(placed.along, 0);
         if (tick.mark != TickMark::None) {
             const TPoint tip =
@@ -199,9 +230,7 @@ private:
             canvas_.MoveTo(base.X, base.Y);
             canvas_.LineTo(tip.X, tip.Y);
         }
-        const auto write = [&](const Text& text) {
-            if (written) Write(text.box.Left, text.box.Top, text.text);
-        };
+        const auto write = [&](const Text& text) { Write(text.box.Left, text.box.Top, text.text); };
         if (!tick.reportedFirst) write(placed.label);
         if (onTick) onTick(canvas_, side_, tick.value, base.X, base.Y);
         if (tick.reportedFirst) write(placed.label);
@@ -251,12 +280,17 @@ private:
     int line_;
 };
 
-// The caption of a Y axis stands at the end of the plot area that the X axis leaves free.
+// The caption of a Y axis stands at the end of the plot area that the X axis leaves free. Between two X
+// axes it stands under the bottom one, half a line below its labels; where dates stand under them, on the
+// line of the X axis's caption, beyond the dates.
 int CaptionTop(const PlotGeometry& area, CaptionLayout layout, int height) {
     switch (layout.xAxisPos) {
         case xapBottom: return area.top - height - (layout.classic ? 0 : height / 2);
         case xapTop: return area.bottom + (layout.classic ? 3 : height / 2);
-        default: return area.bottom + height + height / 2 - 1;
+        default:
+            if (layout.bottomRows > 1)
+                return area.bottom + kSideGeometry[sctXB].labelGap + layout.bottomRows * height;
+            return area.bottom + height + height / 2 - 1;
     }
 }
 
@@ -284,6 +318,9 @@ TRect AxisPainter::Reach(TXaxPos xPosition, const AxisSettings& x, TYaxPos yPosi
     if (yPosition != yapRight) reach.Left = side(sctYL, area.left, y, {});
     if (yPosition != yapLeft) reach.Right = side(sctYR, area.right, y, {});
     if (y.caption.empty()) return reach;
+    if (x.labelType != ftNoScales && xPosition == xapBoth) {
+        layout.bottomRows = SidePainter(canvas_, map_, sctXB, area.bottom).Rows(x);
+    }
     const int width = canvas_.TextWidth(y.caption);
     const int height = canvas_.TextHeight(y.caption);
     const int top = CaptionTop(area, layout, height);
@@ -301,15 +338,17 @@ AxisPainter::AxisPainter(TCanvas& canvas, const PlotMap& map, TickListener onTic
     : canvas_(canvas), map_(map), onTick_(std::move(onTick)) {}
 
 // Both axes of a pair have the same ticks; the first one records them.
-void AxisPainter::PaintXAxes(TXaxPos position, const AxisSettings& axis, TickRecord& record) const {
-    if (axis.labelType == ftNoScales) return;
+int AxisPainter::PaintXAxes(TXaxPos position, const AxisSettings& axis, TickRecord& record) const {
+    if (axis.labelType == ftNoScales) return 1;
     const auto paint = [&](TScaleType side, int row, TickRecord* into) {
         const SidePainter painter(canvas_, map_, side, row);
-        painter.PaintScale(axis, onTick_, into);
-        painter.WriteCaption(axis.caption);
+        const int rows = painter.PaintScale(axis, onTick_, into);
+        painter.WriteCaption(axis.caption, rows);
+        return rows;
     };
-    if (position != xapTop) paint(sctXB, map_.area.bottom, &record);
+    const int rows = position != xapTop ? paint(sctXB, map_.area.bottom, &record) : 1;
     if (position != xapBottom) paint(sctXT, map_.area.top, position == xapTop ? &record : nullptr);
+    return rows;
 }
 
 void AxisPainter::PaintYAxes(TYaxPos position, const AxisSettings& axis, CaptionLayout layout,

@@ -3,8 +3,9 @@
 // The axis lines themselves are the frame of the plot area and are not drawn here. The painter uses the
 // pen, brush and font that the canvas has. An X label that the edge of the control would cut moves along
 // the axis to show whole; the chart gives its plot area the rims that `Reach` asks for, so that labels
-// and captions need not move across an axis. An axis whose labels would touch labels every second tick,
-// or every fourth, and so on.
+// and captions need not move across an axis. An axis whose labels, or the dates under its times, would
+// touch labels every second tick, or every fourth, and so on; a day's date stands with the first of its
+// times that is written.
 //
 //     const AxisPainter painter(canvas, map);
 //     painter.PaintXAxes(xapBottom, settingsX, ticksX);
@@ -31,6 +32,8 @@ using TickListener = std::function<void(TCanvas& canvas, TScaleType side, double
 struct CaptionLayout {
     TXaxPos xAxisPos = xapBottom;
     bool classic = true;  ///< at the corner of the plot area rather than over the labels
+    /// The rows of text under the bottom X axis, as `PaintXAxes` returns them; `Reach` counts them itself.
+    int bottomRows = 1;
 };
 
 /// Where a Y axis stands, in the pixels of the control.
@@ -47,8 +50,9 @@ public:
     AxisPainter(TCanvas& canvas, const PlotMap& map, TickListener onTick = {});
 
     /// The X axis at the bottom, at the top or at both; nothing for `ftNoScales`. `record` receives
-    /// the ticks of one of them.
-    void PaintXAxes(TXaxPos position, const AxisSettings& axis, TickRecord& record) const;
+    /// the ticks of one of them. Returns the rows of text under the bottom axis: 1 for its labels, 2 where
+    /// dates stand under them.
+    int PaintXAxes(TXaxPos position, const AxisSettings& axis, TickRecord& record) const;
 
     /// The Y axis on the left, on the right or on both sides, likewise.
     void PaintYAxes(TYaxPos position, const AxisSettings& axis, CaptionLayout layout,
