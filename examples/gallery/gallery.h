@@ -6,6 +6,7 @@
 #include <orv/runtime/color.h>
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -13,6 +14,8 @@
 
 class QGridLayout;
 class QHBoxLayout;
+class QListWidget;
+class QScrollArea;
 
 namespace gallery {
 
@@ -67,7 +70,29 @@ struct Page {
 /// All pages by name.
 const std::map<QString, const Page*>& Pages();
 
+/// Their names, in the order of `Pages`.
+QStringList PageNames();
+
 /// Builds a page with its heading. The caller frees it.
 QWidget* BuildPage(const Page& page);
+
+/// Gives the application the style, colours and font that the pages are made for.
+void UseTheGalleryLook();
+
+/// The list of pages by topic, beside the page chosen in it, which fills the rest of the window.
+class Window : public QWidget {
+public:
+    Window();
+
+    /// Chooses a page by name, as a click in the list does.
+    void ShowPage(const QString& name);
+
+    /// The page shown.
+    QWidget* CurrentPage() const;
+
+private:
+    QListWidget* list_;
+    QScrollArea* view_;
+};
 
 }  // namespace gallery

@@ -2,6 +2,7 @@
 #include <orv/chemistry/cform.h>
 
 #include <QDoubleSpinBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,21 +52,56 @@ Widget& AddLine(gallery::Sheet& sheet, const QString& caption) {
     return widget;
 }
 
-QString Weights(const TMolForm& formula) {
+// A line of results that takes the width of its column and never asks for more, so that the page stays as
+// it is while the text changes. The part of a message that quotes the input is shortened to fit.
+class Readout : public QLabel {
+public:
+    explicit Readout(QWidget* parent) : QLabel(parent) {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    }
+
+    /// Shows the three texts in a row.
+    void Show(const QString& before, const QString& quoted = {}, const QString& after = {}) {
+        before_ = before;
+        quoted_ = quoted;
+        after_ = after;
+        Fit();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        Fit();
+    }
+
+private:
+    void Fit() {
+        const QFontMetrics metrics(font());
+        const int room = contentsRect().width() - metrics.horizontalAdvance(before_ + after_);
+        setText(before_ + metrics.elidedText(quoted_, Qt::ElideRight, std::max(room, 0)) + after_);
+    }
+
+    QString before_;
+    QString quoted_;
+    QString after_;
+};
+
+void ShowWeights(Readout& readout, const TMolForm& formula) {
     if (const int stop = formula.ReadStop(); stop != 0) {
         const std::string_view unread = std::string_view(formula.FormulaText()).substr(stop - 1);
-        return QString("No formula from “%1” on").arg(QString::fromUtf8(unread.data(), unread.size()));
+        return readout.Show("No formula from “", QString::fromUtf8(unread.data(), unread.size()), "” on");
     }
-    return QString("%1 g/mol, nominal %2").arg(formula.ChemMolWgt(), 0, 'f', 2).arg(formula.NominalMolWgt());
+    readout.Show(
+        QString("%1 g/mol, nominal %2").arg(formula.ChemMolWgt(), 0, 'f', 2).arg(formula.NominalMolWgt()));
 }
 
 void AddTyping(gallery::Sheet& sheet) {
     auto& edit = sheet.Add<QLineEdit>("Type a formula; a capital begins a symbol");
     TMolForm& formula = AddFormula(sheet, "MolFormula", "");
-    auto& weights = AddLine<QLabel>(sheet, "ChemMolWgt and NominalMolWgt");
+    auto& weights = sheet.Add<Readout>("ChemMolWgt and NominalMolWgt");
     QObject::connect(&edit, &QLineEdit::textChanged, &formula, [&](const QString& text) {
         formula.SetMolFormula(text.toStdString());
-        weights.setText(Weights(formula));
+        ShowWeights(weights, formula);
     });
     edit.setText("C16H18N3SCl");
     sheet.NextRow();
@@ -89,11 +125,11 @@ void AddSearch(gallery::Sheet& sheet) {
     mass->setRange(1, 1000);
 
     TMolForm& formula = AddFormula(sheet, "FindFormulaExactMass", "");
-    auto& result = AddLine<QLabel>(sheet, "The mass of the hit");
+    auto& result = sheet.Add<Readout>("The mass of the hit");
     const auto findNext = [&] {
         const bool found = formula.FindFormulaExactMass(true);
         if (!found) formula.Clear();
-        result.setText(found ? QString::number(ExactMass(formula), 'f', 4) : "no further formula");
+        result.Show(found ? QString::number(ExactMass(formula), 'f', 4) : "no further formula");
     };
     gallery::AddButton(*row, "Next formula", findNext);
     QObject::connect(mass, &QDoubleSpinBox::valueChanged, &formula, [&formula, findNext](double target) {
