@@ -1,4 +1,6 @@
 // The gallery's pages as they stand in its window, used as a person would use them.
+#include <orv/charts/geomap.h>
+
 #include <gmock/gmock.h>
 
 #include <QApplication>
@@ -10,8 +12,12 @@
 #include <map>
 
 #include "gallery.h"
+#include "support/gui/picture.h"
 
 namespace {
+
+using orv::PackRGB;
+using orv::TColor;
 
 class GalleryWindow : public testing::Test {
 protected:
@@ -83,6 +89,49 @@ TEST_F(GalleryWindow, TheFormulaPageKeepsItsLayoutWhileTheMessageComesAndGoes) {
             }
         }
     }
+}
+
+// Whether a pixel of that colour lies within `reach` of (x, y).
+bool Near(orv::TCanvas& picture, int x, int y, int reach, TColor color) {
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            if (picture.Pixels(x + dx, y + dy) == color) return true;
+        }
+    }
+    return false;
+}
+
+// Whether the colour is that one or one that the edge of a letter blends from it.
+bool Resembles(TColor pixel, TColor ink) {
+    constexpr int kBlend = 14;
+    return std::abs(orv::RedOf(pixel) - orv::RedOf(ink)) <= kBlend &&
+           std::abs(orv::GreenOf(pixel) - orv::GreenOf(ink)) <= kBlend &&
+           std::abs(orv::BlueOf(pixel) - orv::BlueOf(ink)) <= kBlend;
+}
+
+TEST_F(GalleryWindow, TheMapPageKeepsTheCoastAndTheGraticuleOutOfItsTexts) {
+    // The colours of the page's coastline, graticule and graticule labels.
+    constexpr TColor kCoast = PackRGB(84, 128, 150);
+    constexpr TColor kGraticule = PackRGB(120, 156, 186);
+    constexpr TColor kDegrees = PackRGB(60, 100, 140);
+    constexpr int kClearing = 2;
+
+    QWidget& page = Open("TGeoMap");
+    auto& map = *page.findChild<orv::TGeoMap*>();
+    orv::TBitmap picture = orv::test::PictureOf(map);
+    orv::TCanvas& canvas = picture.Canvas();
+    int ink = 0;
+    std::vector<orv::TPoint> crossed;
+    for (int y = kClearing; y < picture.Height() - kClearing; ++y) {
+        for (int x = kClearing; x < picture.Width() - kClearing; ++x) {
+            if (!Resembles(canvas.Pixels(x, y), kDegrees)) continue;
+            ++ink;
+            if (Near(canvas, x, y, kClearing, kCoast) || Near(canvas, x, y, kClearing, kGraticule))
+                crossed.push_back({x, y});
+        }
+    }
+    EXPECT_GT(ink, 100) << "the degrees are written";
+    EXPECT_THAT(crossed, testing::IsEmpty()) << "the coast or a line of the graticule runs through them";
 }
 
 }  // namespace
