@@ -3,11 +3,13 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# The Debian packages that building, testing and running need.
+# The Debian packages that building, testing and running need. The scripts build with Ninja; make is
+# there for CMake's default generator, which the README's commands and the example projects use.
 packages=(
-    g++ cmake ninja-build
-    qt6-base-dev qt6-tools-dev qt6-qpa-plugins libqt6opengl6-dev fonts-liberation
+    g++ cmake ninja-build make
+    qt6-base-dev qt6-tools-dev qt6-qpa-plugins libqt6opengl6-dev fonts-liberation designer-qt6
     libgtest-dev libgmock-dev clang-16 libclang-rt-16-dev emf2svg librsvg2-bin poppler-utils locales xvfb xdotool
+    abigail-tools xz-utils
 )
 
 # install_packages PACKAGE...  Installs those that are missing. Without apt that is left to the user.

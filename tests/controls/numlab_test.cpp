@@ -7,6 +7,7 @@
 
 #include <support/gui/forms.h>
 #include <support/gui/input.h>
+#include <support/gui/locale.h>
 #include <support/gui/picture.h>
 
 #include <climits>
@@ -28,6 +29,7 @@ bool Shows(TNumLab& label, const char* text) {
 }
 
 TEST(NumLab, WritesTheValueInItsDisplayType) {
+    const test::QtLocale english;
     const struct {
         TDisplay type;
         int precision;
@@ -73,7 +75,6 @@ TEST(NumLab, WritesTheValueInItsDisplayType) {
 }
 
 TEST(NumLab, NamesMonthsInTheLanguageOfTheProgram) {
-    const QLocale before;
     const struct {
         QLocale locale;
         const char* text;
@@ -81,13 +82,12 @@ TEST(NumLab, NamesMonthsInTheLanguageOfTheProgram) {
                  {QLocale(QLocale::French, QLocale::France), "mars-05, 2001"},
                  {QLocale::c(), "Mar-05, 2001"}};
     for (const auto& [locale, text] : cases) {
-        QLocale::setDefault(locale);
+        const test::QtLocale program(locale);
         TNumLab label;
         label.SetDisplayType(dtDateTime);
         label.SetValue(EncodeDate(2001, 3, 5));
         EXPECT_TRUE(Shows(label, text)) << text;
     }
-    QLocale::setDefault(before);
 }
 
 TEST(NumLab, ClipsAWideStateAndLeavesAnEmptyFieldBlank) {

@@ -279,6 +279,38 @@ TEST(Ascii85, SkipsLineEndsAndReportsTheLastBadCharacter) {
     EXPECT_EQ(FromAscii85("@ z_W~>").second, -2);
 }
 
+// A group too large for its bytes, or a lone last character, gives no bytes but -3, and decoding goes on.
+TEST(Ascii85, RefusesGroupsThatCannotBeDecoded) {
+    const struct {
+        std::string text, bytes;
+        int result;
+    } cases[] = {
+        {"s8W-!~>", "\xFF\xFF\xFF\xFF", 0},
+        {"uuuuu~>", "", -3},
+        {"s8W-\"~>", "", -3},
+        {"$!~>", "\xFF", 0},
+        {"$\"~>", "", -3},
+        {"s8W-~>", "", -3},
+        {"@:E_W!~>", "abcd", -3},
+        {"@:E_Wuuuuu@:E_W~>", "abcdabcd", -3},
+    };
+    for (const auto& [text, bytes, result] : cases)
+        EXPECT_EQ(FromAscii85(text), std::pair(bytes, result)) << text;
+}
+
+// Other coders open the text with "<~", and code a last short group otherwise: such a group is read as this
+// library's own, which it is likely not to fit.
+TEST(Ascii85, ReadsTheOpeningOfOtherCoders) {
+    const std::pair<std::string, std::pair<std::string, int>> cases[] = {
+        {"<~@:E_W~>", {"abcd", 0}},
+        {"\r\n<~\n@:E_W~>", {"abcd", 0}},
+        {"<~~>", {"", 0}},
+        {"<~87cURD_*#4DfTZ)+T~>", {"Hello, World", -3}},
+        {"<~0etOA2)[BQ3<~>", {"12345678", -3}},
+    };
+    for (const auto& [text, decoded] : cases) EXPECT_EQ(FromAscii85(text), decoded) << text;
+}
+
 TEST(NextCombination, VisitsAllInOrderAndKeepsTheLast) {
     Bytes comb{2, 1, 2};
     std::vector<int> visited;

@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "support/tempfolder.h"
 
@@ -117,6 +119,41 @@ TEST_F(FileSys, ATreeIsNeverCopiedIntoItself) {
     EXPECT_THAT(Tree(), ElementsAre("alias", "from", "from/a"));
 }
 
+// A cut copy dated like its source would pass for a finished one with any tool that goes by dates.
+TEST_F(FileSys, AnAbortedCopySaysSoAndKeepsTheTimeOfItsCutting) {
+    const std::string source = Write("a.bin", std::string(900'000, 'x'));
+    const auto longAgo = fs::last_write_time(source) - std::chrono::hours(100);
+    fs::last_write_time(source, longAgo);
+    const auto abortAt = [](std::int64_t when) {
+        return [when](std::int64_t done, std::int64_t) {
+            if (done >= when) AbortAnyFileCopying();
+        };
+    };
+    EXPECT_EQ(FileCopyFeedBk(source, Path("b.bin"), true, abortAt(16'384)), -5);
+    EXPECT_EQ(GetFileSize(Path("b.bin")), 24'576);
+    EXPECT_NE(fs::last_write_time(Path("b.bin")), longAgo);
+
+    // An abort that comes with the last block, or after it, stops nothing.
+    const std::pair<std::int64_t, std::int64_t> lateAborts[] = {
+        {16'384, 8192}, {16'384, 16'384}, {20'000, 16'384}, {20'000, 20'000}};
+    for (const auto& [size, when] : lateAborts) {
+        Write("c.bin", std::string(size, 'y'));
+        fs::last_write_time(Path("c.bin"), longAgo);
+        EXPECT_EQ(FileCopyFeedBk(Path("c.bin"), Path("d.bin"), true, abortAt(when)), 0)
+            << size << ' ' << when;
+        EXPECT_EQ(GetFileSize(Path("d.bin")), size);
+        EXPECT_EQ(fs::last_write_time(Path("d.bin")), longAgo);
+    }
+
+    fs::last_write_time(Write("from/a.bin", std::string(900'000, 'x')), longAgo);
+    EXPECT_FALSE(CopyFileTree(Path("from"), Path("to"), true,
+                              [&](std::int64_t done, std::int64_t total, const std::string&, int) {
+                                  abortAt(16'384)(done, total);
+                              }));
+    EXPECT_EQ(GetFileSize(Path("to/a.bin")), 24'576);
+    EXPECT_NE(fs::last_write_time(Path("to/a.bin")), longAgo);
+}
+
 TEST_F(FileSys, AnAbortEndsTheTreeAfterTheCurrentBlock) {
     Write("from/a", std::string(20000, 'x'));
     const auto abort = [](auto&&...) { AbortAnyFileCopying(); };
@@ -209,6 +246,30 @@ TEST_F(FileSys, TheWriteTestLeavesNoTrace) {
     EXPECT_FALSE(DirIsReadOnly(Path()));
     EXPECT_EQ(Read(".victim"), "data");
     EXPECT_FALSE(DirEmpty(Path()));
+}
+
+// An entry that happens to have the name of the test file is none of the test's business.
+TEST_F(FileSys, TheWriteTestLeavesAnEntryWithItsNameAlone) {
+    constexpr std::string_view kName = "$%$ZEM%$.$$$";
+    const std::function<void(const std::string&)> makers[] = {
+        [](const std::string& path) { std::ofstream(path) << "kept"; },
+        [](const std::string& path) { fs::create_directory(path); },
+        [](const std::string& path) { fs::create_symlink("elsewhere", path); },
+        [](const std::string& path) { fs::create_symlink(".", path); },
+    };
+    for (const auto& make : makers) {
+        fs::remove_all(Path("dir"));
+        fs::create_directory(Path("dir"));
+        const std::string entry = Path("dir/") + std::string(kName);
+        make(entry);
+        const fs::file_status before = fs::symlink_status(entry);
+        EXPECT_FALSE(DirIsReadOnly(Path("dir")));
+        EXPECT_THAT(Tree("dir"), ElementsAre(std::string(kName)));
+        EXPECT_EQ(fs::symlink_status(entry).type(), before.type());
+        if (fs::is_regular_file(fs::symlink_status(entry))) {
+            EXPECT_EQ(Read("dir/" + std::string(kName)), "kept");
+        }
+    }
 }
 
 TEST(FileNames, MasksIgnoreCaseAndAMissingExtension) {

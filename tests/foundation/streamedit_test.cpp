@@ -56,7 +56,8 @@ TEST(ExtractFromStream, RunsEachCommand) {
     for (const auto& [input, program, output] : cases) EXPECT_EQ(Extract(input, program), output) << program;
 }
 
-TEST(ExtractFromStream, EndsALoopWithoutLimitWhosePassStaysWhereItBegan) {
+// Such a pass would be repeated alike for ever: what the next one reads is what this one found.
+TEST(ExtractFromStream, EndsALoopWithoutLimitAfterAPassThatLeavesAllItReadsAsItWas) {
     const struct {
         std::string input, program, output;
     } cases[] = {
@@ -67,6 +68,22 @@ TEST(ExtractFromStream, EndsALoopWithoutLimitWhosePassStaysWhereItBegan) {
         {"abc", "find x|insert ?|loop 7 0", "?"},
         {"abcdef", "label 0|setmark 0|copyrel 2|moveto 0|loop 0 0", "ab"},
         {"abc", "label 0|label 1|insert .|loop 1 0|copyrel 1|loop 0 0", ".a.b"},
+        // The found flag: the pass after a hit stays where it is, but the next one moves on.
+        {"ab x cx. dxx e x f x.",
+         "label 1|ifnotfound|incpos 1|endif|findwithin 1 x|iffound|insert X|endif|loop 1 0", "XXXXXX"},
+        // A mark.
+        {"abcd",
+         "resetpos|setmark 0|incpos 1|setmark 1|resetpos|label 0|copyabs 0 1|incpos 1|setmark 1|"
+         "moveto 0|insert ,|loop 0 0",
+         "ab,abc,abcd,"},
+        // The conversion table, entry by entry.
+        {"abc", "label 0|copyrel 1|incpos -1|makeupper|loop 0 0", "aA"},
+        {"a,b", "label 0|convertbyte 44 46|copyrel 1|incpos -1|loop 0 0", "a"},
+        // The counter of a loop with a limit, up to that limit.
+        {"abc", "label 0|label 1|insert a|loop 1 3|insert ,|loop 0 0", "aaa,a,"},
+        // The size of the output, which "dellast" reads, until it takes no more.
+        {"abc", "insert 1234|label 0|dellast 1|insert ,|dellast 2|loop 0 0", ""},
+        {"abc", "label 0|insert ab|dellast 1|loop 0 0", "a"},
         // A loop with a limit repeats as often as it says, whether it moves or not.
         {"abc", "label 1|insert a|loop 1 3", "aaa"},
     };

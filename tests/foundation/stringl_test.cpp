@@ -102,6 +102,26 @@ TEST(ValueTexts, BooleansAndTimesFollowTheirFormat) {
                  {TimeString(1, 6), ""}});
 }
 
+TEST(ValueTexts, TimesCutTheHundredthsAsTheValueReadsInDecimal) {
+    // 0.29 and 1.15 lie a little below their decimal reading in binary.
+    ExpectTexts({{TimeString(0.29, 0), "00:00:00.29"},
+                 {TimeString(1.15, 0), "00:00:01.15"},
+                 {TimeString(0.2999, 0), "00:00:00.29"},
+                 {TimeString(0.07, 0), "00:00:00.07"},
+                 {TimeString(4.35, 0), "00:00:04.35"},
+                 {TimeString(59.999, 0), "00:00:59.99"},
+                 {TimeString(86399.99, 0), "23:59:59.99"},
+                 {TimeString(1e-9, 0), "00:00:00.00"},
+                 {TimeString(7.0, 0), "00:00:07.00"},
+                 {TimeString(1e15 + 0.5, 0), "277777777777:46:40.50"}});
+    for (int hundredths = 0; hundredths < 6000; ++hundredths) {
+        const std::string text = std::to_string(hundredths / 100) + '.' + (hundredths % 100 < 10 ? "0" : "") +
+                                 std::to_string(hundredths % 100);
+        // The quotient is the double nearest to the decimal text, as reading the text would give.
+        EXPECT_EQ(TimeString(hundredths / 100.0, 0).substr(6), (hundredths < 1000 ? "0" : "") + text) << text;
+    }
+}
+
 TEST(ReadLnString, EndsLinesByMode) {
     const std::vector<std::string> linesByMode[] = {
         {"a", "b", "c", ""}, {"ab", "c", ""}, {"a", "b", "", "c", "", ""}, {"abc", ""}, {"ab", "c"}, {"abc"}};

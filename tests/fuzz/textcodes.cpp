@@ -27,7 +27,7 @@ void Ascii85Decode(std::string_view text) {
     TMemoryStream source{std::string(text)};
     TMemoryStream decoded;
     const int result = DecodeASCII85(source, decoded);
-    Check(result == 0 || result == -1 || result == -2, "ASCII85 gave an unknown result");
+    Check(result <= 0 && result >= -3, "ASCII85 gave an unknown result");
 }
 
 void UuRoundTrip(std::string_view data) {

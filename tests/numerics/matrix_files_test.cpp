@@ -226,7 +226,62 @@ TEST_F(MatrixFiles, TextReportsWhatItCannotRead) {
     }
 }
 
-// Neither writer puts bounds in reverse order, nor a rectangle far beyond the cells that follow it.
+// Every rectangle that the writers store, however far from the first cell it lies, loads back into a matrix
+// that it fits and into one that it must first enlarge.
+template <class Matrix>
+void ExpectEveryStoredRectangleLoadsBack(const test::TempFolder& folder) {
+    constexpr int kSize = 1500;
+    Matrix source(kSize, kSize);
+    for (int row = 1; row <= kSize; ++row) {
+        for (int column = 1; column <= kSize; ++column) source.SetVal(column, row, row * 2000 + column);
+    }
+    const struct {
+        int loCol, loRow, hiCol, hiRow;
+    } rectangles[] = {
+        {1001, 1001, 1500, 1500}, {1500, 1500, 1500, 1500}, {1, 1500, 1500, 1500},
+        {1500, 1, 1500, 1500},    {1500, 1200, 1000, 1300}, {1, 1, 9, 2},
+    };
+    const std::string path = folder.Path("m");
+    for (const auto& [loCol, loRow, hiCol, hiRow] : rectangles) {
+        const std::string name = std::to_string(loCol) + ' ' + std::to_string(loRow) + ' ' +
+                                 std::to_string(hiCol) + ' ' + std::to_string(hiRow);
+        ASSERT_TRUE(source.StoreOnFile(loCol, loRow, hiCol, hiRow, path));
+        TMemoryStream stream;
+        source.SaveToStream(stream, loCol, loRow, hiCol, hiRow);
+        const int lastColumn = std::max(loCol, hiCol);
+        for (const bool binary : {false, true}) {
+            for (const bool adjustSize : {true, false}) {
+                Matrix loaded = adjustSize ? Matrix(1, 1) : Matrix(kSize, kSize);
+                loaded.SetVal(1, 1, -5);
+                stream.SetPosition(0);
+                const bool result = binary ? loaded.LoadFromStream(stream, adjustSize)
+                                           : loaded.LoadFromFile(path, adjustSize);
+                ASSERT_TRUE(result) << name << binary << adjustSize;
+                ASSERT_EQ(loaded.NrOfColumns(), adjustSize ? lastColumn : kSize) << name;
+                ASSERT_EQ(loaded.NrOfRows(), adjustSize ? hiRow : kSize) << name;
+                int wrong = 0;
+                for (int row = 1; row <= loaded.NrOfRows(); ++row) {
+                    for (int column = 1; column <= loaded.NrOfColumns(); ++column) {
+                        const bool stored = column >= std::min(loCol, hiCol) && column <= lastColumn &&
+                                            row >= loRow && row <= hiRow;
+                        const double expected = stored ? source(column, row) : column + row == 2 ? -5 : 0;
+                        wrong += loaded(column, row) != expected;
+                    }
+                }
+                EXPECT_EQ(wrong, 0) << name << binary << adjustSize;
+            }
+        }
+    }
+}
+
+TEST_F(MatrixFiles, EveryStoredRectangleLoadsBack) {
+    ExpectEveryStoredRectangleLoadsBack<TMatrix>(folder);
+    ExpectEveryStoredRectangleLoadsBack<TIntMatrix>(folder);
+}
+
+// Neither writer puts bounds in reverse order, nor a rectangle far larger than the cells that follow it. A
+// rectangle far from the first cell is what they write of a large matrix, and it loads as long as there is
+// memory for the matrix.
 TEST_F(MatrixFiles, BoundsThatTheFileCannotFillAreRefused) {
     const struct {
         std::vector<int> numbers;
@@ -236,7 +291,10 @@ TEST_F(MatrixFiles, BoundsThatTheFileCannotFillAreRefused) {
         {{3, 2, 1, 1, 7}, false, 2, 1},
         {{1, 1, 2, 1, 7}, false, 2, 1},
         {{400'000'001, 400'000'000, 1, 1}, false, 2, 1},
-        {{2'000'000, 2'000'000, 1, 1, 7}, false, 2, 1},
+        {{2'000'000, 2'000'000, 1, 1, 7}, true, 1, 2'000'000},
+        {{INT_MIN, INT_MAX, INT_MIN, INT_MAX, 7}, false, 2, 1},
+        {{INT_MAX, INT_MAX, INT_MAX, INT_MAX, 7}, false, 2, 1},
+        {{50'000, 50'000, 50'000, 50'000, 7}, false, 2, 1},
         {{1, 400'000'000, 1, 1, 7, 8, 9}, false, 2, 1},
         {{1000, 1000, 1000, 1000, 7}, true, 1000, 1000},
         {{1, 2, 1, 1, 7}, false, 1, 2},

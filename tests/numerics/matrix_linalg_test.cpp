@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "matrix_support.h"
 
@@ -87,6 +90,39 @@ TEST(LUdecomposition, FactorsWithoutExchangingRows) {
     }
 }
 
+TEST(LUdecomposition, GivesOnlyFactorsWhoseProductIsTheMatrix) {
+    // Without row exchanges a tiny first cell makes a huge multiplier, which swamps the other cells.
+    UniformGenerator random(3);
+    for (int digits = 0; digits <= 24; ++digits) {
+        for (const int size : {2, 3, 7}) {
+            TMatrix matrix = RandomMatrix(size, size, random);
+            matrix.SetVal(1, 1, std::pow(10.0, -digits));
+            TMatrix l(1, 1);
+            TMatrix u(1, 1);
+            if (!matrix.LUdecomposition(l, u)) {
+                EXPECT_GE(digits, 4) << size;
+                EXPECT_EQ(RowsOf(l), Table(size, std::vector<double>(size))) << size;
+                continue;
+            }
+            const TMatrix product = Product(l, u);
+            for (int row = 1; row <= size; ++row) {
+                double largest = 0;
+                for (int column = 1; column <= size; ++column)
+                    largest = std::max(largest, std::abs(matrix(column, row)));
+                for (int column = 1; column <= size; ++column) {
+                    EXPECT_NEAR(product(column, row), matrix(column, row), 1e-12 * largest)
+                        << digits << " " << size;
+                }
+            }
+        }
+    }
+    TMatrix l(1, 1);
+    TMatrix u(1, 1);
+    EXPECT_FALSE((TMatrix{{1e-20, 1}, {1, 1}}.LUdecomposition(l, u)));
+    EXPECT_TRUE((TMatrix{{1e-20, 1e-20}, {1, 3}}.LUdecomposition(l, u)));
+    EXPECT_EQ(RowsOf(u), (Table{{1e-20, 1e-20}, {0, 2}}));
+}
+
 TEST(Determinant, ExchangesRows) {
     const std::pair<TMatrix, double> cases[] = {
         {{{0, 1}, {1, 0}}, -1},
@@ -120,10 +156,62 @@ TEST(Invert, AcceptsMatricesThatAreOnlyBadlyScaled) {
     }
 }
 
-TEST(Invert, LeavesASingularMatrixAsItWas) {
+// The Hilbert matrix of order n, with the cells 1/(i + j - 1), and its inverse, whose cells are integers.
+std::pair<TMatrix, TMatrix> Hilbert(int n) {
+    const auto binomial = [](int top, int bottom) {
+        double result = 1;
+        for (int k = 1; k <= bottom; ++k) result = result * (top - bottom + k) / k;
+        return result;
+    };
+    TMatrix matrix(n, n);
+    TMatrix inverse(n, n);
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) {
+            matrix.SetVal(j, i, 1.0 / (i + j - 1));
+            const double size = (i + j - 1) * binomial(n + i - 1, n - j) * binomial(n + j - 1, n - i) *
+                                std::pow(binomial(i + j - 2, i - 1), 2);
+            inverse.SetVal(j, i, (i + j) % 2 == 0 ? size : -size);
+        }
+    }
+    return {matrix, inverse};
+}
+
+// Powers of ten that leave a matrix of cells near 1 and its inverse in the range of doubles.
+constexpr int kPowersOfTen[] = {-250, -100, -20, -11, -8, -1, 0, 1, 8, 20, 100, 250};
+
+TEST(Invert, InvertsAMatrixTimesAnyPowerOfTenAsTheMatrixItself) {
+    const struct {
+        std::pair<TMatrix, TMatrix> matrixAndInverse;
+        double tolerance;  // About the condition of the matrix times the rounding error of a double.
+    } cases[] = {
+        {{{{1, 0}, {0, 1}}, {{1, 0}, {0, 1}}}, 1e-15},
+        {{{{4, 7}, {2, 6}}, {{0.6, -0.7}, {-0.2, 0.4}}}, 1e-14},
+        {{{{5}}, {{0.2}}}, 1e-15},
+        {{{{5e-11, 0}, {0, 1}}, {{2e10, 0}, {0, 1}}}, 1e-15},
+        {Hilbert(6), 1e-8},
+        {Hilbert(10), 1e-3},
+    };
+    for (const auto& [matrixAndInverse, tolerance] : cases) {
+        const auto& [matrix, exact] = matrixAndInverse;
+        for (const int power : kPowersOfTen) {
+            TMatrix inverse = matrix;
+            inverse.SMult(std::pow(10.0, power));
+            ASSERT_TRUE(inverse.Invert()) << matrix.NrOfRows() << " " << power;
+            inverse.SMult(std::pow(10.0, power));
+            double error = 0;
+            double size = 0;
+            for (int i = 0; i < std::ssize(exact.Cells()); ++i) {
+                error = std::max(error, std::abs(inverse.Cells()[i] - exact.Cells()[i]));
+                size = std::max(size, std::abs(exact.Cells()[i]));
+            }
+            EXPECT_LT(error, tolerance * size) << matrix.NrOfRows() << " " << power;
+        }
+    }
+}
+
+TEST(Invert, LeavesASingularMatrixAsItWasAtAnyScale) {
     std::vector<TMatrix> cases{{{1, 2}, {0, 0}},
                                {{1, 2}, {2, 4}},
-                               {{5e-11, 0}, {0, 1}},
                                {{1, INFINITY}, {1, 1}},
                                {{1e7, 2e7, 3e7}, {4e7, 5e7, 6e7}, {7e7, 8e7, 9e7}}};
     UniformGenerator random;
@@ -132,13 +220,17 @@ TEST(Invert, LeavesASingularMatrixAsItWas) {
         cases.push_back(Product(RandomMatrix(size - 1, size, random), RandomMatrix(size, size - 1, random)));
         cases.back().SMult(1e7);
     }
-    for (TMatrix& matrix : cases) {
-        const Table before = RowsOf(matrix);
-        int events = 0;
-        matrix.OnChange = [&](TObject&) { ++events; };
-        ASSERT_FALSE(matrix.Invert()) << testing::PrintToString(before);
-        EXPECT_EQ(RowsOf(matrix), before);
-        EXPECT_EQ(events, 1);
+    for (const TMatrix& singular : cases) {
+        for (const int power : kPowersOfTen) {
+            TMatrix matrix = singular;
+            matrix.SMult(std::pow(10.0, power));
+            const Table before = RowsOf(matrix);
+            int events = 0;
+            matrix.OnChange = [&](TObject&) { ++events; };
+            ASSERT_FALSE(matrix.Invert()) << power << testing::PrintToString(before);
+            EXPECT_EQ(RowsOf(matrix), before);
+            EXPECT_EQ(events, 1);
+        }
     }
 }
 

@@ -136,7 +136,7 @@ TEST(MatrixStatistics, SeeTheRectangleAndNothingElse) {
     EXPECT_EQ(b, 1);
     ASSERT_TRUE(m.Quartiles(2, 2, 3, 3, a, b, c));
     EXPECT_DOUBLE_EQ(c, 3.25e40);
-    EXPECT_DOUBLE_EQ(m.Percentile(50, 2, 2, 3, 3), 2e40);
+    EXPECT_DOUBLE_EQ(m.Percentile(50, 2, 2, 3, 3), 2.5e40);
     EXPECT_THROW(m.GeometricMean(1, 2, 3, 3), EORVMatrixError);
     m.SkewKurt(2, 2, 2, 3, a, b);
     EXPECT_DOUBLE_EQ(b, -2.75);

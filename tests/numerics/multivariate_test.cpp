@@ -7,7 +7,12 @@
 
 #include <gmock/gmock.h>
 
+#include <charconv>
+#include <fstream>
+#include <functional>
 #include <numbers>
+#include <ranges>
+#include <string>
 
 #include "analysis_support.h"
 #include "matrix_support.h"
@@ -230,6 +235,122 @@ TEST(MultiLinReg, SolvesSharesDependentColumnsAndReportsFailure) {
         EXPECT_FALSE(MultiLinReg(design, TVector(6), coeffs));
         EXPECT_TRUE(Agree(coeffs.Elements(), {1, 1, 1}, 1e-9));
     }
+}
+
+// A certified regression: its observations, one row of numbers each with y first, and the estimates and
+// their standard deviations as certified.
+struct CertifiedRegression {
+    Table<double> observations;
+    Numbers estimates;
+    Numbers deviations;
+    double residualDeviation = 0;
+};
+
+CertifiedRegression ReadCertified(const std::string& name) {
+    std::ifstream file(std::string(ORVELLE_NUMERICS_DATA) + "/" + name);
+    EXPECT_TRUE(file) << name;
+    const auto numbers = [](std::string_view line) {
+        Numbers values;
+        for (const auto word : std::views::split(line, ' ')) {
+            double value = 0;
+            const std::string_view text(word.begin(), word.end());
+            if (!text.empty() && std::from_chars(text.begin(), text.end(), value).ec == std::errc{}) {
+                values.push_back(value);
+            }
+        }
+        return values;
+    };
+    CertifiedRegression result;
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with('#')) continue;
+        const Numbers values = numbers(line);
+        if (line.starts_with("certified")) {
+            result.estimates.push_back(values.at(0));
+            result.deviations.push_back(values.at(1));
+        } else if (line.starts_with("residual-sd")) {
+            result.residualDeviation = values.at(0);
+        } else {
+            result.observations.push_back(values);
+        }
+    }
+    return result;
+}
+
+// The estimates, their standard deviations and the residual standard deviation as MultiLinReg finds them.
+CertifiedRegression Regress(const Table<double>& observations,
+                            const std::function<Numbers(const Numbers&)>& terms) {
+    const int rows = std::ssize(observations);
+    const int columns = std::ssize(terms(observations.front()));
+    TMatrix design(columns, rows);
+    TVector y(rows);
+    for (int i = 1; i <= rows; ++i) {
+        const Numbers row = terms(observations[i - 1]);
+        for (int j = 1; j <= columns; ++j) design.SetVal(j, i, row[j - 1]);
+        y.SetVal(i, observations[i - 1].front());
+    }
+    const TMatrix kept = design;
+    CertifiedRegression fit;
+    TVector coeffs(columns);
+    TVector deltas(columns);
+    EXPECT_TRUE(MultiLinReg(design, y, coeffs, &deltas));
+    long double squares = 0;
+    for (int i = 1; i <= rows; ++i) {
+        long double residual = y[i];
+        for (int j = 1; j <= columns; ++j) residual -= static_cast<long double>(kept(j, i)) * coeffs[j];
+        squares += residual * residual;
+    }
+    fit.residualDeviation = static_cast<double>(std::sqrt(squares / (rows - columns)));
+    fit.estimates.assign(coeffs.Elements().begin(), coeffs.Elements().end());
+    for (const double delta : deltas.Elements()) fit.deviations.push_back(delta * fit.residualDeviation);
+    return fit;
+}
+
+TEST(MultiLinReg, AgreesWithCertifiedRegressionsOfColumnsOnFarScales) {
+    const struct {
+        std::string name;
+        std::function<Numbers(const Numbers&)> terms;
+    } cases[] = {
+        {"longley.dat",
+         [](const Numbers& row) { return Numbers{1, row[1], row[2], row[3], row[4], row[5], row[6]}; }},
+        {"pontius.dat",
+         [](const Numbers& row) {
+             return Numbers{1, row[1], row[1] * row[1]};
+         }},
+    };
+    for (const auto& [name, terms] : cases) {
+        const CertifiedRegression certified = ReadCertified(name);
+        const CertifiedRegression fit = Regress(certified.observations, terms);
+        EXPECT_TRUE(Agree(fit.estimates, certified.estimates, 1e-9)) << name;
+        EXPECT_TRUE(Agree(fit.deviations, certified.deviations, 1e-9)) << name;
+        EXPECT_NEAR(fit.residualDeviation, certified.residualDeviation, 1e-9 * certified.residualDeviation)
+            << name;
+    }
+}
+
+TEST(MultiLinReg, FitsAStraightLineThroughJulianDatesExactly) {
+    Table<double> observations;
+    for (int day = 0; day < 30; ++day) observations.push_back({5 + 0.25 * day, 2460000.0 + day});
+    const CertifiedRegression fit = Regress(observations, [](const Numbers& row) {
+        return Numbers{1, row[1]};
+    });
+    EXPECT_TRUE(Agree(fit.estimates, {-614995, 0.25}, 1e-9));
+    EXPECT_LT(fit.residualDeviation, 1e-9);
+}
+
+TEST(MultiLinReg, GivesTheShortestSolutionWhereColumnsDependOnEachOtherAtAnyScale) {
+    // The third column is 1000 times the second, so only b2 + 1000 b3 is determined.
+    TMatrix design(3, 5);
+    for (int i = 1; i <= 5; ++i) {
+        design.SetVal(1, i, 1);
+        design.SetVal(2, i, i);
+        design.SetVal(3, i, 1000.0 * i);
+    }
+    TVector coeffs(3);
+    TVector deltas(3);
+    ASSERT_TRUE(MultiLinReg(design, {3.25, 4.5, 7.75, 9, 11.5}, coeffs, &deltas));
+    EXPECT_TRUE(Agree(coeffs.Elements(), {0.9, 2.0999979000021e-06, 0.0020999979000021}, 1e-9));
+    EXPECT_TRUE(
+        Agree(deltas.Elements(), {1.0488088481701516, 3.1622744978938815e-07, 0.0003162274497893881}, 1e-9));
 }
 
 TEST(GreatCircle, IsRightFromEqualToOppositePoints) {

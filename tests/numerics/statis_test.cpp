@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numbers>
 
 namespace orv {
@@ -126,6 +127,56 @@ TEST(SpecialFunctions, MatchClosedForms) {
         {WeibullDensity(10, 1e308, 1), 0},
     };
     for (const auto& [value, expected] : cases) EXPECT_NEAR(value, expected, 1e-13);
+}
+
+// The references integrate the density, at the doubles given, in 40 digits more than the parameters have.
+TEST(IncompleteBeta, HoldsItsDigitsForParametersUpToTheLargestDoubles) {
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    const struct {
+        double x, a, b, value;
+    } cases[] = {
+        {0.5, 1e8, 1e8, 0.5},
+        {0.5, 1e20, 1e20, 0.5},
+        {0.5, 1e25, 1e25, 0.5},
+        {0.5, 1e300, 1e300, 0.5},
+        {0.5, kLargest, kLargest, 0.5},
+        {0.34, 1000, 2000, 0.78121509116064272515},
+        {0.5000000000001, 1e25, 1e25, 0.81452767998221283226},
+        {0.25000000002, 1e20, 3e20, 0.82219448935471072124},
+        {0.990099, 1e12, 1e10, 0.45997289471091826666},
+        {0.4999, 1e9, 1e9, 1.8720471951494254219e-19},
+        {0.5, 1e16, 1.0000000000000002e16, 0.50000000564189583548},
+        {0.49999999, 1e16, 1.0000000000000002e16, 0.0023388676047367479699},
+        {0.3, 1e8, 4.3e7, 0},
+        {0.0001, 1e300, 1e304, 1},
+        {0.9, 1e300, 2, 0},
+        {1e-300, 2, 1e300, 1 - 2 / std::numbers::e},
+    };
+    for (const auto& [x, a, b, value] : cases) {
+        EXPECT_NEAR(IncompleteBeta(x, a, b), value, 1e-14 * std::max(value, 1e-5))
+            << x << " " << a << " " << b;
+        // I_x(a, b) = 1 - I_(1 - x)(b, a), where 1 - x is a double.
+        if (1 - (1 - x) == x) {
+            EXPECT_NEAR(IncompleteBeta(1 - x, b, a), 1 - value, 1e-14) << x << " " << a << " " << b;
+        }
+    }
+    // Where the expansion about the normal distribution takes its limit at the mean, it goes on smoothly.
+    for (const double b : {1e20, 1.0000001e20, 3e20}) {
+        const double mean = 1e20 / (1e20 + b);
+        double previous = 0;
+        for (int step = -100; step <= 100; ++step) {
+            const double value = IncompleteBeta(mean + step * 0x1p-54, 1e20, b);
+            EXPECT_GE(value, previous) << b << " " << step;
+            previous = value;
+        }
+    }
+    EXPECT_EQ(FDistriIntegral(1, 2'000'000'000, 2'000'000'000), 0.5);
+}
+
+// Next to the peak the logarithm of the density is summed as a series, which keeps the last digits.
+TEST(Distributions, HoldTheirDigitsForTheMostDegreesOfFreedom) {
+    EXPECT_NEAR(chi2DistriIntegral(2e9 + 63245.5, 2'000'000'000), 0.84134454256267999, 1e-15);
+    EXPECT_NEAR(chi2DistriIntegral(2147483647.0 + 1e5, INT_MAX), 0.93647830480578508, 1e-15);
 }
 
 TEST(BinomCoeff, IsExactOrRaises) {

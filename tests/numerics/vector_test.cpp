@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <vector>
@@ -182,16 +183,50 @@ TEST(VectorStatistics, QuartilesInterpolateASortedCopy) {
     }
 }
 
-TEST(VectorStatistics, PercentileIsContinuousAndCountsItsPasses) {
-    const std::pair<double, double> cases[] = {{50, 5},      {100, 10},      {150, 10}, {5, 0.5},
-                                               {29.9, 2.99}, {29.96, 2.996}, {30, 3},   {-7, 0}};
-    for (const auto& [percent, value] : cases)
-        EXPECT_NEAR(kOneToTen.Percentile(percent, 1, 10), value, 1e-14);
-    EXPECT_EQ(kOneToTen.Percentile(20, 1, 1), 7);
+TEST(VectorStatistics, PercentileInterpolatesBetweenTheOrderStatistics) {
+    // The sorted values taken at rank 1 + (n - 1) percent/100, as Quartiles take them.
+    const struct {
+        TVector values;
+        double percent;
+        double percentile;
+    } cases[] = {{{1, 2, 4}, 50, 2},    {{1, 2, 4}, 0, 1},          {{1, 2, 4}, 10, 1.2},
+                 {{1, 2, 4}, 100, 4},   {{4, 2, 1}, 75, 3},         {kOneToTen, 50, 5.5},
+                 {kOneToTen, 5, 1.45},  {kOneToTen, 29.96, 3.6964}, {kOneToTen, 30, 3.7},
+                 {kOneToTen, -7, 1},    {kOneToTen, 150, 10},       {{7}, 20, 7},
+                 {{-3, -3, 5}, 40, -3}, {{1e300, -1e300}, 50, 0}};
+    for (const auto& [values, percent, percentile] : cases) {
+        const int n = values.NrOfElem();
+        EXPECT_NEAR(values.Percentile(percent, 1, n), percentile, 1e-14 * std::abs(percentile)) << percent;
+        TIntVector integers(n);
+        for (int i = 1; i <= n; ++i) integers.SetVal(i, static_cast<int>(std::clamp(values[i], -1e9, 1e9)));
+        if (std::ranges::equal(integers.Elements(), values.Elements())) {
+            EXPECT_NEAR(integers.Percentile(percent, 1, n), percentile, 1e-14 * std::abs(percentile));
+        }
+    }
+    EXPECT_TRUE(std::isnan(kOneToTen.Percentile(NAN, 1, 10)));
 
     const auto passes = ProcStat;
     TVector{2, 1}.Percentile(50, 1, 2);
     EXPECT_EQ(ProcStat - passes, 2);
+}
+
+TEST(VectorStatistics, PercentileRunsFromTheLeastToTheLargestValueThroughTheQuartiles) {
+    const TVector values{0.3, -2, 17, 4.25, 4.25, 1e-3, 9, -0.5, 100, 3};
+    double low, high, q1, q2, q3;
+    values.MinMax(1, 10, low, high);
+    ASSERT_TRUE(values.Quartiles(1, 10, q1, q2, q3));
+    EXPECT_EQ(values.Percentile(0, 1, 10), low);
+    EXPECT_EQ(values.Percentile(25, 1, 10), q1);
+    EXPECT_EQ(values.Percentile(50, 1, 10), q2);
+    EXPECT_EQ(values.Percentile(75, 1, 10), q3);
+    EXPECT_EQ(values.Percentile(100, 1, 10), high);
+    double previous = low;
+    for (double percent = 0; percent <= 100; percent += 0.125) {
+        const double percentile = values.Percentile(percent, 1, 10);
+        EXPECT_GE(percentile, previous) << percent;
+        EXPECT_LE(percentile, high) << percent;
+        previous = percentile;
+    }
 }
 
 TEST(VectorHistogram, CountsEveryValueOnceAndNoAbsentOne) {

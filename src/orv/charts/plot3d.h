@@ -182,8 +182,9 @@ public:
     void SetNTicksZ(int count) { SetMinTicks(p3skZ, count); }
 
     /// The decimals of the labels, up to 12; -1 for the exponent form, -2 to suit the range. At first 1, 1
-    /// and 2. A label has up to 14 characters: it loses decimals, and if that is not enough it takes the
-    /// exponent form.
+    /// and 2. A label has up to 14 characters: it loses decimals, and if that is not enough, or would leave
+    /// no digit of its value, it takes the exponent form. Where neighbouring labels would read the same, the
+    /// axis takes the fewest more places that tell them apart; the setting keeps its value.
     int DecPlaceX() const { return axes_[p3skX].decimals; }
     int DecPlaceY() const { return axes_[p3skY].decimals; }
     int DecPlaceZ() const { return axes_[p3skZ].decimals; }

@@ -148,11 +148,14 @@ public:
     polchart::TpcRadLabelMode LabelModeRadial() const { return grid_.radiusLabels; }
     void SetRadLabelMode(polchart::TpcRadLabelMode value) { Store(grid_.radiusLabels, value); }
 
-    /// The decimals, 0 to 3, of labels in radians.
+    /// The decimals, 0 to 3, of labels in radians. Where neighbouring rays would read the same, their
+    /// labels take the fewest more places that tell them apart; the setting keeps its value. So do the
+    /// radius labels.
     int DecPlacePhi() const { return grid_.angleDecimals; }
     void SetDecPlcPhi(int value);
 
-    /// The decimals, up to 12, of the radius labels; -1 and -2 give an exponent of two and four digits.
+    /// The decimals, up to 12, of the radius labels; -1 gives an exponent of two digits, or as many as it
+    /// needs, and -2 one of four.
     int DecPlaceRad() const { return grid_.radiusDecimals; }
     void SetDecPlcRad(int value);
 

@@ -16,10 +16,13 @@
 //   - Most setters repaint at once. Clear `AutoRedraw` while changing many settings of a large chart.
 //   - Setters raise no error: they limit a value, or ignore one that cannot be used.
 //   - A low bound above its high bound mirrors the axis.
-//   - The rims do not follow the labels. Widen `LRim` for long numbers, and `BRim` for dates. A label
-//     that the edge of the control would cut moves inward as far as the plot area, and where neighbouring
-//     labels would touch, only every second (or fourth...) tick is labelled; every tick is still drawn.
-//   - Labels have one decimal place. `SetDecPlaceX(-2)` lets the range choose.
+//   - The rims are the least ones. Where the labels, the captions or the title need more room, the plot
+//     area gives way just enough, as far as 50 by 10 pixels of it are left; `LRim` and the others keep
+//     their values. An X label that the edge of the control would cut moves along the axis, and where
+//     neighbouring labels would touch, only every second (or fourth...) tick is labelled; every tick is
+//     still drawn.
+//   - Labels have one decimal place, or more where neighbours would read the same. `SetDecPlaceX(-2)` lets
+//     the range choose.
 //   - A range narrower than `MinRangeX` (1e-10), or below one that share of its values, is refused, also
 //     by `AutoRange`; so is a bound that is not finite, or not above 1e-100 on a logarithmic axis. An
 //     axis keeps its range where the new one is refused: read `RangeLoX()`...`RangeHiY()` back to know.
@@ -273,7 +276,9 @@ public:
     void SetYLabType(FigType value) { SetLabelType(y_, value); }
 
     /// The decimal places of the labels, up to 12; 1 at first. -1 writes an exponent, -2 chooses by the
-    /// range, and -3 does too but labels a logarithmic axis with the powers of ten.
+    /// range, and -3 does too but labels a logarithmic axis with the powers of ten. Where neighbouring
+    /// labels would read the same, or a label of a logarithmic axis would read zero, the axis takes the
+    /// fewest more places that tell them apart; the setting keeps its value.
     int DecPlaceX() const { return x_.scale.decPlaces; }
     int DecPlaceY() const { return y_.scale.decPlaces; }
     void SetDecPlcX(int value) { SetDecPlaces(x_, value); }
@@ -392,7 +397,11 @@ private:
     void FinishData(TCanvas& canvas, TPoint origin) override;
     void FollowMouse(TShiftState shift, int x, int y) override;
 
+    /// The plot area: inside the rims, and further in where the labels, captions and title need room.
     zezave::PlotGeometry Geometry() const;
+    zezave::PlotGeometry RimGeometry() const;
+    /// How far the axes and the title reach beyond each edge of the plot area.
+    TRect LabelReach() const;
     zezave::Bounds View() const { return {RangeLoX(), RangeLoY(), RangeHiX(), RangeHiY()}; }
     zezave::AxisPainter AxisPainterOn(TCanvas& canvas);
 
@@ -423,6 +432,7 @@ private:
     bool isometric_ = false;
 
     TRect rims_{50, 16, 10, 32};
+    TRect labelReach_{};  // as last measured by AdjustScaling
     std::string caption_;
     bool classicLayout_ = true;
     TXaxPos xAxisPos_ = xapBottom;

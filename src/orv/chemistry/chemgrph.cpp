@@ -12,7 +12,9 @@ using namespace chemgrph;
 
 constexpr int kStartWidth = 300;
 constexpr int kStartHeight = 200;
+// Atoms keep this far from the sides, and labels keep inside the frame.
 constexpr int kMargin = 8;
+constexpr int kFrameWidth = 2;
 
 }  // namespace
 
@@ -75,9 +77,11 @@ void TChemGraph::Paint() {
         canvas.TextOut((Width() - canvas.TextWidth(kNote)) / 2 + 2, (Height() - canvas.TextHeight()) / 2,
                        kNote);
     } else if (drawAsIs_) {
-        DrawMolRaw(displayMode_, 1, 0, 0, false, canvas);
+        // Coordinates as pixels from the lower left corner, as on graph paper.
+        DrawMolRaw(displayMode_, 1, 0, Height() - 1, false, canvas);
     } else {
-        DrawFitted(displayMode_, {kMargin, kMargin, Width() - kMargin, Height() - kMargin}, maxBondLeng_,
+        DrawFitted(displayMode_, {kMargin, kMargin, Width() - kMargin, Height() - kMargin},
+                   {kFrameWidth, kFrameWidth, Width() - kFrameWidth, Height() - kFrameWidth}, maxBondLeng_,
                    canvas);
     }
     Canvas().SetFont(Font());
@@ -87,11 +91,21 @@ void TChemGraph::Paint() {
 void TChemGraph::ShowMoleculeInABox(TCGDispMode mode, int left, int top, int right, int bottom,
                                     int maxBondLeng) {
     Canvas().Font().SetName("Courier New");
-    DrawFitted(mode, {left, top, right, bottom}, maxBondLeng, Canvas());
+    DrawFitted(mode, {left, top, right, bottom}, {left, top, right, bottom}, maxBondLeng, Canvas());
 }
 
-void TChemGraph::DrawFitted(TCGDispMode mode, const TRect& box, int maxBondLeng, TCanvas& canvas) {
-    const auto [mapping, fontSize] = FitIntoBox(structure_, box, maxBondLeng);
+void TChemGraph::DrawFitted(TCGDispMode mode, const TRect& box, const TRect& labelBounds, int maxBondLeng,
+                            TCanvas& canvas) {
+    const StructurePainter measure = PainterFor(1, 0, 0, false, canvas);
+    const auto areas = [&](int fontSize) {
+        canvas.Font().SetSize(fontSize);
+        std::vector<TRect> areas;
+        for (int atom = 1; atom <= structure_.NAtoms(); ++atom) {
+            areas.push_back(measure.LabelArea(atom, mode));
+        }
+        return areas;
+    };
+    const auto [mapping, fontSize] = FitIntoBox(structure_, box, maxBondLeng, {labelBounds, areas});
     canvas.Font().SetSize(fontSize);
     DrawMolRaw(mode, mapping.scale, mapping.offsetX, mapping.offsetY, false, canvas);
 }
@@ -147,7 +161,7 @@ void TChemGraph::WMMoveOverStruct(TShiftState shift, int x, int y) {
     // A drawing that has shrunk to a point cannot be mapped back; the pixels then count as they are.
     const double scale = drawScale_ != 0 ? drawScale_ : 1;
     const double structureX = (x - drawOffsetX_) / scale;
-    const double structureY = (y - drawOffsetY_) / scale;
+    const double structureY = (drawOffsetY_ - y) / scale;
     int atom = 0;
     double dist = 0;
     structure_.FindClosestAtom(structureX, structureY, 0, atom, dist);

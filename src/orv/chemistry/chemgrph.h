@@ -6,7 +6,8 @@
 //     view->Structure().ReadFromMDLMolFile(file);
 //     view->SetAtColor(1, orv::clBlue);
 //
-// The control draws the x and y that its `TCTab` holds, with y growing downwards; it invents no layout.
+// The control draws the x and y that its `TCTab` holds with y pointing up, as a molfile has it; it invents
+// no layout.
 // It repaints whenever the table fires `OnChange`, which is the control's to handle.
 #pragma once
 
@@ -72,8 +73,8 @@ public:
     int MaxBondLeng() const { return maxBondLeng_; }
     void SetMaxbondleng(int pixels) { Change(maxBondLeng_, pixels); }
 
-    /// Whether the coordinates are taken as pixels, and the font at its own size. Otherwise, as at first,
-    /// both are fitted to the control.
+    /// Whether the coordinates are taken as pixels from the lower left corner, and the font at its own size.
+    /// Otherwise, as at first, both are fitted to the control.
     bool DrawAsIs() const { return drawAsIs_; }
     void SetDrawAsIs(bool asIs) { Change(drawAsIs_, asIs); }
 
@@ -113,8 +114,9 @@ public:
     /// Draws the structure alone, fitted into a box, over what the control shows until its next `Paint`.
     void ShowMoleculeInABox(TCGDispMode mode, int left, int top, int right, int bottom, int maxBondLeng);
 
-    /// Draws the structure on any canvas, in its font, with each atom at `scale` times its coordinates plus
-    /// the offset. With `clip`, bonds end 4 pixels inside the `ClipBoundary` and labels keep 40 away.
+    /// Draws the structure on any canvas, in its font. An atom at x and y lies in the column `offsetX` plus
+    /// `scale` times x and in the row `offsetY` less `scale` times y, since y points up. With `clip`, bonds
+    /// end 4 pixels inside the `ClipBoundary` and labels keep 40 away.
     void DrawMolRaw(TCGDispMode mode, double scale, double offsetX, double offsetY, bool clip,
                     TCanvas& canvas);
 
@@ -126,8 +128,9 @@ public:
     void DispElemSymb(int atom, TCGDispMode mode, double scale, double offsetX, double offsetY, bool clip,
                       TCanvas& canvas) const;
 
-    /// The label of an atom, such as "OH" or "NH3+"; a radical shows the fewer hydrogens it carries. Returns
-    /// its length.
+    /// The label of an atom, such as "OH", "OH2" or "NH3+": a heteroatom, a charged atom and an atom
+    /// without bonds name the hydrogens of `NrHAtoms` that are not drawn as atoms, a bonded carbon without
+    /// a charge names none, and heavy hydrogen is D or T. Returns its length.
     int ConstructElemSymb(int atom, std::string& label) const;
 
     /// Moves the ends of a line to the borders of two boxes around them, given by half their sizes.
@@ -139,7 +142,8 @@ public:
     int GetClipBoundary(TDirection side) const { return ClipBoundary(side); }
     void SetClipBoundary(TDirection side, int value) { clipBoundary_.at(side) = value; }
 
-    /// The mapping of the last drawing: a pixel is a coordinate times the scale plus the offset.
+    /// The mapping of the last drawing, as `DrawMolRaw` takes it: the column is x times the scale plus
+    /// `DrawOffsetX`, the row `DrawOffsetY` less y times the scale.
     double DrawScale() const { return drawScale_; }
     double DrawOffsetX() const { return drawOffsetX_; }
     double DrawOffsetY() const { return drawOffsetY_; }
@@ -156,7 +160,8 @@ protected:
 
 private:
     void WMMoveOverStruct(TShiftState shift, int x, int y);
-    void DrawFitted(TCGDispMode mode, const TRect& box, int maxBondLeng, TCanvas& canvas);
+    void DrawFitted(TCGDispMode mode, const TRect& box, const TRect& labelBounds, int maxBondLeng,
+                    TCanvas& canvas);
     chemgrph::StructurePainter PainterFor(double scale, double offsetX, double offsetY, bool clip,
                                           TCanvas& canvas) const;
 

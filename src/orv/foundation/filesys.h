@@ -42,20 +42,24 @@ using TScanFeedback = std::function<void(const std::string& dir, int count)>;
 /// Copies a file with its modification time and, with `copyAttribs`, its permissions; the copy is never
 /// read-only. `feedBack` is called at the start, for each block of 8192 bytes, and at the end.
 ///
-/// Returns 0 if the file was copied or the copy was aborted, -1 if the source has gone since the first
-/// report, -2 if the destination cannot be created, is read-only or is the source itself, -3 for a write
-/// error and -4 for a read error. Raises `EInOutError` if the source is no readable file to begin with.
+/// Returns 0 if the file was copied, -1 if the source has gone since the first report, -2 if the destination
+/// cannot be created, is read-only or is the source itself, -3 for a write error, -4 for a read error, and
+/// -5 if AbortAnyFileCopying stopped the copy before the end of the source. A copy that did not finish
+/// keeps the bytes that it wrote and the time of its cutting, never the source's time or permissions. An
+/// abort that comes with the last block stops nothing: the result is 0. Raises `EInOutError` if the source
+/// is no readable file to begin with.
 int FileCopyFeedBk(std::string_view source, std::string_view dest, bool copyAttribs,
                    const TCopyFeedback& feedBack = {});
 
 /// Copies all that `sourceDir` holds into `destDir`, which is created if need be; links are copied as links.
-/// A file that fails is skipped. Returns whether everything was copied, so false also after an abort, and
-/// for a destination that is the source or lies inside it, which is refused.
+/// A file that fails is skipped, and one that an abort cuts short is left as FileCopyFeedBk leaves it.
+/// Returns whether everything was copied, so false also after an abort, and for a destination that is the
+/// source or lies inside it, which is refused.
 bool CopyFileTree(std::string_view sourceDir, std::string_view destDir, bool copyAttribs,
                   const TCopyTreeFeedback& feedBack = {});
 
-/// Stops the copy that is under way after its current block, which leaves that file incomplete. It may be
-/// called from a feedback routine or from another thread.
+/// Stops the copy that is under way after its current block, which leaves that file incomplete with the time
+/// of its cutting. It may be called from a feedback routine or from another thread.
 void AbortAnyFileCopying();
 
 // ---- Deleting
@@ -72,8 +76,9 @@ int MoveToRecycleBin(std::string_view mask);
 
 // ---- Folders and drives
 
-/// Whether no file can be created in `dir`. It finds out by creating and erasing "$%$ZEM%$.$$$", and raises
-/// `EInOutError` if that cannot be erased.
+/// Whether no file can be created in `dir`. It finds out by creating and erasing an empty file called
+/// "$%$ZEM%$.$$$", or one of a fresh name if an entry has that name: no entry that was there is changed or
+/// removed. Raises `EInOutError` if the file that it made cannot be erased.
 bool DirIsReadOnly(std::string_view dir);
 
 /// The same for the root of a drive; true for an absent one.

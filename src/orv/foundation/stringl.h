@@ -120,7 +120,8 @@ std::string FormatData(double x, int width, int decimals);
 /// By `format`: 1 `T`/`F`, 2 `.T.`/`.F.`, 3 `1`/`0`, 4 `-1`/`0`, 5 `FF`/`00`, any other `TRUE`/`FALSE`.
 std::string BoolToStr(bool value, int format);
 
-/// A duration or time of day, cut and not rounded. By `format`: 0 `01:02:05.50`, 1 `01:02:05`, 2 ` 1h02`,
+/// A duration or time of day, cut and not rounded; the hundredths are the first two decimals of the value
+/// as it reads in decimal, so 0.29 gives `.29`. By `format`: 0 `01:02:05.50`, 1 `01:02:05`, 2 ` 1h02`,
 /// 3 ` 1h02'05"`, 4 `01:02`, 5 ` 1:02a` on the 12-hour clock; any other gives an empty text.
 std::string TimeString(double seconds, std::uint8_t format);
 

@@ -130,8 +130,9 @@ public:
     /// no memory for the sorted copy. The sort counts its passes in ProcStat.
     bool Quartiles(int firstIx, int lastIx, double& q1, double& q2, double& q3) const;
 
-    /// The sorted values interpolated at the rank n * percent/100, `percent` being limited to 0..100.
-    /// Ranks below 1 are extrapolated from the two smallest values. This is not the rule of Quartiles.
+    /// The sorted values interpolated linearly at the rank 1 + (n - 1) percent/100, `percent` being limited
+    /// to 0..100, as for Quartiles: 0 gives the least value, 50 the median and 100 the largest. NaN for a
+    /// NaN `percent`; 0 when there is no memory for the sorted copy. The sort counts its passes in ProcStat.
     double Percentile(double percent, int firstIx, int lastIx) const;
 
 private:

@@ -467,6 +467,53 @@ bool Overlap(const TRect& a, const TRect& b) {
     return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
 }
 
+TEST(Plot3DAxes, NeighbouringLabelsTakeThePlacesThatTellThemApart) {
+    const struct {
+        TP3ScaleKind kind;
+        double low, high;
+        int decimals;
+        std::vector<std::string> labels;
+    } cases[] = {
+        {p3skY,
+         -1e-12,
+         1e-12,
+         1,
+         {"-1.00E-0012", "-5.00E-0013", " 0.00E+0000", " 5.00E-0013", " 1.00E-0012"}},
+        {p3skZ,
+         0.999999999999,
+         1.000000000001,
+         -2,
+         {" 9.9999999999900E-0001", " 9.9999999999950E-0001", " 1.0000000000000E+0000",
+          " 1.0000000000005E+0000", " 1.0000000000010E+0000"}},
+        {p3skY,
+         1e20,
+         1.0000000001e20,
+         -2,
+         {" 1.00000000000E+0020", " 1.00000000002E+0020", " 1.00000000004E+0020", " 1.00000000006E+0020",
+          " 1.00000000008E+0020", " 1.00000000010E+0020"}},
+        {p3skX, 0, 0.01, 1, {"0.000", "0.002", "0.004", "0.006", "0.008", "0.010"}},
+        {p3skZ, 0, 3e200, 2, {"0.0", " 1.00E+0200", " 2.00E+0200", " 3.00E+0200"}},
+    };
+    for (const auto& [kind, low, high, decimals, expected] : cases) {
+        TPlot3D plot;
+        std::array<double, 6> range{-1, 1, -1, 1, -1, 1};
+        range[2 * kind] = low;
+        range[2 * kind + 1] = high;
+        plot.SetRange(range[0], range[1], range[2], range[3], range[4], range[5]);
+        plot.SetMagnification(0.5);
+        if (kind == p3skX) plot.SetDecPlaceX(decimals);
+        if (kind == p3skY) plot.SetDecPlaceY(decimals);
+        if (kind == p3skZ) plot.SetDecPlaceZ(decimals);
+        std::vector<std::string> drawn;  // whether written or left out where they crowd
+        for (const auto& label : DrawnLabels(plot).labels) {
+            if (label.kind == kind) drawn.push_back(label.text);
+        }
+        EXPECT_EQ(drawn, expected) << low << " to " << high;
+        EXPECT_EQ((std::array{plot.DecPlaceX(), plot.DecPlaceY(), plot.DecPlaceZ()})[kind], decimals)
+            << "the setting stays";
+    }
+}
+
 TEST(Plot3DAxes, LeaveOutTheLabelNearerTheCornerWhereTwoWouldOverlap) {
     TPlot3D plot;
     plot.SetRange(0, 2, 0, 2, 0, 2);

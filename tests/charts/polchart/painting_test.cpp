@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -166,7 +167,7 @@ TEST_F(PolarLabels, LieWhollyInsideTheControlAndLeaveOutTheOuterOfTwoThatWouldMe
         {rlmVertLeft, almDegrees, 1, 1, {240, 160}, true, {"60", "90", "120", "240", "270", "300", "0.80"}},
         {rlmVertCenter, almDegrees, 0.8, 2.5, {240, 160}, false, {"0.50", "2.00", "90", "270"}},
         {rlmVertRight, almMultiPi, 1, 1, {160, 240}, true, {"p/3", "2p/3", "4p/3", "5p/3"}},
-        {rlmVertLeft, almRadians, 0.9, 1, {400, 400}, true, {"1.00", "0.00", "3", "5"}},
+        {rlmVertLeft, almRadians, 0.9, 1, {400, 400}, true, {"1.00", "0.00", "3.1", "4.7"}},
         {rlmVertCenter, almDegrees, 1, 1, {50, 30}, false, {"0.00"}},
     };
     for (const auto& [radius, angle, magnification, rangeHigh, size, centred, present] : cases) {
@@ -211,6 +212,64 @@ TEST_F(PolarLabels, TheLabelOfTheOuterCircleGivesWayToTheOneBelowIt) {
     chart.SetCenterY(160);
     const auto roomy = Shown();
     EXPECT_TRUE(roomy.contains("2.50") && roomy.at("2.50").size() == 2) << "where there is room for it";
+}
+
+TEST_F(PolarLabels, EveryValueHasALabelAndNeighboursNeverShareOne) {
+    chart.SetBounds(0, 0, 400, 400);
+    chart.SetCenterX(200);
+    chart.SetCenterY(200);
+    chart.SetLabelModeRadial(rlmVertCenter);
+    const struct {
+        TpcAngLabelMode angles;
+        int angleDecimals, rayStep, radiusDecimals;
+        double rangeHigh;
+        std::vector<std::string> first;  // of the rays from 0 degrees, and of the circles from the pole out
+    } cases[] = {
+        {almRadians, 0, 15, 2, 1, {"0.0", "0.3", "0.5", "0.8", "1.0", "1.3", "1.6"}},
+        {almRadians, 2, 30, 2, 1, {"0.00", "0.52", "1.05", "1.57"}},
+        {almDegrees,
+         0,
+         30,
+         -1,
+         1e200,
+         {" 0.00E+00", " 2.00E+199", " 4.00E+199", " 6.00E+199", " 8.00E+199", " 1.00E+200"}},
+        {almDegrees, 0, 30, 1, 0.01, {"0.000", "0.002", "0.004", "0.006", "0.008", "0.010"}},
+        {almDegrees,
+         0,
+         30,
+         2,
+         1e200,
+         {"0.00", " 2.00E+199", " 4.00E+199", " 6.00E+199", " 8.00E+199", " 1.00E+200"}},
+        {almDegrees, 0, 30, 2, 1e14, {"0.00", "20000000000000.00", "40000000000000.00"}},
+        {almDegrees, 0, 30, 1, 5, {"0.0", "1.0", "2.0", "3.0", "4.0", "5.0"}},
+    };
+    for (const auto& [angles, angleDecimals, rayStep, radiusDecimals, rangeHigh, first] : cases) {
+        chart.SetLabelModeAngular(angles);
+        chart.SetDecPlcPhi(angleDecimals);
+        chart.SetAngleRays(rayStep);
+        chart.SetDecPlcRad(radiusDecimals);
+        chart.SetRangeHigh(rangeHigh);
+        std::vector<std::string> rays;
+        std::map<int, std::string> circles;  // by the row of the circle, from the pole up
+        chart.OnBeforeDrawScaleLabel = [&](TObject&, TCanvas*&, TpcScaleKind kind, std::string& text, int,
+                                           int y) {
+            if (kind == sckPhi) rays.push_back(text);
+            if (kind == sckRad) circles[-y] = text;
+        };
+        chart.Paint();
+        chart.OnBeforeDrawScaleLabel = nullptr;
+        std::vector<std::string> rings;
+        for (const auto& [row, text] : circles) {
+            if (row >= -200) rings.push_back(text);
+        }
+        const std::vector<std::string>& shown = angles == almRadians ? rays : rings;
+        ASSERT_GE(shown.size(), first.size());
+        EXPECT_EQ(std::vector(shown.begin(), shown.begin() + std::ssize(first)), first);
+        EXPECT_EQ(std::ranges::adjacent_find(shown), shown.end()) << testing::PrintToString(shown);
+        EXPECT_EQ(std::pair(chart.DecPlaceRad(), chart.DecPlacePhi()),
+                  std::pair(radiusDecimals, angleDecimals))
+            << "the settings stay";
+    }
 }
 
 TEST_F(PolarPainting, AHandlerMayRedirectTheRestOfTheDrawing) {

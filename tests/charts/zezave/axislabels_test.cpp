@@ -25,7 +25,9 @@ TEST(AxisLabels, MinusOneDecimalsSelectTheShortExponent) {
         {RCSpecStrf(2.5, 6, 1), "   2.5"},
         {RCSpecStrf(1234.5, 12, -1), " 1.23450E+03"},
         {RCSpecStrf(1234.5, 14, -2), " 1.23450E+0003"},
-        {RCSpecStrf(1e150, 12, -1), "************"},
+        {RCSpecStrf(1e150, 12, -1), " 1.00000E+150"},
+        {RCSpecStrf(-1e-300, 1, -1), "-1.00E-300"},
+        {RCSpecStrf(5e99, 1, -1), " 5.00E+99"},
     });
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "support/gui/locale.h"
 #include "support/gui/picture.h"
 
 namespace orv::zezave {
@@ -59,6 +60,7 @@ TEST(AxisPainter, XAxesPointOutwardWithLabelsAndCaptionBeyondTheTicks) {
 }
 
 TEST(AxisPainter, DatesStandAboveTheTimesOfAYAxis) {
+    const test::QtLocale english;
     const AxisSettings axis{.range = {2, 3},
                             .minTicks = 2,
                             .labelType = ftDateTime,

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+#include "support/gui/locale.h"
+
 namespace orv::zezave {
 namespace {
 
@@ -110,6 +112,7 @@ TEST(AxisTicks, TimeAxesShowClockTimesWhereAStepFits) {
 }
 
 TEST(AxisTicks, DateAxesFollowTheCalendar) {
+    const test::QtLocale english;
     const DateTimeFormat numeric{.dateSeparator = '/', .yearLength = ylYY, .monthName = false};
     ExpectOnEverySide({
         {DateAxis(Day(2000, 1, 1), Day(2010, 1, 1), 3), "2000|2002|2004|2006|2008|2010"},
@@ -124,6 +127,7 @@ TEST(AxisTicks, DateAxesFollowTheCalendar) {
 }
 
 TEST(AxisTicks, DateAxesFollowTheClock) {
+    const test::QtLocale english;
     const double day = Day(2001, 3, 5);
     const auto times = [&](double fromHour, double hours, TimeFormatType style, DateForTimeType dates) {
         return DateAxis(day + fromHour / 24, day + (fromHour + hours) / 24, 2,
@@ -144,6 +148,7 @@ TEST(AxisTicks, DateAxesFollowTheClock) {
 }
 
 TEST(AxisTicks, DateAxesStopAtTheEndOfTheCalendar) {
+    const test::QtLocale english;
     const double last = Day(9999, 12, 31);
     ExpectOnEverySide({
         {DateAxis(Day(9890, 1, 1), 3000000, 3), "9900|9950|9999"},

@@ -26,11 +26,11 @@ protected:
         graph.SetFrameStyle(fsNone);
     }
 
-    // At its own coordinates, on a canvas of the host's.
+    // At its own coordinates, on a canvas of the host's, with y = 50 in row 50.
     TBitmap Drawn(const TCTab& structure, TCGDispMode mode, bool clip = false) {
         graph.Structure() = structure;
         TBitmap picture(200, 120);
-        graph.DrawMolRaw(mode, 1, 0, 0, clip, picture.Canvas());
+        graph.DrawMolRaw(mode, 1, 0, kRowOfNought, clip, picture.Canvas());
         return picture;
     }
 
@@ -46,33 +46,79 @@ protected:
         return {list.Atoms.begin(), list.Atoms.begin() + count};
     }
 
+    static constexpr double kRowOfNought = 100;
     TChemGraph graph;
 };
 
+// A heteroatom, a charged atom and an atom without bonds name the hydrogens that the structure gives them,
+// less those drawn as atoms of their own; a bonded carbon without a charge names none, as in a skeletal
+// formula. Heavy hydrogen is D or T.
 TEST_F(ChemGraph, LabelsShowHydrogenAndCharge) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"NC", "NH2"},      {"N", "NH3"},          {"OC", "OH"},         {"O=C", "O"},
-        {"[N+]", "NH4+"},   {"[N+](C)C", "NH2+"},  {"[N-]C", "NH-"},     {"[N+](C)(C)(C)C", "N+"},
-        {"N(:C):C", "N"},   {"N(:C)(:C):C", "N"},  {"[N+](:C):C", "N+"}, {"[N-](:C):C", "N-"},
-        {"[O+]=C", "OH+"},  {"[O+](C)(C)C", "O+"}, {"[S-]C", "S-"},      {"[C-]", "C-"},
-        {"[Fe++]", "Fe2+"}, {"ClC", "Cl"}};
+    const std::pair<const char*, const char*> cases[] = {{"NC", "NH2"},
+                                                         {"N", "NH3"},
+                                                         {"OC", "OH"},
+                                                         {"O=C", "O"},
+                                                         {"[N+]", "NH4+"},
+                                                         {"[N+](C)C", "NH2+"},
+                                                         {"[N-]C", "NH-"},
+                                                         {"[N+](C)(C)(C)C", "N+"},
+                                                         {"N1:C:C:C:C:C:1", "N"},
+                                                         {"N1:C:C:C:C:1", "NH"},
+                                                         {"N(:C)(:C):C", "N"},
+                                                         {"[N+]1:C:C:C:C:C:1", "NH+"},
+                                                         {"[N-](:C):C", "N-"},
+                                                         {"[O+]=C", "OH+"},
+                                                         {"[O+](C)(C)C", "O+"},
+                                                         {"[S-]C", "S-"},
+                                                         {"[C-]", "CH3-"},
+                                                         {"[C-]C", "CH2-"},
+                                                         {"CC", "C"},
+                                                         {"[Fe++]", "Fe2+"},
+                                                         {"ClC", "Cl"},
+                                                         {"O", "OH2"},
+                                                         {"S", "SH2"},
+                                                         {"Cl", "ClH"},
+                                                         {"C", "CH4"},
+                                                         {"[O-]", "OH-"},
+                                                         {"[O+]", "OH3+"},
+                                                         {"P(=O)(OC)OC", "PH"},
+                                                         {"B(C)C", "BH"},
+                                                         {"O([H])[H]", "O"},
+                                                         {"N([H])C", "NH"},
+                                                         {"[H]", "H"},
+                                                         {"[2H]", "D"},
+                                                         {"[3H]C", "T"},
+                                                         {"[2H+]", "D+"},
+                                                         {"[H][H]", "H"}};
     for (const auto& [structure, expected] : cases) {
         graph.Structure() = Molecule(structure);
         std::string label;
-        EXPECT_EQ(graph.ConstructElemSymb(1, label), std::ssize(std::string_view(expected)));
+        EXPECT_EQ(graph.ConstructElemSymb(1, label), std::ssize(std::string_view(expected))) << structure;
         EXPECT_EQ(label, expected) << structure;
     }
 }
 
-// The methoxy radical, the methylaminyl radical and methylnitrene, a lone oxygen, which shows no hydrogen
-// at all, a singlet imidogen, a phosphinyl radical and an aminium radical cation, in the states that a
-// molfile gives them.
+// What the drawing shows is that label, in the canvas's font, on the atom.
+TEST_F(ChemGraph, DrawsTheLabelWithItsHydrogens) {
+    for (const auto& [structure, label] : {std::pair("O", "OH2"), {"[O-]", "OH-"}, {"[2H]", "D"}}) {
+        const TBitmap picture = Drawn(Molecule(structure, {{100, 50}}), dmSkeleton);
+        TBitmap expected(200, 120);
+        TCanvas& canvas = expected.Canvas();
+        canvas.Brush().SetStyle(bsClear);
+        canvas.TextOut(100 - canvas.TextWidth(label) / 2, 50 - canvas.TextHeight() / 2, label);
+        EXPECT_FALSE(InkBounds(picture).IsEmpty()) << structure;
+        EXPECT_EQ(CountDifferences(picture, expected), 0) << structure;
+    }
+}
+
+// The methoxy radical, the methylaminyl radical and methylnitrene, the hydroxyl radical, a singlet imidogen,
+// a phosphinyl radical and an aminium radical cation, in the states that a molfile gives them.
 TEST_F(ChemGraph, ARadicalShowsNoHydrogenForItsUnpairedElectrons) {
     const struct {
         const char* structure;
         std::uint8_t radical;
         const char* label;
-    } cases[] = {{"OC", 2, "O"}, {"NC", 2, "NH"}, {"NC", 3, "N"},       {"O", 2, "O"},
+    } cases[] = {{"OC", 2, "O"}, {"NC", 2, "NH"}, {"NC", 3, "N"},       {"O", 2, "OH"},
                  {"N", 1, "NH"}, {"PC", 2, "PH"}, {"[N+]C", 2, "NH2+"}, {"OC", 0, "OH"}};
     for (const auto& [structure, radical, expected] : cases) {
         graph.Structure() = Molecule(structure);
@@ -127,9 +173,9 @@ TEST_F(ChemGraph, BondsStopAtTheBoxesOfTheLabels) {
     graph.Structure() = Molecule("CO", {{20, 50}, {120, 50}});
     TBitmap picture(200, 120);
     picture.Canvas().Font().SetSize(10);
-    graph.DrawConnections(2, true, dmAllAtoms, 1, 0, 0, false, picture.Canvas());
+    graph.DrawConnections(2, true, dmAllAtoms, 1, 0, kRowOfNought, false, picture.Canvas());
     EXPECT_TRUE(InkBounds(picture).IsEmpty());
-    graph.DrawConnections(1, true, dmAllAtoms, 1, 0, 0, false, picture.Canvas());
+    graph.DrawConnections(1, true, dmAllAtoms, 1, 0, kRowOfNought, false, picture.Canvas());
     EXPECT_EQ(InkBounds(picture), (TRect{26, 50, 108, 51}));
 }
 
@@ -161,15 +207,75 @@ TEST_F(ChemGraph, FitsTheStructureIntoTheControl) {
     graph.Structure() = Molecule("CCC", {{-30000, -100}, {-29996, -100}, {-29996, -98}});
     EXPECT_EQ(graph.DrawScale(), 10);
     graph.SetMaxBondLeng(0);
-    EXPECT_EQ(InkBounds(PictureOf(graph)), (TRect{8, 29, 293, 171}));
+    EXPECT_EQ(InkBounds(PictureOf(graph)), (TRect{8, 30, 293, 172}));
     graph.SetDrawAsIs(true);
     EXPECT_TRUE(InkBounds(PictureOf(graph)).IsEmpty());
     graph.ShowMoleculeInABox(dmSkeleton, 10, 10, 50, 90, 0);
-    EXPECT_EQ(InkBounds(PictureOf(graph)), (TRect{10, 40, 51, 60}));
+    EXPECT_EQ(InkBounds(PictureOf(graph)), (TRect{10, 41, 51, 61}));
 
     graph.SetDrawAsIs(false);
     graph.Structure() = Molecule("N", {{-5000, 90000}});
     EXPECT_TRUE(InkBounds(PictureOf(graph)).Contains({150, 100}));
+}
+
+// A zigzag chain with bonds of 1.5, along x from the left or along y from the top.
+TCTab Zigzag(std::string_view structure, bool upright) {
+    TCTab chain = Molecule(structure);
+    for (int atom = 1; atom <= chain.NAtoms(); ++atom) {
+        const float along = 1.3f * static_cast<float>(atom);
+        const float across = atom % 2 == 0 ? 0.75f : 0;
+        chain.SetCoords(atom, 1, upright ? across : along);
+        chain.SetCoords(atom, 2, upright ? -along : across);
+    }
+    return chain;
+}
+
+bool Inside(const TRect& inner, const TRect& outer) {
+    return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&
+           inner.Bottom <= outer.Bottom;
+}
+
+// The amine of a long chain at the right, an ammonium at the left of a wide control, a hydroxy group at the
+// top, bold labels, numbers and a lone ion: each label keeps inside the frame, and in a box inside it.
+TEST_F(ChemGraph, EveryLabelShowsWholeInsideTheControl) {
+    const struct {
+        const char* structure;
+        bool upright;
+        int width, height, maxBondLeng;
+        TCGDispMode mode;
+        std::uint8_t look = 0;
+    } cases[] = {{"CCCCCCCCCCCN", false, 300, 200, 30, dmHeteroOnly},
+                 {"CCCCCCCCCCCN", false, 120, 80, 0, dmAllAtoms},
+                 {"[N+]CCCCCCCCCC", false, 600, 450, 0, dmSkeleton},
+                 {"OCCCCCC", true, 300, 200, 30, dmAllAtoms},
+                 {"OCCCCCC", true, 200, 300, 0, dmAllAtoms, vaBold},
+                 {"CCCCCCCCCCCC", false, 300, 200, 0, dmNumbers},
+                 {"[O-]C(=O)CCCC[N+]", true, 150, 200, 0, dmHeteroOnly, vaBold | vaInverse},
+                 {"[Na+]", false, 40, 30, 0, dmSkeleton}};
+    graph.SetFrameStyle(fsRaised);
+    for (const auto& [structure, upright, width, height, maxBondLeng, mode, look] : cases) {
+        graph.SetSuppressPaint(true);
+        graph.Structure() = Zigzag(structure, upright);
+        for (int atom = 1; atom <= graph.Structure().NAtoms(); ++atom) {
+            graph.SetAtColor(atom, clRed);
+            graph.SetVisAttrib(atom, look);
+        }
+        graph.SetBounds(0, 0, width, height);
+        graph.SetMaxBondLeng(maxBondLeng);
+        graph.SetDisplayMode(mode);
+        graph.SetSuppressPaint(false);
+        const TRect labels = BoundsOf(PictureOf(graph), clRed);
+        EXPECT_FALSE(labels.IsEmpty()) << structure << ' ' << width;
+        EXPECT_TRUE(Inside(labels, {2, 2, width - 2, height - 2}))
+            << structure << ' ' << width << " x " << height << ": " << testing::PrintToString(labels);
+
+        graph.SetSuppressPaint(true);
+        for (int atom = 1; atom <= graph.Structure().NAtoms(); ++atom) graph.SetAtColor(atom, clBlue);
+        const TRect box{width / 4, height / 4, width - width / 4, height - height / 4};
+        graph.ShowMoleculeInABox(mode, box.Left, box.Top, box.Right, box.Bottom, maxBondLeng);
+        EXPECT_TRUE(Inside(BoundsOf(PictureOf(graph), clBlue), box))
+            << structure << " in a box of " << testing::PrintToString(box);
+    }
 }
 
 TEST_F(ChemGraph, ShowsWhatIsReadUnlessPaintingIsHeld) {
@@ -188,6 +294,90 @@ TEST_F(ChemGraph, ShowsWhatIsReadUnlessPaintingIsHeld) {
     EXPECT_EQ(CountDifferences(PictureOf(graph), empty), 0);
 }
 
+// Propane as a molfile gives it, with y pointing up: the middle atom lies above the two others.
+constexpr std::string_view kPropaneFile =
+    "propane\n  XY  Sketch  0512241030 2D\n\n"
+    "  3  2  0  0  0  0  0  0  0  0999 V2000\n"
+    "   -1.2990    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "    0.0000    0.7500    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "    1.2990    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "  1  2  1  0\n  2  3  1  0\nM  END\n";
+
+// The columns of a picture's row that are not white.
+std::vector<int> InkedColumns(const TBitmap& picture, int row) {
+    std::vector<int> columns;
+    for (int x = 0; x < picture.Width(); ++x) {
+        if (picture.Canvas().Pixels(x, row) != clWhite) columns.push_back(x);
+    }
+    return columns;
+}
+
+// The row of the topmost ink in a column.
+int TopInk(const TBitmap& picture, int column) {
+    return InkBounds(Crop(picture, {column, 0, column + 1, picture.Height()})).Top;
+}
+
+TEST_F(ChemGraph, ShowsTheStructureTheWayUpItsFileGivesIt) {
+    std::istringstream file{std::string(kPropaneFile)};
+    ASSERT_TRUE(graph.Structure().ReadFromMDLMolFile(file));
+    // The middle atom lies at the top, the ends one pixel apart at the bottom, since lines omit their ends.
+    const auto expectApexOnTop = [](const TBitmap& picture, int middle) {
+        const TRect ink = InkBounds(picture);
+        ASSERT_FALSE(ink.IsEmpty());
+        EXPECT_THAT(InkedColumns(picture, ink.Top),
+                    testing::Each(testing::AllOf(testing::Gt(middle - 3), testing::Lt(middle + 3))));
+        const int height = picture.Height();
+        for (const TRect side : {TRect{0, 0, middle - 20, height}, TRect{middle + 20, 0, 300, height}}) {
+            EXPECT_GE(InkBounds(Crop(picture, side)).Bottom, ink.Bottom - 1);
+        }
+    };
+    expectApexOnTop(PictureOf(graph), 150);
+    graph.SetMaxBondLeng(0);
+    expectApexOnTop(PictureOf(graph), 150);
+
+    // At its own coordinates the drawing stands on the lower left corner, as on graph paper.
+    graph.Structure() = Molecule("CCC", {{50, 20}, {100, 60}, {150, 20}});
+    graph.SetDrawAsIs(true);
+    const TBitmap asIs = PictureOf(graph);
+    expectApexOnTop(asIs, 100);
+    EXPECT_EQ(InkBounds(asIs), (TRect{50, 199 - 60, 150, 199 - 20 + 1}));
+    TBitmap host(200, 100);
+    graph.DrawMolRaw(dmSkeleton, 1, 0, 90, false, host.Canvas());
+    EXPECT_EQ(InkBounds(host), (TRect{50, 30, 150, 71}));
+}
+
+// A host that moves atoms with the mouse puts each where the pointer is, and what it writes is the way up
+// that the user saw.
+TEST_F(ChemGraph, TheMouseMovesTheAtomUnderThePointerAndTheFileKeepsItsPlace) {
+    std::istringstream file{std::string(kPropaneFile)};
+    ASSERT_TRUE(graph.Structure().ReadFromMDLMolFile(file));
+    int under = 0;
+    graph.OnMoveOverStruct = [&](TObject&, int atom, double, TShiftState shift, double x, double y) {
+        if (!shift.Contains(ssLeft)) {
+            under = atom;
+            return;
+        }
+        graph.Structure().SetCoords(under, 1, static_cast<float>(x));
+        graph.Structure().SetCoords(under, 2, static_cast<float>(y));
+    };
+    const TBitmap before = PictureOf(graph);
+    const TRect ink = InkBounds(before);
+    const QPoint middle(150, TopInk(before, 150));
+    const QPoint leftEnd(ink.Left, TopInk(before, ink.Left));
+    MoveMouse(graph, middle);
+    EXPECT_EQ(under, 2);
+    MoveMouse(graph, leftEnd);
+    EXPECT_EQ(under, 1);
+    Drag(graph, leftEnd, {150, ink.Top - 40});
+
+    std::stringstream written;
+    graph.Structure().WriteToMDLMolFile(written, "", "", 0, "");
+    TCTab read;
+    ASSERT_TRUE(read.ReadFromMDLMolFile(written));
+    EXPECT_GT(read.GetCoords(1, 2), read.GetCoords(2, 2));
+    EXPECT_GT(read.GetCoords(2, 2), read.GetCoords(3, 2));
+}
+
 TEST_F(ChemGraph, ReportsTheMouseInStructureCoordinatesAtAnySize) {
     std::vector<double> report;
     graph.OnMoveOverStruct = [&](TObject&, int atom, double dist, TShiftState shift, double x, double y) {
@@ -197,7 +387,7 @@ TEST_F(ChemGraph, ReportsTheMouseInStructureCoordinatesAtAnySize) {
     EXPECT_EQ(report.at(0), 0);
     graph.Structure() = Molecule("CC", {{0, 0}, {1.5, 0}});
     MoveMouse(graph, {225, 180}, Qt::ShiftModifier);
-    EXPECT_THAT(report, ElementsAre(2, 5, 4.5, 4, 1));
+    EXPECT_THAT(report, ElementsAre(2, 5, 4.5, -4, 1));
 
     graph.SetBounds(0, 0, 16, 16);
     graph.Paint();

@@ -22,18 +22,25 @@ int CalcAutoDecPlaces(int decimals, long double span) {
     return span >= 100 ? 0 : 2 - Round(std::log(span) / 2.5);
 }
 
-std::string LabelOf(long double value, long double span, int decimals) {
+std::string LabelOf(double value, long double span, int decimals, int exponentPlaces) {
     constexpr long double kRoundingNoise = 1e-14;
     constexpr long double kWideSpan = 100'000;
+    // The sign or blank, "1." and "E+0000" stand around the places of the exponent form.
+    constexpr int kExponentFrame = 9;
     if (std::abs(value) / span < kRoundingNoise) {
         if (span > kWideSpan) return decimals == 0 ? "0" : "0.0";
         value = 0;
     }
-    // Only decimals may be cut off: without its last digits or its exponent, a label is another number.
+    const auto exponentForm = [&] { return strff(value, exponentPlaces + kExponentFrame, kExponentForm); };
+    if (decimals < 0) return exponentForm();
+    // Only decimals may be cut off, and never all the digits that tell the value from zero: without its
+    // last digits or its exponent, a label is another number.
     const std::string label = strff(value, 1, decimals);
-    const bool onlyDecimalsLost = label.find('.') <= kLongestLabel && label.find('E') == std::string::npos;
+    const std::size_t leadingDigit = label.find_first_of("123456789");
+    const bool onlyDecimalsLost = label.find('.') <= kLongestLabel && label.find('E') == std::string::npos &&
+                                  (leadingDigit < kLongestLabel || leadingDigit == std::string::npos);
     if (label.size() <= kLongestLabel || onlyDecimalsLost) return label.substr(0, kLongestLabel);
-    return strff(value, 1, kExponentForm);
+    return exponentForm();
 }
 
 // The pixels of the low and the high end of an axis.
@@ -124,10 +131,17 @@ std::vector<Tick> TicksOf(const Axis& axis) {
     const long double span = std::abs(high - low);
     const int decimals = CalcAutoDecPlaces(axis.decimals, span);
     const int lastStep = Trunc((high - start) / step + kStepsOfGrace);
+    std::vector<double> values;
+    for (int k = 0; k <= lastStep; ++k) values.push_back(static_cast<double>(start + k * step));
+    // Where the decimals would give neighbours the same label, they take the fewest more places that
+    // tell them apart.
+    const std::vector<std::string> labels =
+        DistinctLabels(values, decimals, [span](double value, int places, int exponentPlaces) {
+            return LabelOf(value, span, places, exponentPlaces);
+        });
     std::vector<Tick> ticks;
     for (int k = 0; k <= lastStep; ++k) {
-        const long double value = start + k * step;
-        ticks.push_back({static_cast<double>((value - low) / (high - low)), LabelOf(value, span, decimals)});
+        ticks.push_back({static_cast<double>((start + k * step - low) / (high - low)), labels[k]});
     }
     return ticks;
 }

@@ -57,13 +57,15 @@ public:
           pole_(map.Pole()),
           radius_(RoundWithin(map.OuterRadius(), kFarPixelLimit)),
           side_(SideOf(layout.radiusLabels)),
-          scaleX_(pole_.X + side_ * Round(kScaleDistance * radius_)) {}
+          scaleX_(pole_.X + side_ * Round(kScaleDistance * radius_)),
+          angleLabels_(AngleLabels(layout.rayStep, layout.angleLabels, layout.angleDecimals)),
+          radiusLabels_(RadiusLabels(map.View(), layout.radiusDecimals)) {}
 
     TCanvas& Paint() {
         canvas_->SetFont(look_.font);
         canvas_->Font().SetColor(look_.labels);
         labelHeight_ = canvas_->TextHeight();
-        for (int degrees = 0; degrees < 360; degrees += layout_.rayStep) PaintRay(degrees);
+        for (std::size_t ray = 0; ray < angleLabels_.size(); ++ray) PaintRay(ray);
 
         const CirclePens pens = PensOf(layout_.circles);
         PaintCircle(kRings, pens.outer);
@@ -106,7 +108,8 @@ private:
         return TPoint{canvas_->TextWidth(text), labelHeight_};
     }
 
-    void PaintRay(int degrees) {
+    void PaintRay(std::size_t ray) {
+        const int degrees = static_cast<int>(ray) * layout_.rayStep;
         const PixelPos direction = map_.Direction(degrees * map_.View().HalfTurn() / 180);
         if (layout_.rays != gsAngNone) {
             UsePen(layout_.rays == gsAngDots ? psDot : psSolid);
@@ -118,7 +121,7 @@ private:
         const std::string family = font.Name();
         const bool greek = layout_.angleLabels == almMultiPi;
         if (greek) font.SetName("Symbol");
-        std::string text = AngleLabel(degrees, layout_.angleLabels, layout_.angleDecimals);
+        std::string text = angleLabels_[ray];
         const TPoint anchor = Outwards(direction, kAngleLabelGap);
         if (const auto size = Announce(sckPhi, text, anchor)) {
             const TPoint half{size->X / 2, size->Y / 2};
@@ -136,12 +139,8 @@ private:
 
     void PaintRadiusLabel(int ring) {
         if (layout_.radiusLabels == rlmNone) return;
-        const PolarView& view = map_.View();
         const bool outer = std::abs(ring) == kRings;
-        const long double step = (static_cast<long double>(view.rangeHigh) - view.rangeLow) / kRings;
-        const double value =
-            outer ? view.rangeHigh : static_cast<double>(view.rangeLow + step * std::abs(ring));
-        std::string text = RCSpecStrf(value, 1, layout_.radiusDecimals);
+        std::string text = radiusLabels_[std::abs(ring)];
 
         const double row = RowOf(ring);
         const TPoint anchor{scaleX_ + side_ * kScaleLabelGap, Round(outer ? row : row - labelHeight_ / 2.0)};
@@ -206,6 +205,8 @@ private:
     const int radius_;
     const int side_;
     const int scaleX_;
+    const std::vector<std::string> angleLabels_;
+    const std::vector<std::string> radiusLabels_;
     int labelHeight_ = 0;  // Of the label measured last.
     std::vector<WaitingLabel> labels_;
 };
@@ -219,6 +220,26 @@ std::string AngleLabel(int degrees, TpcAngLabelMode mode, int decimals) {
         case almMultiPi: return FractionOfPi(degrees);
         default: return {};
     }
+}
+
+std::vector<std::string> AngleLabels(int rayStep, TpcAngLabelMode mode, int decimals) {
+    std::vector<double> radians;
+    std::vector<std::string> labels;
+    for (int degrees = 0; degrees < 360; degrees += std::max(rayStep, 1)) {
+        radians.push_back(degrees / 180.0 * std::numbers::pi);
+        labels.push_back(AngleLabel(degrees, mode, decimals));
+    }
+    if (mode != almRadians) return labels;
+    return DistinctLabels(radians, decimals, ScaleNumber);
+}
+
+std::vector<std::string> RadiusLabels(const PolarView& view, int decimals) {
+    const long double step = (static_cast<long double>(view.rangeHigh) - view.rangeLow) / kRings;
+    std::vector<double> values;
+    for (int ring = 0; ring < kRings; ++ring)
+        values.push_back(static_cast<double>(view.rangeLow + step * ring));
+    values.push_back(view.rangeHigh);
+    return DistinctLabels(values, decimals, ScaleNumber);
 }
 
 TCanvas& DrawPolarGrid(TCanvas& canvas, const PolarMap& map, const GridLayout& layout, const GridLook& look,

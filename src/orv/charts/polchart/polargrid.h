@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace orv::polchart {
 
@@ -40,6 +41,13 @@ constexpr int SideOf(TpcRadLabelMode mode) {
 /// The label of the ray at `degrees`. In a fraction of pi the letter p stands for it, as in the font
 /// "Symbol".
 std::string AngleLabel(int degrees, TpcAngLabelMode mode, int decimals);
+
+/// The labels of the rays from 0 degrees on, `rayStep` apart. Where the decimals of radians would give
+/// neighbouring rays the same label, they take the fewest more places that tell them apart.
+std::vector<std::string> AngleLabels(int rayStep, TpcAngLabelMode mode, int decimals);
+
+/// The labels of the pole and the five circles, from the pole out, likewise told apart.
+std::vector<std::string> RadiusLabels(const PolarView& view, int decimals);
 
 /// Draws the grid, and returns the canvas that `beforeLabel` has last chosen. Every label lies wholly inside
 /// `labelArea`, moved in where its place is beyond it. Of two labels that would cover each other, the one

@@ -107,9 +107,10 @@ void TPolChart::M2R(int x, int y, double& rad, double& phi) const {
 
 void TPolChart::CentezEzave() {
     Canvas().SetFont(Font());
-    const auto widthOf = [this](double rad) { return Canvas().TextWidth(RCSpecStrf(rad, 1, DecPlaceRad())); };
+    const std::vector<std::string> labels = RadiusLabels(view_, DecPlaceRad());
     const PixelArea area = PlotArea();
-    const int spare = area.right / 5 - std::max(widthOf(RangeLow()), widthOf(RangeHigh()));
+    const int spare =
+        area.right / 5 - std::max(Canvas().TextWidth(labels.front()), Canvas().TextWidth(labels.back()));
     view_.pole = {area.right / 2 - SideOf(grid_.radiusLabels) * spare / 2, area.bottom / 2};
     AdjustScaling();
     ShowGraf();

@@ -2,7 +2,9 @@
 #include <orv/charts/common/listqueries.h>
 #include <orv/charts/zezave.h>
 #include <orv/charts/zezave/axes/labeltext.h>
+#include <orv/charts/zezave/caption.h>
 #include <orv/charts/zezave/cursors.h>
+#include <orv/gui/bitmap.h>
 #include <orv/gui/dialogs.h>
 
 #include <algorithm>
@@ -20,6 +22,24 @@ constexpr int kStraightAngle = 180;
 // A rim may have any value; held like this, no sum of them overflows.
 int Usable(int rim) {
     return std::clamp(rim, -kItemPixelLimit, kItemPixelLimit);
+}
+
+// Moves two opposite edges of the plot area inward until `first` lies `firstRoom` pixels from the start
+// of the control and `second` lies `secondRoom` pixels before `end`. They stop where `least` pixels of
+// plot are left; rims that leave less to begin with stay as they are.
+void MakeRoom(int& first, int& second, int firstRoom, int secondRoom, int end, int least) {
+    int spare = std::max(second - first - least, 0);
+    const int forFirst = std::min(std::max(firstRoom - first, 0), spare);
+    first += forFirst;
+    spare -= forFirst;
+    second -= std::min(std::max(second - (end - secondRoom), 0), spare);
+}
+
+zezave::PlotGeometry WidenedFor(zezave::PlotGeometry area, const TRect& reach) {
+    MakeRoom(area.left, area.right, reach.Left, reach.Right, area.width - area.shadowWidth, kLeastPlotWidth);
+    MakeRoom(area.top, area.bottom, reach.Top, reach.Bottom, area.height - area.shadowWidth,
+             kLeastPlotHeight);
+    return area;
 }
 
 }  // namespace
@@ -55,6 +75,10 @@ void TZEzave::Loaded() {
 // ---- Size
 
 zezave::PlotGeometry TZEzave::Geometry() const {
+    return WidenedFor(RimGeometry(), labelReach_);
+}
+
+zezave::PlotGeometry TZEzave::RimGeometry() const {
     return {.width = Width(),
             .height = Height(),
             .left = Usable(LRim()),
@@ -62,6 +86,33 @@ zezave::PlotGeometry TZEzave::Geometry() const {
             .right = Width() - Usable(RRim()) - ShadowWidth(),
             .bottom = Height() - Usable(BRim()) - ShadowWidth(),
             .shadowWidth = ShadowWidth()};
+}
+
+TRect TZEzave::LabelReach() const {
+    TBitmap sheet(1, 1);
+    TCanvas& canvas = sheet.Canvas();
+    canvas.SetFont(Font());
+    const zezave::AxisSettings x = x_.Settings();
+    const zezave::AxisSettings y = y_.Settings();
+    const zezave::CaptionLayout layout{xAxisPos_, classicLayout_};
+    const auto reach = [&](const zezave::PlotGeometry& area) {
+        return zezave::AxisPainter(canvas, zezave::PlotMap(area, x.range, y.range))
+            .Reach(xAxisPos_, x, yAxisPos_, y, layout);
+    };
+    // Rows first: the X axes need as many at any width, and the height of the plot area decides which
+    // labels of a Y axis are written.
+    zezave::PlotGeometry area = RimGeometry();
+    TRect rows = reach(area);
+    if (!caption_.empty()) {
+        const int height = canvas.TextHeight(caption_);
+        const TPoint title = zezave::TitlePosition(area, {xAxisPos_, yAxisPos_, classicLayout_},
+                                                   canvas.TextWidth(caption_), height);
+        rows.Top = std::max(rows.Top, area.top - title.Y);
+        rows.Bottom = std::max(rows.Bottom, title.Y + height - area.bottom);
+    }
+    area = WidenedFor(area, {0, rows.Top, 0, rows.Bottom});
+    const TRect columns = reach(area);
+    return {columns.Left, rows.Top, columns.Right, rows.Bottom};
 }
 
 PixelArea TZEzave::PlotArea() const {

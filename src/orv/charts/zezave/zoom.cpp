@@ -19,7 +19,9 @@ Confinement::Reaction ReactionOf(const AxisBounds& axis, bool panned) {
 }  // namespace
 
 void TZEzave::AdjustScaling() {
-    if (!IsLoading()) map_ = PlotMap(Geometry(), x_.bounds.Range(), y_.bounds.Range());
+    if (IsLoading()) return;
+    labelReach_ = LabelReach();
+    map_ = PlotMap(Geometry(), x_.bounds.Range(), y_.bounds.Range());
 }
 
 void TZEzave::R2M(double x, double y, int& pixelX, int& pixelY) const {
@@ -69,11 +71,24 @@ long double TZEzave::IsometricSpanY(long double spanX) const {
 
 void TZEzave::KeepIsometric(bool push, bool fromLow) {
     if (!isometric_ || IsLoading()) return;
-    const long double span = IsometricSpanY(x_.bounds.Span());
-    if (fromLow || y_.bounds.Logarithmic()) return TakeHighY(RangeLoY() + span, push);
-    // About the middle, so that what the range showed stays in view however the plot area changes.
-    const long double middle = (RangeLoY() + RangeHiY()) / 2;
-    if (y_.bounds.Force(middle - span / 2, middle + span / 2) && push) ZoomStateOnStack();
+    // The labels of the new range may need another plot area, and so other proportions; a few rounds
+    // find a range whose labels leave it the plot area that it was computed for.
+    constexpr int kRounds = 4;
+    const Bounds before = View();
+    for (int round = 0; round < kRounds; ++round) {
+        const long double span = IsometricSpanY(x_.bounds.Span());
+        if (fromLow || y_.bounds.Logarithmic()) {
+            TakeHighY(RangeLoY() + span, false);
+        } else {
+            // About the middle, so that what the range showed stays in view however the plot area changes.
+            const long double middle = (RangeLoY() + RangeHiY()) / 2;
+            y_.bounds.Force(middle - span / 2, middle + span / 2);
+        }
+        const TRect reach = LabelReach();
+        if (reach == labelReach_) break;
+        labelReach_ = reach;
+    }
+    if (push && !(View() == before)) ZoomStateOnStack();
 }
 
 void TZEzave::SetIsoMetric(bool value) {

@@ -1,6 +1,7 @@
 #include <orv/chemistry/chemgrph/labels.h>
 #include <orv/chemistry/cstruct/bonds.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace orv::chemgrph {
@@ -8,22 +9,25 @@ namespace {
 
 using namespace detail;
 
-// An aromatic bond counts 4 here, so an atom that has one shows no hydrogen. The unpaired electrons of a
-// radical take up valences as bonds do.
-int ShownHydrogens(const TCTab& structure, int atom) {
-    const int charge = structure.GetCharge(atom);
-    if (std::abs(charge) > 1) return 0;
-    int bondTypes = 0;
-    for (const Bond& bond : Bonds(structure, atom)) bondTypes += bond.type;
-    const int open = charge - bondTypes - RadicalValences(structure.GetRadical(atom));
+constexpr int kDeuterium = 2;
+constexpr int kTritium = 3;
 
-    switch (structure.GetAtNum(atom)) {
-        case kNitrogen:
-        case kPhosphorus: return 3 + open;
-        case kOxygen:
-        case kSulfur: return bondTypes > 0 ? 2 + open : 0;
-        default: return 0;
-    }
+// A bonded carbon without a charge is drawn as in a skeletal formula, without its hydrogens. Every other
+// atom names those it carries, but not those that are drawn as atoms of their own.
+int ShownHydrogens(const TCTab& structure, int atom) {
+    const Bonds bonds(structure, atom);
+    const bool skeletal =
+        structure.GetAtNum(atom) == kCarbon && structure.GetCharge(atom) == 0 && bonds.size() > 0;
+    if (skeletal) return 0;
+    const auto drawn = std::ranges::count_if(
+        bonds, [&](const Bond& bond) { return structure.GetAtNum(bond.partner) == kHydrogen; });
+    return std::max(structure.NrHAtoms(atom) - static_cast<int>(drawn), 0);
+}
+
+std::string Symbol(const CTElem& atom) {
+    if (atom.AtNum == kHydrogen && atom.AtWeight == kDeuterium) return "D";
+    if (atom.AtNum == kHydrogen && atom.AtWeight == kTritium) return "T";
+    return CElemSymb(atom.AtNum);
 }
 
 std::string CountText(int count) {
@@ -33,7 +37,7 @@ std::string CountText(int count) {
 }  // namespace
 
 std::string AtomLabel(const TCTab& structure, int atom) {
-    std::string label = CElemSymb(structure.GetAtNum(atom));
+    std::string label = Symbol(structure.GetAtomEntries(atom));
     if (const int hydrogens = ShownHydrogens(structure, atom); hydrogens > 0) {
         label += 'H' + CountText(hydrogens);
     }

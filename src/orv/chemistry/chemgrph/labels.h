@@ -5,7 +5,8 @@
 
 namespace orv::chemgrph {
 
-/// The symbol, the implied hydrogen of N, P, O and S, and the charge: "NH3+".
+/// The symbol, D and T for heavy hydrogen, the hydrogens that are not drawn, and the charge: "NH3+". A
+/// bonded carbon without a charge names no hydrogen.
 std::string AtomLabel(const TCTab& structure, int atom);
 
 /// The parts of `CTElem::ColAttrib`.

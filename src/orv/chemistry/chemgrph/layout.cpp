@@ -3,6 +3,8 @@
 #include <orv/runtime/arithmetic.h>
 #include <orv/runtime/random.h>
 
+#include <limits>
+#include <optional>
 #include <vector>
 
 namespace orv::chemgrph {
@@ -93,6 +95,72 @@ private:
     std::vector<Spring> springs_;
 };
 
+// Where the atoms' pixels may lie along one axis so that each keeps in the box and its label in the
+// bounds. A row grows as y falls, so the rows are reckoned from -y.
+class AxisRoom {
+public:
+    AxisRoom(const TCTab& structure, const TRect& box, const TRect& bounds, const std::vector<TRect>& areas,
+             int axis) {
+        // A pixel may lie half a pixel off its exact place, and so may the label with it.
+        constexpr int kRounding = 1;
+        const bool across = axis == 1;
+        for (const int atom : AtomNumbers(structure)) {
+            const double position = structure.GetCoords(atom, axis);
+            if (!std::isfinite(position)) continue;
+            Span span{static_cast<double>(across ? box.Left : box.Top),
+                      static_cast<double>(across ? box.Right : box.Bottom)};
+            if (const std::size_t index = atom - 1; index < areas.size() && !areas[index].IsEmpty()) {
+                const TRect& area = areas[index];
+                const int before = (across ? bounds.Left - area.Left : bounds.Top - area.Top) + kRounding;
+                const int after =
+                    (across ? bounds.Right - area.Right : bounds.Bottom - area.Bottom) - kRounding;
+                span = {std::max<double>(span.low, before), std::min<double>(span.high, after)};
+            }
+            places_.push_back({across ? position : -position, span});
+        }
+    }
+
+    /// The largest scale at which every pair of atoms fits its spans; infinite if nothing limits it.
+    double LargestScale() const {
+        double scale = std::numeric_limits<double>::infinity();
+        for (const Place& far : places_) {
+            for (const Place& near : places_) {
+                if (far.position > near.position) {
+                    scale = std::min(scale, (far.span.high - near.span.low) / (far.position - near.position));
+                }
+            }
+        }
+        return scale;
+    }
+
+    /// The offset nearest to `wanted` that puts every atom in its span, if there is one.
+    std::optional<double> OffsetNear(double scale, double wanted) const {
+        double low = -std::numeric_limits<double>::infinity();
+        double high = std::numeric_limits<double>::infinity();
+        for (const auto& [position, span] : places_) {
+            low = std::max(low, span.low - position * scale);
+            high = std::min(high, span.high - position * scale);
+        }
+        // At the largest scale the window closes to a point, which rounding may turn inside out.
+        constexpr double kPixelFraction = 1e-6;
+        if (!(low <= high + kPixelFraction)) return std::nullopt;
+        return std::clamp(wanted, low, std::max(low, high));
+    }
+
+private:
+    struct Span {
+        double low;
+        double high;
+    };
+
+    struct Place {
+        double position;
+        Span span;
+    };
+
+    std::vector<Place> places_;
+};
+
 void MoveSomeAtom(TCTab& layout, int bondLength, double stepFactor) {
     const int reach = std::clamp(bondLength, 0, std::numeric_limits<int>::max() / 2);
     const int atom = Random(layout.NAtoms()) + 1;
@@ -105,30 +173,52 @@ void MoveSomeAtom(TCTab& layout, int bondLength, double stepFactor) {
 }  // namespace
 
 TPoint Mapping::PixelOf(const CTElem& atom) const {
-    const auto pixel = [&](float coordinate, double offset) {
-        return std::clamp(Round(coordinate * scale + offset), -kFarthestPixel, kFarthestPixel);
+    const auto pixel = [&](double position) {
+        return std::clamp(Round(position), -kFarthestPixel, kFarthestPixel);
     };
-    return {pixel(atom.Coords[0], offsetX), pixel(atom.Coords[1], offsetY)};
+    return {pixel(offsetX + atom.Coords[0] * scale), pixel(offsetY - atom.Coords[1] * scale)};
 }
 
-Fit FitIntoBox(const TCTab& structure, const TRect& box, int maxBondLeng) {
+Fit FitIntoBox(const TCTab& structure, const TRect& box, int maxBondLeng, const LabelRoom& labels) {
     double minX = 0, minY = 0, maxX = 0, maxY = 0, meanX = 0, meanY = 0;
     const double bond = structure.CalcMolExtents(minX, minY, maxX, maxY, meanX, meanY);
 
     const auto scaleFor = [](double pixels, double extent) { return extent > 0 ? pixels / extent : pixels; };
     const double left = box.Left;
     const double top = box.Top;
-    double scale = std::min(scaleFor(box.Right - left, maxX - minX), scaleFor(box.Bottom - top, maxY - minY));
-    if (maxBondLeng > 0) scale = std::min(scale, scaleFor(maxBondLeng, bond));
-    scale = std::max(scale, 0.0);
+    double widest =
+        std::min(scaleFor(box.Right - left, maxX - minX), scaleFor(box.Bottom - top, maxY - minY));
+    if (maxBondLeng > 0) widest = std::min(widest, scaleFor(maxBondLeng, bond));
+    const auto fontFor = [&](double scale) {
+        return std::clamp(Round(std::rint(bond * scale / 5) + 4), kLeastFontSize, kGreatestFontSize);
+    };
 
     // The extents of a lone atom are a fixed frame that says nothing of its place.
     const bool alone = structure.NAtoms() == 1;
     const double centreX = alone ? structure.GetCoords(1, 1) : (minX + maxX) / 2;
     const double centreY = alone ? structure.GetCoords(1, 2) : (minY + maxY) / 2;
-    const Mapping mapping{scale, std::trunc((left + box.Right) / 2) - scale * centreX,
-                          std::trunc((top + box.Bottom) / 2) - scale * centreY};
-    return {mapping, std::clamp(Round(std::rint(bond * scale / 5) + 4), kLeastFontSize, kGreatestFontSize)};
+    const auto centred = [&](double scale) {
+        return Mapping{scale, std::trunc((left + box.Right) / 2) - scale * centreX,
+                       std::trunc((top + box.Bottom) / 2) + scale * centreY};
+    };
+    const double scale = std::max(widest, 0.0);
+    const Fit plain{centred(scale), fontFor(scale)};
+    if (!labels.areas || structure.NAtoms() == 0) return plain;
+
+    // Larger letters leave less room, and the scale that is left decides the letters. The first size
+    // whose room holds letters as large as the scale asks for gives the largest drawing.
+    for (int fontSize = kLeastFontSize; fontSize <= kGreatestFontSize; ++fontSize) {
+        const std::vector<TRect> areas = labels.areas(fontSize);
+        const AxisRoom across(structure, box, labels.bounds, areas, 1);
+        const AxisRoom down(structure, box, labels.bounds, areas, 2);
+        const double roomy = std::min({widest, across.LargestScale(), down.LargestScale()});
+        const Mapping mapping = centred(roomy);
+        const std::optional<double> offsetX = across.OffsetNear(roomy, mapping.offsetX);
+        const std::optional<double> offsetY = down.OffsetNear(roomy, mapping.offsetY);
+        if (!(roomy >= 0) || !offsetX || !offsetY) break;  // the labels do not fit at any scale
+        if (fontFor(roomy) <= fontSize) return {{roomy, *offsetX, *offsetY}, fontFor(roomy)};
+    }
+    return plain;
 }
 
 void ShortenLine(TPoint& a, TPoint& b, TPoint halfSizeA, TPoint halfSizeB) {

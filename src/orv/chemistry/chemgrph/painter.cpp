@@ -38,9 +38,7 @@ void StructurePainter::DrawAll(TCGDispMode mode) const {
     for (const int atom : AtomNumbers(structure_)) {
         DrawBonds(atom, true, mode == dmSkeleton && StandsOut(atom) ? dmHeteroOnly : mode);
     }
-    for (const int atom : AtomNumbers(structure_)) {
-        DrawLabel(atom, mode != dmNumbers && StandsOut(atom) ? dmAllAtoms : mode);
-    }
+    for (const int atom : AtomNumbers(structure_)) DrawLabel(atom, LabelModeIn(atom, mode));
 }
 
 void StructurePainter::DrawBonds(int atom, bool once, TCGDispMode mode) const {
@@ -56,13 +54,12 @@ void StructurePainter::DrawBonds(int atom, bool once, TCGDispMode mode) const {
 void StructurePainter::DrawLabel(int atom, TCGDispMode mode) const {
     const CTElem entries = structure_.GetAtomEntries(atom);
     const TPoint at = PixelOf(atom);
-    if (atom < 1 || atom > structure_.NAtoms()) return;
-    if (mode == dmSkeleton || (mode == dmHeteroOnly && entries.AtNum == kCarbon)) return;
+    if (atom < 1 || atom > structure_.NAtoms() || !HasLabel(atom, mode)) return;
     if (style_.clip && !LeavesRoomForLabel(*style_.clip, at)) return;
 
     const TColor color = entries.ColAttrib & kDefaultAtomColor ? style_.ink : entries.ColAttrib & kColorBits;
     const std::uint8_t look = StyleOf(entries);
-    canvas_.Font().SetStyle({look & vaBold ? fsBold : fsRegular, look & vaItalic ? fsItalic : fsRegular});
+    TakeLabelStyle(entries);
     canvas_.Font().SetColor(look & vaInverse ? style_.background : color);
     if (look & vaInverse) canvas_.Brush().SetColor(color);
     canvas_.Brush().SetStyle(look & vaInverse ? bsSolid : bsClear);
@@ -71,13 +68,44 @@ void StructurePainter::DrawLabel(int atom, TCGDispMode mode) const {
     canvas_.TextOut(at.X - canvas_.TextWidth(text) / 2, at.Y - canvas_.TextHeight() / 2, text);
 }
 
+TRect StructurePainter::LabelArea(int atom, TCGDispMode mode) const {
+    const TCGDispMode labelMode = LabelModeIn(atom, mode);
+    if (atom < 1 || atom > structure_.NAtoms() || !HasLabel(atom, labelMode)) return {};
+    const ScopeGuard restoreStyle([this, style = canvas_.Font().Style()] { canvas_.Font().SetStyle(style); });
+    TakeLabelStyle(structure_.GetAtomEntries(atom));
+    const int width = canvas_.TextWidth(LabelText(atom, labelMode));
+    const int height = canvas_.TextHeight();
+    // As `DrawLabel` writes it.
+    return {-(width / 2), -(height / 2), width - width / 2, height - height / 2};
+}
+
+// The mode in which `DrawAll` labels an atom.
+TCGDispMode StructurePainter::LabelModeIn(int atom, TCGDispMode mode) const {
+    return mode != dmNumbers && StandsOut(atom) ? dmAllAtoms : mode;
+}
+
+bool StructurePainter::HasLabel(int atom, TCGDispMode labelMode) const {
+    return labelMode != dmSkeleton && !(labelMode == dmHeteroOnly && structure_.GetAtNum(atom) == kCarbon);
+}
+
+void StructurePainter::TakeLabelStyle(const CTElem& entries) const {
+    const std::uint8_t look = StyleOf(entries);
+    canvas_.Font().SetStyle({look & vaBold ? fsBold : fsRegular, look & vaItalic ? fsItalic : fsRegular});
+}
+
 // Such an atom is labelled in every mode.
 bool StructurePainter::StandsOut(int atom) const {
     return structure_.GetCharge(atom) != 0 || structure_.GetNBonds(atom) == 0;
 }
 
 std::string StructurePainter::LabelText(int atom, TCGDispMode mode) const {
-    return mode == dmNumbers ? std::to_string(atom) : AtomLabel(structure_, atom);
+    if (mode == dmNumbers) return std::to_string(atom);
+    // The hydrogens at an aromatic bond come from a Kekulé form of the whole structure, so each label is
+    // worked out once, although the bonds and the fit ask for it several times.
+    if (atom < 1 || atom > kMaxAtoms) return AtomLabel(structure_, atom);
+    std::optional<std::string>& label = labels_[atom - 1];
+    if (!label) label = AtomLabel(structure_, atom);
+    return *label;
 }
 
 TPoint StructurePainter::LabelHalfSize(int atom, TCGDispMode mode) const {

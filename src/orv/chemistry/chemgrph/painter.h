@@ -5,7 +5,9 @@
 #include <orv/chemistry/chemgrph/types.h>
 #include <orv/gui/canvas.h>
 
+#include <array>
 #include <optional>
+#include <string>
 
 namespace orv::chemgrph {
 
@@ -28,9 +30,16 @@ public:
 
     void DrawLabel(int atom, TCGDispMode mode) const;
 
+    /// The rectangle that `DrawAll` covers with an atom's label, around the atom's pixel, in the canvas's
+    /// font; empty if the atom has no label in `mode`.
+    TRect LabelArea(int atom, TCGDispMode mode) const;
+
 private:
     TPoint PixelOf(int atom) const { return mapping_.PixelOf(structure_.GetAtomEntries(atom)); }
     bool StandsOut(int atom) const;
+    TCGDispMode LabelModeIn(int atom, TCGDispMode mode) const;
+    bool HasLabel(int atom, TCGDispMode labelMode) const;
+    void TakeLabelStyle(const CTElem& entries) const;
     std::string LabelText(int atom, TCGDispMode mode) const;
     TPoint LabelHalfSize(int atom, TCGDispMode mode) const;
     TPoint PulledInside(TPoint point) const;
@@ -40,6 +49,7 @@ private:
     const TCTab& structure_;
     Mapping mapping_;
     Style style_;
+    mutable std::array<std::optional<std::string>, kMaxAtoms> labels_;
 };
 
 }  // namespace orv::chemgrph

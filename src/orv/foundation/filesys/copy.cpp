@@ -12,7 +12,14 @@ namespace {
 
 constexpr std::streamsize kBlockSize = 8192;
 
-enum CopyResult { Copied = 0, CannotOpen = -1, CannotCreate = -2, CannotWrite = -3, CannotRead = -4 };
+enum CopyResult {
+    Copied = 0,
+    CannotOpen = -1,
+    CannotCreate = -2,
+    CannotWrite = -3,
+    CannotRead = -4,
+    Aborted = -5
+};
 
 constinit std::atomic<bool> abortRequested = false;
 
@@ -53,15 +60,23 @@ struct FileCopy {
         if (!out) return CannotCreate;
 
         std::array<char, kBlockSize> block;
-        do {
+        bool cut = false;
+        for (bool more = true; more;) {
             in.read(block.data(), kBlockSize);
             Report();
             if (in.bad()) return CannotRead;
             done += in.gcount();
             if (!out.write(block.data(), in.gcount())) return CannotWrite;
-        } while (in.gcount() == kBlockSize && !abortRequested);
+            const bool full = in.gcount() == kBlockSize;
+            const bool stopped = full && abortRequested;
+            // An abort that came with the last block has stopped nothing.
+            cut = stopped && in.peek() != std::ifstream::traits_type::eof();
+            if (in.bad()) return CannotRead;
+            more = full && !stopped;
+        }
         out.close();
-        return out ? Copied : CannotWrite;
+        if (!out) return CannotWrite;
+        return cut ? Aborted : Copied;
     }
 };
 
@@ -102,7 +117,7 @@ private:
             complete = CopyLink(entry.path, dest);
         } else if (const auto size = ReadableSize(entry.path)) {
             copy.total = *size;
-            complete = copy.Run(copyAttribs_) == Copied && !(abortRequested && copy.done < copy.total);
+            complete = copy.Run(copyAttribs_) == Copied;
         }
         copy.Report();
         return complete;

@@ -6,11 +6,15 @@
 #include <orv/runtime/system.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace orv {
 namespace {
 
 constexpr const char* kWriteTestName = "$%$ZEM%$.$$$";
+constexpr std::string_view kNameLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int kSuffixLength = 6;
+constexpr int kWriteTestTries = 100;
 
 enum DriveType { kUnknownDrive = 0, kAbsentDrive = 1, kFixedDrive = 3 };
 
@@ -18,17 +22,29 @@ char SecretChoice(std::string_view letters) {
     return letters[SecretRandom(static_cast<int>(letters.size()))];
 }
 
+// Makes an empty file in `folder` under a name that no entry has, the customary one if it is free, and
+// returns its path; none when the folder takes no file. The file is made only if it does not exist, so no
+// entry that was there, nor what a link points to, is touched.
+std::optional<std::string> MakeWriteTestFile(const std::string& folder) {
+    for (int attempt = 0; attempt < kWriteTestTries; ++attempt) {
+        std::string path = folder + kWriteTestName;
+        if (attempt > 0) {
+            path += '.';
+            for (int i = 0; i < kSuffixLength; ++i) path += SecretChoice(kNameLetters);
+        }
+        if (MakeEmptyFile(path)) return path;
+        if (!FindFolderEntry(path)) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool DirIsReadOnly(std::string_view dir) {
-    const std::string path = EnsureTrailingChar('/', ResolvePath(dir)) + kWriteTestName;
-    const auto erase = [&] {
-        const auto entry = FindFolderEntry(path);
-        return !entry || DeleteEntry(*entry);
-    };
-    // One left over from an interrupted test is erased, not opened: it might be a link to another file.
-    if (!erase() || !MakeEmptyFile(path)) return true;
-    if (!erase()) throw EInOutError("Cannot erase " + path);
+    const std::optional<std::string> path = MakeWriteTestFile(EnsureTrailingChar('/', ResolvePath(dir)));
+    if (!path) return true;
+    const auto entry = FindFolderEntry(*path);
+    if (entry && !DeleteEntry(*entry)) throw EInOutError("Cannot erase " + *path);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include <orv/foundation/math1.h>
 #include <orv/foundation/streams/extract.h>
+#include <orv/foundation/streams/looppasses.h>
 #include <orv/foundation/streams/textio.h>
 #include <orv/foundation/stringl.h>
 #include <orv/runtime/text.h>
@@ -20,6 +21,17 @@ constexpr std::size_t kMaxTextLength = 255;
 constexpr std::int64_t kCopyBlock = 1024;
 
 constinit std::array<std::int64_t, kSlots> marks{};
+
+// The values that the lines of a run leave to the lines after them, as numbered parts: the entries of the
+// conversion table, the input position, the found flag, the marks, where each label stands, and the loop
+// counters. The output is apart: only "dellast" reads it, and only its size.
+constexpr int kPosition = kByteValues;
+constexpr int kFound = kPosition + 1;
+constexpr int kMarks = kFound + 1;
+constexpr int kLoopStarts = kMarks + kSlots;
+constexpr int kLoopCounts = kLoopStarts + kSlots;
+constexpr int kParts = kLoopCounts + kSlots;
+using Passes = detail::LoopPasses<kSlots, kParts>;
 
 // Turns each $hh into its byte.
 std::string ReplaceByteCodes(std::string line) {
@@ -57,7 +69,7 @@ public:
     Interpreter(TStream& input, TMemoryStream& output, const TStringList& lines)
         : input_(input), output_(output), lines_(lines) {
         ResetTable();
-        passStarts_.fill(input_.Position());
+        for (int label = 0; label < kSlots; ++label) BeginPass(label);
     }
 
     void Run() {
@@ -73,22 +85,46 @@ private:
 
     void Execute(std::string_view line);
 
+    // The parts, read and written under the eyes of the loops
+    std::int64_t Value(int part) const {
+        if (part < kPosition) return table_[part];
+        if (part == kPosition) return input_.Position();
+        if (part == kFound) return found_;
+        if (part < kLoopStarts) return marks[part - kMarks];
+        if (part < kLoopCounts) return loopStarts_[part - kLoopStarts];
+        return loopCounts_[part - kLoopCounts];
+    }
+
+    std::int64_t Read(int part) {
+        passes_.Read(part);
+        return Value(part);
+    }
+
+    void Write(int part) { passes_.Write(part, Value(part)); }
+
     // Moving
     std::int64_t LastByte() const { return std::max<std::int64_t>(input_.Size() - 1, 0); }
-    void GoTo(std::int64_t position) { input_.SetPosition(std::min(position, input_.Size())); }
+
+    void GoTo(std::int64_t position) {
+        Write(kPosition);
+        input_.SetPosition(std::min(position, input_.Size()));
+    }
 
     void IncPos(Arguments args) {
-        GoTo(std::clamp<std::int64_t>(input_.Position() + args.Number(), 0, LastByte()));
+        GoTo(std::clamp<std::int64_t>(Read(kPosition) + args.Number(), 0, LastByte()));
     }
     void ResetPos(Arguments) { GoTo(0); }
     void EndPos(Arguments) { GoTo(LastByte()); }
 
     void SetMark(Arguments args) {
-        if (const auto mark = args.Slot()) marks[*mark] = input_.Position();
+        if (const auto mark = args.Slot()) {
+            Write(kMarks + *mark);
+            marks[*mark] = Read(kPosition);
+        }
     }
 
     void MoveTo(Arguments args) {
-        if (const auto mark = args.Slot()) GoTo(marks[*mark]);
+        if (const auto mark = args.Slot()) GoTo(Read(kMarks + *mark));
     }
 
     // Searching
@@ -100,7 +136,9 @@ private:
     }
 
     void Search(std::string_view text, std::int64_t window) {
-        const std::int64_t start = input_.Position();
+        const std::int64_t start = Read(kPosition);
+        Write(kPosition);
+        Write(kFound);
         TextSource source(input_);
         std::string recent;
         found_ = false;
@@ -120,48 +158,66 @@ private:
     }
 
     void DelLast(Arguments args) {
-        output_.SetSize(std::clamp<std::int64_t>(output_.Size() - args.Number(), 0, output_.Size()));
+        const std::int64_t size = output_.Size() - args.Number();
+        cuts_ += size < 0;
+        output_.SetSize(std::clamp<std::int64_t>(size, 0, output_.Size()));
     }
 
     void CopyRel(Arguments args) {
-        Copy(std::min<std::int64_t>(args.Number(), LastByte() - input_.Position()));
+        Copy(std::min<std::int64_t>(args.Number(), LastByte() - Read(kPosition)));
     }
 
     void CopyAbs(Arguments args) {
         const auto from = args.Slot();
         const auto to = args.Slot();
         if (!from || !to) return;
-        GoTo(marks[*from]);
-        Copy(marks[*to] - marks[*from] + 1);
-        GoTo(marks[*to]);
+        const std::int64_t first = Read(kMarks + *from);
+        const std::int64_t last = Read(kMarks + *to);
+        GoTo(first);
+        Copy(last - first + 1);
+        GoTo(last);
     }
 
     void Copy(std::int64_t count) {
+        Write(kPosition);
         std::array<char, kCopyBlock> block{};
         while (count > 0) {
             const std::size_t delivered = input_.Read(std::span(block).first(std::min(count, kCopyBlock)));
             if (delivered == 0) return;
-            for (char& c : std::span(block).first(delivered)) c = table_[static_cast<unsigned char>(c)];
+            Passes::PartSet entries;
+            for (char& c : std::span(block).first(delivered)) {
+                entries.set(static_cast<unsigned char>(c));
+                c = table_[static_cast<unsigned char>(c)];
+            }
+            passes_.Read(entries);
             output_.WriteBuffer({block.data(), delivered});
             count -= static_cast<std::int64_t>(delivered);
         }
     }
 
     // The conversion table
-    void ResetTable() { std::iota(table_.begin(), table_.end(), 0); }
+    void SetEntry(int entry, int value) {
+        Write(entry);
+        table_[entry] = static_cast<char>(value);
+    }
+
+    void ResetTable() {
+        for (int entry = 0; entry < kByteValues; ++entry) SetEntry(entry, entry);
+    }
+
     void NoConversion(Arguments) { ResetTable(); }
     void MakeUpper(Arguments) { MapLetters('a', 'A'); }
     void MakeLower(Arguments) { MapLetters('A', 'a'); }
 
     void MapLetters(char from, char to) {
         ResetTable();
-        std::iota(&table_[from], &table_[from + ('z' - 'a' + 1)], to);
+        for (int letter = 0; letter <= 'z' - 'a'; ++letter) SetEntry(from + letter, to + letter);
     }
 
     void ConvertByte(Arguments args) {
         const auto from = args.Byte();
         const auto to = args.Byte();
-        if (from && to) table_[*from] = static_cast<char>(*to);
+        if (from && to) SetEntry(*from, *to);
     }
 
     void LoadConvTab(Arguments args) {
@@ -170,40 +226,61 @@ private:
         std::string line;
         for (int entry = 0; entry < kByteValues && ReadLn(file, line);) {
             int pos = 1;
-            for (int i = 0; i < kEntriesPerTableLine; ++i) {
-                table_[entry++] = static_cast<char>(ScanHex(line, pos));
-            }
+            for (int i = 0; i < kEntriesPerTableLine; ++i) SetEntry(entry++, ScanHex(line, pos));
         }
     }
 
     // The flow of the program
     void Label(Arguments args) {
         if (const auto label = args.Slot()) {
+            Write(kLoopStarts + *label);
             loopStarts_[*label] = next_;
-            passStarts_[*label] = input_.Position();
+            BeginPass(*label);
         }
     }
 
-    // A pass of a loop without limit that ends where it began has stopped working through the input, and
-    // would most likely be repeated forever: it is the last.
     void Loop(Arguments args) {
         const auto label = args.Slot();
         const int count = args.Number();
         if (!label) return;
-        const std::int64_t position = input_.Position();
-        const bool again = ++loopCounts_[*label] < count || (count == 0 && position != passStarts_[*label]);
-        if (again && position < LastByte()) {
-            next_ = loopStarts_[*label];
-            passStarts_[*label] = position;
+        const int counter = kLoopCounts + *label;
+        limits_[*label] = std::max(limits_[*label], count);
+        const std::int64_t passes = Read(counter) + 1;
+        Write(counter);
+        loopCounts_[*label] = passes;
+        const bool again = passes < count || (count == 0 && !RepeatsForEver(*label));
+        if (again && Read(kPosition) < LastByte()) {
+            next_ = static_cast<int>(Read(kLoopStarts + *label));
+            BeginPass(*label);
         }
     }
 
+    void BeginPass(int label) {
+        passes_.Begin(label);
+        passOutputs_[label] = {output_.Size(), cuts_};
+    }
+
+    // Whether the pass of `label` that ends now leaves all that it read as it found it, so that a loop
+    // without limit would repeat it alike for ever. A loop counter counts only up to the highest limit that
+    // its loops have, and the output only by its size, which "dellast" reads: an output that has grown makes
+    // no difference unless a "dellast" of the pass has met its start.
+    bool RepeatsForEver(int label) const {
+        const auto counted = [&](int part, std::int64_t value) {
+            return part < kLoopCounts ? value : std::min<std::int64_t>(value, limits_[part - kLoopCounts]);
+        };
+        for (const auto& [part, value] : passes_.Changes(label)) {
+            if (counted(part, Value(part)) != counted(part, value)) return false;
+        }
+        const auto [size, cuts] = passOutputs_[label];
+        return output_.Size() == size || (output_.Size() > size && cuts_ == cuts);
+    }
+
     void IfFound(Arguments) {
-        if (!found_) SkipBlock();
+        if (!Read(kFound)) SkipBlock();
     }
 
     void IfNotFound(Arguments) {
-        if (found_) SkipBlock();
+        if (Read(kFound)) SkipBlock();
     }
 
     void SkipBlock() {
@@ -222,8 +299,12 @@ private:
     bool found_ = false;
     std::array<int, kSlots> loopStarts_{};  // the line after each label
     std::array<std::int64_t, kSlots> loopCounts_{};
-    std::array<std::int64_t, kSlots> passStarts_{};  // where the present pass of each loop began
+    std::array<int, kSlots> limits_{};  // the highest count met in each label's loops
     std::array<char, kByteValues> table_{};
+    std::int64_t cuts_ = 0;  // the times that "dellast" has met the start of the output
+    Passes passes_;
+    std::array<std::pair<std::int64_t, std::int64_t>, kSlots>
+        passOutputs_{};  // size and cuts at each pass start
 };
 
 // "#" and "endif" need no entry: like any other unknown word, they do nothing.

@@ -3,8 +3,11 @@
 #include <orv/runtime/arithmetic.h>
 #include <orv/runtime/format.h>
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace orv {
 namespace {
@@ -28,6 +31,18 @@ void FillWithZeros(std::string& text) {
     const std::size_t blanks = text.find_first_not_of(' ');
     text.replace(0, blanks, blanks, '0');
     if (text[blanks] == '-') std::swap(text[0], text[blanks]);
+}
+
+// The first two decimals of `seconds` as it reads in decimal, cut. The binary value of 0.29 lies a little
+// below 29 hundredths, so they are taken from the shortest text that reads back as the value.
+std::string Hundredths(double seconds) {
+    // The fixed form of the largest double has 309 digits.
+    std::array<char, 400> text{};
+    const char* end = std::to_chars(text.begin(), text.end(), seconds, std::chars_format::fixed).ptr;
+    const std::string_view written(text.data(), end);
+    const std::size_t point = written.find('.');
+    std::string decimals(point == std::string_view::npos ? "" : written.substr(point + 1, 2));
+    return decimals.append(2 - decimals.size(), '0');
 }
 
 }  // namespace
@@ -59,7 +74,7 @@ std::string TimeString(double seconds, std::uint8_t format) {
     const std::string hh = FormatInteger(hours, 2);
     const std::string mm = FormatInteger(whole / 60 % 60, 2);
     const std::string ss = FormatInteger(whole % 60, 2);
-    const std::string hundredths = FormatInteger(Trunc((seconds - std::trunc(seconds)) * 100.0L), 2);
+    const std::string hundredths = Hundredths(seconds);
     switch (format) {
         case 0: return hh + ':' + mm + ':' + ss + '.' + hundredths;
         case 1: return hh + ':' + mm + ':' + ss;

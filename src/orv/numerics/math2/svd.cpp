@@ -231,6 +231,54 @@ void Store(const Columns& columns, TMatrix& matrix) {
     }
 }
 
+using Wide = std::vector<long double>;
+
+// Brings the length of every column near 1 by a power of two, which changes no digit of a cell, and
+// returns the exponents by which the columns were divided. A cut-off on the singular values then tells
+// columns that depend on each other from columns that only differ in scale, as a year from a count of
+// millions.
+std::vector<int> ScaleColumns(TMatrix& matrix) {
+    std::vector<int> exponents(matrix.NrOfColumns());
+    for (int j = 1; j <= matrix.NrOfColumns(); ++j) {
+        long double squares = 0;
+        for (int i = 1; i <= matrix.NrOfRows(); ++i)
+            squares += static_cast<long double>(matrix(j, i)) * matrix(j, i);
+        const long double length = std::sqrt(squares);
+        if (length == 0 || !std::isfinite(length)) continue;
+        exponents[j - 1] = std::ilogb(length);
+        for (int i = 1; i <= matrix.NrOfRows(); ++i)
+            matrix.SetVal(j, i, std::ldexp(matrix(j, i), -exponents[j - 1]));
+    }
+    return exponents;
+}
+
+long double Dot(const Wide& a, const Wide& b) {
+    return std::inner_product(a.begin(), a.end(), b.begin(), 0.0L);
+}
+
+// Takes from `vector` its components along the orthonormal `basis`.
+void RemoveComponents(Wide& vector, const std::vector<Wide>& basis) {
+    for (const Wide& unit : basis) {
+        const long double component = Dot(unit, vector);
+        for (std::size_t i = 0; i < vector.size(); ++i) vector[i] -= component * unit[i];
+    }
+}
+
+// An orthonormal basis of the space that `vectors`, which are independent, span. Gram and Schmidt's
+// process is run twice on each vector, which makes it as orthogonal as the arithmetic allows.
+std::vector<Wide> Orthonormalised(std::vector<Wide> vectors) {
+    std::vector<Wide> basis;
+    for (Wide& vector : vectors) {
+        RemoveComponents(vector, basis);
+        RemoveComponents(vector, basis);
+        const long double length = std::sqrt(Dot(vector, vector));
+        if (length == 0) continue;
+        for (long double& element : vector) element /= length;
+        basis.push_back(std::move(vector));
+    }
+    return basis;
+}
+
 }  // namespace
 
 bool SingValDecomp(TMatrix& a, TMatrix& v, TVector& w) {
@@ -274,13 +322,49 @@ bool SingValEquSolve(const TMatrix& u, const TMatrix& v, const TVector& w, const
 
 bool MultiLinReg(TMatrix& dataMat, const TVector& y, TVector& coeffs, TVector* deltaCoeffs) {
     constexpr double kCutOff = 1e-8;
-    TMatrix v(dataMat.NrOfColumns(), dataMat.NrOfColumns());
-    TVector w(dataMat.NrOfColumns());
+    const int columns = dataMat.NrOfColumns();
+    const std::vector<int> exponents = ScaleColumns(dataMat);
+    TMatrix v(columns, columns);
+    TVector w(columns);
     if (!SingValDecomp(dataMat, v, w)) return false;
     const double least = kCutOff * std::ranges::max(w.Elements());
-    std::ranges::replace_if(
-        w.MutableElements(), [least](double value) { return value < least; }, 0);
-    return SingValEquSolve(dataMat, v, w, y, coeffs, deltaCoeffs);
+
+    // Gain j takes the projection of y on column j of U to the coefficients. The directions of the
+    // coefficients that the design cannot tell apart are taken out, which leaves the shortest solution.
+    std::vector<Wide> gains;
+    std::vector<Wide> undetermined;
+    std::vector<int> used;
+    for (int j = 1; j <= columns; ++j) {
+        Wide direction(columns);
+        for (int i = 1; i <= columns; ++i)
+            direction[i - 1] = std::ldexp(static_cast<long double>(v(j, i)), -exponents[i - 1]);
+        if (w[j] < least) {
+            undetermined.push_back(std::move(direction));
+            continue;
+        }
+        for (long double& gain : direction) gain /= w[j];
+        gains.push_back(std::move(direction));
+        used.push_back(j);
+    }
+    const std::vector<Wide> basis = Orthonormalised(std::move(undetermined));
+    for (Wide& gain : gains) RemoveComponents(gain, basis);
+
+    Wide solution(columns);
+    Wide variances(columns);
+    for (std::size_t k = 0; k < gains.size(); ++k) {
+        long double projection = 0;
+        for (int i = 1; i <= dataMat.NrOfRows(); ++i)
+            projection += static_cast<long double>(dataMat(used[k], i)) * y[i];
+        for (int i = 0; i < columns; ++i) {
+            solution[i] += gains[k][i] * projection;
+            variances[i] += gains[k][i] * gains[k][i];
+        }
+    }
+    for (int i = 1; i <= columns; ++i) {
+        coeffs.SetVal(i, detail::Narrow(solution[i - 1]));
+        if (deltaCoeffs) deltaCoeffs->SetVal(i, detail::Narrow(std::sqrt(variances[i - 1])));
+    }
+    return true;
 }
 
 }  // namespace orv

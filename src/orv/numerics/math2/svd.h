@@ -23,8 +23,10 @@ bool SingValDecomp(TMatrix& a, TMatrix& v, TVector& w);
 bool SingValEquSolve(const TMatrix& u, const TMatrix& v, const TVector& w, const TVector& b, TVector& x,
                      TVector* dev = nullptr);
 
-/// Multiple linear regression of `y` on the columns of `dataMat`, which is replaced by U. No intercept is
-/// added. Singular values below 1e-8 of the largest count as 0, so dependent columns share their effect.
+/// Multiple linear regression of `y` on the columns of `dataMat`, which is replaced by the U of its columns
+/// divided by the powers of two that bring their lengths to 1 up to 2. No intercept is added. Singular values
+/// of those columns below 1e-8 of the largest count as 0: columns that differ only in scale, as years beside
+/// millions, are told apart, and dependent columns get the shortest coefficients that fit.
 /// Multiply `deltaCoeffs` by the deviation of the residuals to get standard errors. False, with the
 /// coefficients untouched, when the decomposition fails.
 bool MultiLinReg(TMatrix& dataMat, const TVector& y, TVector& coeffs, TVector* deltaCoeffs = nullptr);

@@ -117,8 +117,10 @@ public:
     /// does not fit, a value cannot be read or the file ends early; the values that were read are stored.
     /// Once there is a header, OnChange fires as for Resize and SetVal and once more at the end.
     ///
-    /// A header whose bounds are in reverse order is refused as a missing one is, and so is one that would
-    /// give a dense matrix more than a million cells beyond those that the file fills.
+    /// A header whose bounds are in reverse order is refused as a missing one is. So is one that would have a
+    /// dense matrix resized for a rectangle of which the file leaves more than a million cells unfilled, and
+    /// one whose size there is no memory for: the matrix stays as it was. Every rectangle that StoreOnFile
+    /// writes loads back, wherever it lies in the matrix.
     bool LoadFromFile(std::string_view fileName, bool adjustSize);
 
     /// Writes the bounds and the cells of a rectangle in binary form at the stream's position. The lower

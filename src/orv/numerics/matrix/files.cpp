@@ -18,8 +18,9 @@ namespace {
 using detail::Block;
 using detail::IndexRange;
 
-// The most cells that a matrix is given beyond those that the input fills: a rectangle that starts further in
-// leaves the cells before it, and a short input the cells after it.
+// The most cells of its rectangle that a header may announce beyond those that the input then fills, when the
+// matrix is to be resized for it. The cells outside the rectangle do not count: a rectangle far from the
+// first cell is what the writers store of a large matrix.
 constexpr std::int64_t kMaxCellsOnTrust = 1 << 20;
 
 IndexRange WrittenRange(int low, int high, int size) {
@@ -39,6 +40,12 @@ bool AllocatesCells(const Grid& grid) {
     } else {
         return true;
     }
+}
+
+// Whether `filled` cells leave more than kMaxCellsOnTrust cells of `block` empty. The count of a block may
+// not fit in 64 bits, so it is not formed.
+bool FarShortOf(Block block, std::int64_t filled) {
+    return block.rows.Count() > (filled + kMaxCellsOnTrust) / block.columns.Count();
 }
 
 template <class Visit>
@@ -143,7 +150,7 @@ template <class Reader>
 bool BasicMatrix<T>::LoadRectangle(Reader reader, bool adjustSize) {
     const std::optional<Block> block = ReadBounds(reader);
     // Bounds in reverse order were never written: such a header is as unreadable as a missing one.
-    if (!block || block->Count() == 0) return false;
+    if (!block || block->rows.Count() == 0 || block->columns.Count() == 0) return false;
     const int columns = block->columns.last;
     const int rows = block->rows.last;
     const auto fits = [&] { return columns <= NrOfColumns() && rows <= NrOfRows(); };
@@ -152,9 +159,15 @@ bool BasicMatrix<T>::LoadRectangle(Reader reader, bool adjustSize) {
     std::vector<std::optional<T>> values;
     bool sound = (adjustSize || fits()) && ReadValues(reader, *block, values);
     const bool resizing = adjustSize && (columns != NrOfColumns() || rows != NrOfRows());
-    const bool beyondInput = std::int64_t{columns} * rows > std::ssize(values) + kMaxCellsOnTrust;
-    if (resizing && beyondInput && AllocatesCells(grid_)) return false;
-    if (resizing && grid_.Resize(columns, rows)) Changed();
+    if (resizing) {
+        const bool dense = AllocatesCells(grid_);
+        if (dense && FarShortOf(*block, std::ssize(values))) return false;
+        const bool resized = grid_.Resize(columns, rows);
+        // A size without the memory for it leaves the matrix as it was; one below 1 is refused as Resize
+        // does.
+        if (dense && !resized && columns >= 1 && rows >= 1) return false;
+        if (resized) Changed();
+    }
     if (!fits()) {
         values.clear();
         sound = false;

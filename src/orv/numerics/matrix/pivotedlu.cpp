@@ -105,6 +105,18 @@ double SensitivityLimit(MatrixView<const double> lu, MatrixView<const double> in
     return sum;
 }
 
+// Whether a pivot is no larger than the rounding errors of the sum L(i, k) * U(k, i) that made it: then it
+// may be nothing but those errors, as 0 is, and so may the determinant.
+bool HasLostPivot(MatrixView<const double> lu) {
+    const double rounding = lu.rows * std::numeric_limits<double>::epsilon();
+    for (int i = 0; i < lu.rows; ++i) {
+        double terms = std::abs(lu(i, i));
+        for (int k = 0; k < i; ++k) terms += std::abs(lu(i, k) * lu(k, i));
+        if (!(std::abs(lu(i, i)) > rounding * terms)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 PivotedLu::PivotedLu(std::span<const double> cells, int size)
@@ -167,10 +179,8 @@ long double PivotedLu::Determinant() const {
     return std::ldexp(mantissa, std::min(exponent, std::numeric_limits<long double>::max_exponent));
 }
 
-std::vector<double> PivotedLu::Inverse(double minPivot) && {
-    for (int i = 0; i < size_; ++i) {
-        if (!(std::abs(Factors()(i, i)) >= minPivot)) return {};
-    }
+std::vector<double> PivotedLu::Inverse() && {
+    if (HasLostPivot(Factors())) return {};
     std::vector<double> cells(factors_.size());
     const MatrixView<double> inverse{cells.data(), size_, size_};
     InvertFactors(Factors(), inverse);

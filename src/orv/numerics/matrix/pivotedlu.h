@@ -17,9 +17,11 @@ public:
 
     long double Determinant() const;
 
-    /// The inverse row by row; empty when a pivot is below `minPivot` in magnitude or A cannot be told from
-    /// a singular matrix in double precision. Uses up the factors.
-    std::vector<double> Inverse(double minPivot) &&;
+    /// The inverse row by row; empty when A cannot be told from a singular matrix in double precision: a
+    /// pivot is lost in the rounding of the terms it was made of, or rounding alone could have produced the
+    /// determinant. Both tests are relative, so that A times any number gets the same answer. Uses up the
+    /// factors.
+    std::vector<double> Inverse() &&;
 
 private:
     MatrixView<const double> Factors() const { return {factors_.data(), size_, size_}; }

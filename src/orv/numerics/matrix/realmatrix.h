@@ -50,15 +50,19 @@ public:
 
     /// Makes `matL` and `matU` the unit lower and the upper triangular factor, without exchanging rows.
     /// False when the matrix is not square or its first cell is 0, which touches neither, and when a later
-    /// divisor is 0, which leaves zeros in `matL` and the unfinished work in `matU`.
+    /// divisor is 0, which leaves zeros in `matL` and the unfinished work in `matU`. False too, with zeros in
+    /// `matL` and both factors together in `matU`, when their product would miss a cell of the matrix by
+    /// more than 1e-12 of the largest cell in its row, as a divisor that is tiny beside its row makes it.
     bool LUdecomposition(TMatrix& matL, TMatrix& matU) const;
 
     /// The determinant, found with row exchanges; 0 when the matrix is not square.
     double Determinant() const;
 
-    /// Replaces the matrix by its inverse. False, with the cells unchanged, when it is not square, is
-    /// singular as far as double precision can tell, or has a pivot below 1e-10 in magnitude. That limit is
-    /// absolute, so scale a matrix of tiny numbers first. A square matrix fires OnChange in either case.
+    /// Replaces the matrix by its inverse. False, with the cells unchanged, when it is not square or is
+    /// singular as far as double precision can tell: a pivot is no larger than the rounding of the terms it
+    /// was made of, or the rounding alone could have made the determinant. Both limits are relative, so the
+    /// matrix times any number, 1e-11 or 1e20, inverts or is refused as the matrix itself, as long as its
+    /// inverse is a double too. A square matrix fires OnChange in either case.
     bool Invert();
 
     /// See TVector::Histogram. A rectangle with a pair of bounds in reverse order is empty here.

@@ -15,11 +15,52 @@ constexpr double kTolerance = 2 * std::numeric_limits<double>::epsilon();
 // Series and fractions need about the root of the shape in terms; this covers every int.
 constexpr int kMostTerms = 10'000'000;
 
-// k ln(k / mean) + mean - k: how far the log density lies below its peak (Loader, 2000).
-double Deviance(double k, double mean) {
-    const double offset = (mean - k) / k;
-    if (std::abs(offset) < 0.5) return k * (offset - std::log1p(offset));
-    return mean - k - k * (std::log(mean) - std::log(k));
+// k ln(k / mean) + mean - k, given also excess = mean - k: how far the log density lies below its peak.
+// Next to the peak it is summed as a series in (k - mean) / (k + mean) (Loader, 2000) from the excess,
+// since the logarithm would cancel all its digits there. The mean may lie beyond the range of a double.
+long double Deviance(long double k, long double mean, long double excess) {
+    constexpr long double kSeriesUpTo = 0.1L;
+    constexpr int kMostTerms = 20;  // The terms fall a hundredfold at each step.
+    const long double ratio = -excess / (2 * k + excess);
+    if (!(std::abs(ratio) < kSeriesUpTo)) return k * std::log(k / mean) + excess;
+    const long double square = ratio * ratio;
+    long double sum = -excess * ratio;
+    long double term = 2 * k * ratio;
+    for (int j = 1; j < kMostTerms; ++j) {
+        term *= square;
+        const long double next = sum + term / (2 * j + 1);
+        if (next == sum) break;
+        sum = next;
+    }
+    return sum;
+}
+
+// a y - b x for x + y = 1, taken from the smaller of x and y, which holds every digit of the point. The
+// products are split exactly, since the difference is small beside them next to the peak.
+long double Excess(double a, double b, double x, double y) {
+    const auto product = [](double u, double v) {
+        const double rounded = u * v;
+        return std::pair<long double, long double>(rounded, std::fma(u, v, -rounded));
+    };
+    if (x <= y) {
+        const auto [ax, axError] = product(a, x);
+        const auto [bx, bxError] = product(b, x);
+        return ((a - ax) - bx) - (axError + bxError);
+    }
+    const auto [ay, ayError] = product(a, y);
+    const auto [by, byError] = product(b, y);
+    return ((ay + by) - b) + (ayError + byError);
+}
+
+// Mills's ratio: the upper tail of the standard normal distribution at z >= 0 over its density.
+long double MillsRatio(long double z) {
+    constexpr long double kSeriesFrom = 100;
+    if (z < kSeriesFrom) {
+        return std::erfc(z / std::numbers::sqrt2_v<long double>) * std::exp(z * z / 2) *
+               std::sqrt(std::numbers::pi_v<long double> / 2);
+    }
+    const long double r = 1 / (z * z);
+    return (1 - r * (1 - r * (3 - r * (15 - 105 * r)))) / z;
 }
 
 // first + a1 / (b1 + a2 / (b2 + ...)) by Lentz's method; `term(n)` gives an and bn.
@@ -56,15 +97,16 @@ double UpperGammaRatio(double a, double x) {
            ContinuedFraction(x - a + 1, [&](double n) { return std::pair(n * (a - n), x - a + 1 + 2 * n); });
 }
 
-// The lower beta tail over the density, left of the peak. This form of the fraction (DiDonato and
-// Morris, 1992) takes y as given and so stays exact when x is next to 1.
-double LowerBetaRatio(double a, double b, double x, double y) {
-    const double lead = a * y - b * x + 1;
+// The lower beta tail over the density, left of the peak, given the excess a y - b x. This form of the
+// fraction (DiDonato and Morris, 1992) takes y as given and so stays exact when x is next to 1. Its
+// products are ordered so that a parameter near the largest double does not overflow them.
+double LowerBetaRatio(double a, double b, double x, double y, double excess) {
+    const double lead = excess + 1;
     return 1 / ContinuedFraction(a / (a + 1) * lead, [&](double n) {
                const double odd = a + (2 * n - 1);
                const double common = n * (b - n) * x / odd;
-               return std::pair(common * (a + (n - 1)) * (a + b + (n - 1)) * x / odd,
-                                n + common + (a + n) * (lead + n * (1 + y)) / (odd + 2));
+               return std::pair(common * ((a + (n - 1)) / odd) * (a + b + (n - 1)) * x,
+                                n + common + (a + n) / (odd + 2) * (lead + n * (1 + y)));
            });
 }
 
@@ -110,7 +152,7 @@ GammaDistribution::GammaDistribution(double shape)
     : a_(shape), lnPeak_(std::log(shape / kTwoPi) / 2 - StirlingRemainder(shape)) {}
 
 double GammaDistribution::LnDensity(double x) const {
-    return lnPeak_ - Deviance(a_, x);
+    return static_cast<double>(lnPeak_ - Deviance(a_, x, x - static_cast<long double>(a_)));
 }
 
 Tails GammaDistribution::At(double x) const {
@@ -131,15 +173,38 @@ double GammaDistribution::Quantile(Probability p, double guess) const {
 BetaDistribution::BetaDistribution(double a, double b)
     : a_(a),
       b_(b),
-      lnPeak_(std::log(a / (a + b) * b / kTwoPi) / 2 + StirlingRemainder(a + b) - StirlingRemainder(a) -
-              StirlingRemainder(b)) {}
+      lnPeak_(static_cast<double>(std::log(a / (static_cast<long double>(a) + b) * b / kTwoPi) / 2 +
+                                  StirlingRemainder(static_cast<double>(static_cast<long double>(a) + b)) -
+                                  StirlingRemainder(a) - StirlingRemainder(b))) {}
 
 Tails BetaDistribution::At(double x, double y) const {
-    const double sum = a_ + b_;
-    const bool lower = x * (b_ + 1) < y * (a_ + 1);
-    const double lnDensity = lnPeak_ - Deviance(a_, sum * x) - Deviance(b_, sum * y);
-    const double ratio = lower ? LowerBetaRatio(a_, b_, x, y) : LowerBetaRatio(b_, a_, y, x);
-    return {lower, lnDensity + std::log(ratio), lnDensity, a_ * y - b_ * x};
+    const long double excess = Excess(a_, b_, x, y);
+    const long double sum = static_cast<long double>(a_) + b_;
+    const long double deviance = Deviance(a_, sum * x, -excess) + Deviance(b_, sum * y, excess);
+    const double lnDensity = static_cast<double>(lnPeak_ - deviance);
+    const double slope = static_cast<double>(excess);
+    if (std::min(a_, b_) >= kLargeParameters) return Asymptotic(excess, deviance, lnDensity);
+    const bool lower = excess + (y - x) > 0;
+    const double ratio = lower ? LowerBetaRatio(a_, b_, x, y, slope) : LowerBetaRatio(b_, a_, y, x, -slope);
+    return {lower, lnDensity + std::log(ratio), lnDensity, slope};
+}
+
+// The uniform expansion of Temme (1992) to its first correction, whose error falls with the cube of the
+// root of the parameters. With z the distance from the mean in standard deviations on the scale on which
+// the tails are normal, the near tail is the normal one plus the density times c0 / root(a + b).
+Tails BetaDistribution::Asymptotic(long double excess, long double deviance, double lnDensity) const {
+    // Next to the mean the two terms of c0 cancel, and it is its limit.
+    constexpr long double kNextToTheMean = 1e-4L;
+    const long double sum = static_cast<long double>(a_) + b_;
+    const long double spread = std::sqrt(a_ / sum * (b_ / sum));
+    const long double z = excess > 0 ? -std::sqrt(2 * deviance) : std::sqrt(2 * deviance);
+    const long double correction = std::abs(z) < kNextToTheMean
+                                       ? (b_ - a_) / sum / (3 * spread * std::sqrt(sum))
+                                       : 1 / z + spread * std::sqrt(sum) / excess;
+    const long double ratio = MillsRatio(std::abs(z)) + (z < 0 ? correction : -correction);
+    const long double lnNear =
+        -deviance - std::log(2 * std::numbers::pi_v<long double>) / 2 + std::log(ratio);
+    return {z < 0, static_cast<double>(lnNear), lnDensity, static_cast<double>(excess)};
 }
 
 Tails BetaDistribution::AtLogOdds(double u) const {

@@ -54,6 +54,12 @@ public:
     double LogOddsQuantile(Probability p, double guess) const;
 
 private:
+    // From here on in both parameters the tails follow an expansion about the normal distribution, to
+    // which the fraction would need tens of thousands of terms.
+    static constexpr double kLargeParameters = 1e8;
+
+    Tails Asymptotic(long double excess, long double deviance, double lnDensity) const;
+
     double a_;
     double b_;
     double lnPeak_;

@@ -157,11 +157,11 @@ double Sample<T>::Percentile(double percent) const {
     std::vector<T> values;
     if (Count() == 0 || !WithMemory([&] { values = StoredValues(); })) return 0;
     const Ranking<T> ranking(std::move(values), zeros_);
-    const long double position = static_cast<long double>(Count()) * std::clamp(percent, 0.0, 100.0) / 100;
-    if (Count() == 1 || position >= Count()) return ranking.At(Count());
-    // Below rank 1 the fraction is negative, which extends the line through the two smallest values.
-    const auto rank = std::max<std::int64_t>(1, static_cast<std::int64_t>(position));
-    return ranking.At(rank, position - rank);
+    // Rank 1 + (n - 1) p/100, as for the quartiles: 0 is the least value, 50 the median, 100 the largest.
+    const long double steps = static_cast<long double>(Count() - 1) * std::clamp(percent, 0.0, 100.0) / 100;
+    const auto rank = static_cast<std::int64_t>(steps) + 1;
+    if (rank >= Count()) return ranking.At(Count());
+    return ranking.At(rank, steps - (rank - 1));
 }
 
 template class Sample<double>;

@@ -70,6 +70,29 @@ public:
         Write(x, RowTop(text, 1), text);
     }
 
+    // How far beyond the axis line the ticks, the labels that are written and an X axis's caption reach.
+    int Reach(const AxisSettings& axis, std::string_view caption) const {
+        const AxisTicks scale = GenerateTicks(axis, side_);
+        std::vector<Placed> places;
+        for (const Tick& tick : scale.ticks) places.push_back(Place(tick, Along(tick.value)));
+        const int every = LabelledEvery(places);
+        int reach = caption.empty() ? 0 : Depth(caption, 1);
+        int labelled = 0;
+        for (const Tick& tick : scale.ticks) {
+            if (tick.mark != TickMark::None) reach = std::max(reach, geometry_.major);
+            if (tick.label.empty() || labelled++ % every != 0) continue;
+            reach = std::max(reach, Depth(tick.label, 0));
+            if (!tick.date.empty()) reach = std::max(reach, Depth(tick.date, 1));
+        }
+        if (scale.problem == AxisProblem::None) return reach;
+        const Message& message = scale.problem == AxisProblem::InvalidDates ? kInvalidDates : kBelowOneSecond;
+        if (IsHorizontal(side_)) return std::max(reach, Depth(message.line, 0));
+        for (const std::string_view words : message.column) {
+            reach = std::max(reach, kMessageGap + canvas_.TextWidth(words));
+        }
+        return reach;
+    }
+
 private:
     int Along(double value) const {
         const ScaleMap& scale = IsHorizontal(side_) ? map_.x : map_.y;
@@ -198,6 +221,13 @@ private:
         }
     }
 
+    // How far a text in `row` reaches from the axis line: across an X axis, its far edge; beside a Y
+    // axis, where every row starts at the same column, its width.
+    int Depth(std::string_view text, int row) const {
+        if (!IsHorizontal(side_)) return geometry_.labelGap + canvas_.TextWidth(text);
+        return geometry_.labelGap + (row + 1) * canvas_.TextHeight(text);
+    }
+
     // The top of a text in a row beside an X axis.
     int RowTop(std::string_view text, int row) const {
         const int height = canvas_.TextHeight(text);
@@ -237,6 +267,35 @@ int CaptionLeft(const PlotGeometry& area, CaptionLayout layout, bool leftAxis, i
 }
 
 }  // namespace
+
+TRect AxisPainter::Reach(TXaxPos xPosition, const AxisSettings& x, TYaxPos yPosition, const AxisSettings& y,
+                         CaptionLayout layout) const {
+    const PlotGeometry& area = map_.area;
+    TRect reach{0, 0, 0, 0};
+    const auto side = [&](TScaleType scaleType, int line, const AxisSettings& axis,
+                          std::string_view caption) {
+        return SidePainter(canvas_, map_, scaleType, line).Reach(axis, caption);
+    };
+    if (x.labelType != ftNoScales) {
+        if (xPosition != xapTop) reach.Bottom = side(sctXB, area.bottom, x, x.caption);
+        if (xPosition != xapBottom) reach.Top = side(sctXT, area.top, x, x.caption);
+    }
+    if (y.labelType == ftNoScales) return reach;
+    if (yPosition != yapRight) reach.Left = side(sctYL, area.left, y, {});
+    if (yPosition != yapLeft) reach.Right = side(sctYR, area.right, y, {});
+    if (y.caption.empty()) return reach;
+    const int width = canvas_.TextWidth(y.caption);
+    const int height = canvas_.TextHeight(y.caption);
+    const int top = CaptionTop(area, layout, height);
+    reach.Top = std::max(reach.Top, area.top - top);
+    reach.Bottom = std::max(reach.Bottom, top + height - area.bottom);
+    if (yPosition != yapRight)
+        reach.Left = std::max(reach.Left, area.left - CaptionLeft(area, layout, true, width));
+    if (yPosition != yapLeft) {
+        reach.Right = std::max(reach.Right, CaptionLeft(area, layout, false, width) + width - area.right);
+    }
+    return reach;
+}
 
 AxisPainter::AxisPainter(TCanvas& canvas, const PlotMap& map, TickListener onTick)
     : canvas_(canvas), map_(map), onTick_(std::move(onTick)) {}

@@ -1,8 +1,10 @@
 // Paints the axes of a Cartesian chart around its plot area: tick marks, labels and captions.
 //
 // The axis lines themselves are the frame of the plot area and are not drawn here. The painter uses the
-// pen, brush and font that the canvas has. Labels stay inside the control as far as the plot area allows,
-// and an axis whose labels would touch labels every second tick, or every fourth, and so on.
+// pen, brush and font that the canvas has. An X label that the edge of the control would cut moves along
+// the axis to show whole; the chart gives its plot area the rims that `Reach` asks for, so that labels
+// and captions need not move across an axis. An axis whose labels would touch labels every second tick,
+// or every fourth, and so on.
 //
 //     const AxisPainter painter(canvas, map);
 //     painter.PaintXAxes(xapBottom, settingsX, ticksX);
@@ -12,6 +14,7 @@
 #include <orv/charts/zezave/axes/axissettings.h>
 #include <orv/charts/zezave/axes/tickrecord.h>
 #include <orv/charts/zezave/scalemap.h>
+#include <orv/runtime/geometry.h>
 
 #include <functional>
 
@@ -50,6 +53,13 @@ public:
     /// The Y axis on the left, on the right or on both sides, likewise.
     void PaintYAxes(TYaxPos position, const AxisSettings& axis, CaptionLayout layout,
                     TickRecord& record) const;
+
+    /// How far the ticks, labels and captions of these axes reach beyond the plot area, in pixels: `Left`
+    /// to the left of its left edge, `Top` above its top edge, and so on. A Y axis labels every second
+    /// tick, or every fourth..., by the height of the plot area, and reaches only as far as the labels
+    /// that it writes.
+    TRect Reach(TXaxPos xPosition, const AxisSettings& x, TYaxPos yPosition, const AxisSettings& y,
+                CaptionLayout layout) const;
 
     /// One Y axis at any column, such as a further scale of the host's. The range of `axis` chooses the
     /// ticks and the map places them. Without a `record` their values are not kept.

@@ -55,31 +55,17 @@ std::vector<Tick> MinorTicks(const std::vector<double>& values) {
     return ticks;
 }
 
-std::string LinearNumber(const AxisSettings& axis, double value, int exponentPlaces) {
+// Where the decimals would give neighbouring ticks the same label, as over a narrow range far from zero,
+// all labels of the axis take the fewest more places that tell them apart.
+std::vector<std::string> LinearNumbers(const AxisSettings& axis, const std::vector<double>& values) {
     constexpr long double kWideRange = 100000;
     const auto [low, high, logarithmic] = axis.range;
-    const int decimals = AutoDecPlaces(axis.decPlaces, low, high);
-    if (value == 0 && std::abs(high - low) > kWideRange) return decimals == 0 ? "0" : "0.0";
-    return NumberLabel(value, decimals, exponentPlaces);
-}
-
-// Over a narrow range far from zero, the usual places of the exponent form would write the same label
-// at every tick. All labels of the axis then take the fewest places that tell neighbours apart.
-std::vector<std::string> LinearNumbers(const AxisSettings& axis, const std::vector<double>& values) {
-    // Seventeen digits tell any two doubles apart.
-    constexpr int kMostExponentPlaces = 16;
-    const auto sameExponentLabels = [](const std::string& a, const std::string& b) {
-        return a == b && a.find('E') != std::string::npos;
+    const bool wide = std::abs(high - low) > kWideRange;
+    const auto number = [wide](double value, int decimals, int exponentPlaces) -> std::string {
+        if (value == 0 && wide) return decimals == 0 ? "0" : "0.0";
+        return NumberLabel(value, decimals, exponentPlaces);
     };
-    std::vector<std::string> numbers;
-    for (int places = kExponentPlaces;; ++places) {
-        numbers.clear();
-        for (const double value : values) numbers.push_back(LinearNumber(axis, value, places));
-        if (places == kMostExponentPlaces ||
-            std::ranges::adjacent_find(numbers, sameExponentLabels) == numbers.end()) {
-            return numbers;
-        }
-    }
+    return DistinctLabels(values, AutoDecPlaces(axis.decPlaces, low, high), number);
 }
 
 struct TimeStep {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace orv::zezave {
 namespace {
@@ -23,11 +25,17 @@ std::string WithoutTrailingZeros(std::string number) {
     return number;
 }
 
-std::string LogNumber(const AxisSettings& axis, double value, int mantissa, int decade) {
-    if (axis.decPlaces == kDecadeExponents) return mantissa == 1 ? std::to_string(decade) : std::string();
-    const std::string number =
-        NumberLabel(value, AutoDecPlacesLog(axis.decPlaces, axis.range.low, axis.range.high));
-    return axis.decPlaces == kAutoDecimals ? WithoutTrailingZeros(number) : number;
+// The numbers of the labelled ticks at `values`. Where the decimals would give two neighbours the same
+// text, as one place does below 0.1, or give one of them zero, they take the fewest more that tell them
+// apart.
+std::vector<std::string> LogNumbers(const AxisSettings& axis, const std::vector<double>& values) {
+    const auto number = [&axis](double value, int decimals, int exponentPlaces) {
+        const std::string text = NumberLabel(value, decimals, exponentPlaces);
+        return axis.decPlaces == kAutoDecimals ? WithoutTrailingZeros(text) : text;
+    };
+    constexpr bool kNoneZero = true;
+    return DistinctLabels(values, AutoDecPlacesLog(axis.decPlaces, axis.range.low, axis.range.high), number,
+                          kNoneZero);
 }
 
 }  // namespace
@@ -43,7 +51,9 @@ std::optional<std::vector<Tick>> LogTicks(const AxisSettings& axis, TScaleType s
     const int lastMantissa = roomWithinDecades ? 9 : 1;
 
     std::vector<Tick> ticks;
-    int number = 0;
+    std::vector<std::size_t> labelled;
+    std::vector<double> labelledValues;
+    std::vector<std::string> decadeNumbers;
     const auto lastDecade = static_cast<int>(std::floor(std::log10(to)));
     for (auto decade = static_cast<int>(std::floor(std::log10(from))); decade <= lastDecade; ++decade) {
         for (int mantissa = 1; mantissa <= lastMantissa; ++mantissa) {
@@ -51,10 +61,10 @@ std::optional<std::vector<Tick>> LogTicks(const AxisSettings& axis, TScaleType s
             if (exact <= from || exact >= to) continue;
             const auto value = static_cast<double>(exact);
             if (IsLabelled(mantissa)) {
-                const std::string text = LogNumber(axis, value, mantissa, decade);
-                ticks.push_back({.value = value,
-                                 .reportedFirst = side != sctXT,
-                                 .label = TickLabel(axis, text, ++number)});
+                labelled.push_back(ticks.size());
+                labelledValues.push_back(value);
+                decadeNumbers.push_back(mantissa == 1 ? std::to_string(decade) : std::string());
+                ticks.push_back({.value = value, .reportedFirst = side != sctXT});
             } else if (axis.shortTicks) {
                 ticks.push_back({.value = value, .mark = TickMark::Minor});
             } else if (IsHorizontal(side)) {
@@ -62,6 +72,11 @@ std::optional<std::vector<Tick>> LogTicks(const AxisSettings& axis, TScaleType s
                 ticks.push_back({.value = value, .mark = TickMark::None, .recorded = false});
             }
         }
+    }
+    const std::vector<std::string> numbers =
+        axis.decPlaces == kDecadeExponents ? decadeNumbers : LogNumbers(axis, labelledValues);
+    for (std::size_t i = 0; i < labelled.size(); ++i) {
+        ticks[labelled[i]].label = TickLabel(axis, numbers[i], static_cast<int>(i) + 1);
     }
     return ticks;
 }
