@@ -1,5 +1,6 @@
 // The gallery's pages as they stand in its window, used as a person would use them.
 #include <orv/charts/geomap.h>
+#include <orv/charts/polchart.h>
 
 #include <gmock/gmock.h>
 
@@ -132,6 +133,33 @@ TEST_F(GalleryWindow, TheMapPageKeepsTheCoastAndTheGraticuleOutOfItsTexts) {
     }
     EXPECT_GT(ink, 100) << "the degrees are written";
     EXPECT_THAT(crossed, testing::IsEmpty()) << "the coast or a line of the graticule runs through them";
+}
+
+TEST_F(GalleryWindow, ThePolarPageKeepsEveryLabelClearOfTheChartsFrames) {
+    constexpr int kClearance = 2;
+    for (const QSize size : {QSize(1240, 780), QSize(1240, 1000), QSize(1000, 700)}) {
+        window.resize(size);
+        QWidget& page = Open("TPolChart");
+        for (auto* chart : page.findChildren<orv::TPolChart*>()) {
+            SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height() << ", a chart of "
+                                            << chart->Width() << " x " << chart->Height());
+            orv::TBitmap picture = orv::test::PictureOf(*chart);
+            const int right = chart->Width() - chart->ShadowWidth() - 1;  // the column of the frame
+            const int bottom = chart->Height() - chart->ShadowWidth() - 1;
+            std::vector<orv::TPoint> touching;
+            for (int y = 1; y < bottom; ++y) {
+                for (const int x : {1, kClearance, right - kClearance, right - 1}) {
+                    if (picture.Canvas().Pixels(x, y) != chart->ChartColor()) touching.push_back({x, y});
+                }
+            }
+            for (int x = 1; x < right; ++x) {
+                for (const int y : {1, kClearance, bottom - kClearance, bottom - 1}) {
+                    if (picture.Canvas().Pixels(x, y) != chart->ChartColor()) touching.push_back({x, y});
+                }
+            }
+            EXPECT_THAT(touching, testing::IsEmpty());
+        }
+    }
 }
 
 }  // namespace

@@ -117,6 +117,8 @@ public:
     void SetF3DRim(int value) { SetShadowWidth(value); }
 
     /// Moves the pole to the middle of the chart, making room for a scale at the side, and shows the items.
+    /// In a chart higher than wide, where the grid with its labels and scale fits across, the pole moves as
+    /// far as keeps them 2 pixels clear of the frame.
     void CentezEzave();
 
     void AdjustScaling() override;
