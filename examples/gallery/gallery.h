@@ -5,6 +5,7 @@
 
 #include <orv/runtime/color.h>
 
+#include <QLabel>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -53,6 +54,26 @@ private:
     QGridLayout* grid_;
     int row_ = 0;
     int column_ = 0;
+};
+
+/// A line of results that takes the width its row or column gives it and never asks for more, so that the
+/// page stays as it is while the text changes. The middle one of its texts is shortened to fit.
+class Readout : public QLabel {
+public:
+    explicit Readout(QWidget* parent = nullptr);
+
+    /// Shows the three texts in a row.
+    void Show(const QString& before, const QString& shortened = {}, const QString& after = {});
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Fit();
+
+    QString before_;
+    QString shortened_;
+    QString after_;
 };
 
 /// Adds a button to a row of tools. What `action` raises is shown in a message.

@@ -2,7 +2,6 @@
 #include <orv/chemistry/cform.h>
 
 #include <QDoubleSpinBox>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,41 +51,7 @@ Widget& AddLine(gallery::Sheet& sheet, const QString& caption) {
     return widget;
 }
 
-// A line of results that takes the width of its column and never asks for more, so that the page stays as
-// it is while the text changes. The part of a message that quotes the input is shortened to fit.
-class Readout : public QLabel {
-public:
-    explicit Readout(QWidget* parent) : QLabel(parent) {
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    }
-
-    /// Shows the three texts in a row.
-    void Show(const QString& before, const QString& quoted = {}, const QString& after = {}) {
-        before_ = before;
-        quoted_ = quoted;
-        after_ = after;
-        Fit();
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QLabel::resizeEvent(event);
-        Fit();
-    }
-
-private:
-    void Fit() {
-        const QFontMetrics metrics(font());
-        const int room = contentsRect().width() - metrics.horizontalAdvance(before_ + after_);
-        setText(before_ + metrics.elidedText(quoted_, Qt::ElideRight, std::max(room, 0)) + after_);
-    }
-
-    QString before_;
-    QString quoted_;
-    QString after_;
-};
-
-void ShowWeights(Readout& readout, const TMolForm& formula) {
+void ShowWeights(gallery::Readout& readout, const TMolForm& formula) {
     if (const int stop = formula.ReadStop(); stop != 0) {
         const std::string_view unread = std::string_view(formula.FormulaText()).substr(stop - 1);
         return readout.Show("No formula from “", QString::fromUtf8(unread.data(), unread.size()), "” on");
@@ -98,7 +63,7 @@ void ShowWeights(Readout& readout, const TMolForm& formula) {
 void AddTyping(gallery::Sheet& sheet) {
     auto& edit = sheet.Add<QLineEdit>("Type a formula; a capital begins a symbol");
     TMolForm& formula = AddFormula(sheet, "MolFormula", "");
-    auto& weights = sheet.Add<Readout>("ChemMolWgt and NominalMolWgt");
+    auto& weights = sheet.Add<gallery::Readout>("ChemMolWgt and NominalMolWgt");
     QObject::connect(&edit, &QLineEdit::textChanged, &formula, [&](const QString& text) {
         formula.SetMolFormula(text.toStdString());
         ShowWeights(weights, formula);
@@ -125,7 +90,7 @@ void AddSearch(gallery::Sheet& sheet) {
     mass->setRange(1, 1000);
 
     TMolForm& formula = AddFormula(sheet, "FindFormulaExactMass", "");
-    auto& result = sheet.Add<Readout>("The mass of the hit");
+    auto& result = sheet.Add<gallery::Readout>("The mass of the hit");
     const auto findNext = [&] {
         const bool found = formula.FindFormulaExactMass(true);
         if (!found) formula.Clear();

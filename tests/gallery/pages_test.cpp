@@ -5,15 +5,19 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <map>
 
 #include "gallery.h"
 #include "support/gui/picture.h"
+#include "support/tempfolder.h"
 
 namespace {
 
@@ -90,6 +94,40 @@ TEST_F(GalleryWindow, TheFormulaPageKeepsItsLayoutWhileTheMessageComesAndGoes) {
             }
         }
     }
+}
+
+TEST_F(GalleryWindow, TheStructurePageShowsTheFiguresOfAStructureWithALongName) {
+    const QString name = "2-[(2S,3R,4S,5S,6R)-3,4,5-trihydroxy-6-(hydroxymethyl)oxan-2-yl]oxybenzoic acid";
+    const orv::test::TempFolder folder;
+    const std::string file = folder.Write("long.mol", name.toStdString() +
+                                                          "\n  test\n\n"
+                                                          "  1  0  0  0  0  0  0  0  0  0999 V2000\n"
+                                                          "    0.0000    0.0000    0.0000 C   0  0  0  0  0\n"
+                                                          "M  END\n$$$$\n");
+    window.resize(1000, 700);
+    QWidget& page = Open("TChemGraph");
+    const auto before = Geometry(page);
+    QTimer::singleShot(0, [&file] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(QString::fromStdString(file));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QPushButton* open = nullptr;
+    for (QPushButton* button : page.findChildren<QPushButton*>()) {
+        if (button->text().startsWith("Open")) open = button;
+    }
+    ASSERT_NE(open, nullptr);
+    QTest::mouseClick(open, Qt::LeftButton);
+
+    EXPECT_TRUE(Geometry(page) == before) << "the page has moved";
+    const QLabel* summary = LabelStartingWith(page, {name.left(8)});
+    ASSERT_NE(summary, nullptr);
+    const std::string shown = summary->text().toStdString();
+    EXPECT_LE(QFontMetrics(summary->font()).horizontalAdvance(summary->text()),
+              summary->contentsRect().width())
+        << shown;
+    EXPECT_THAT(shown, testing::EndsWith("…    C H4    16.04 g/mol    rings: 0"));
 }
 
 // Whether a pixel of that colour lies within `reach` of (x, y).
