@@ -114,9 +114,8 @@ void TPolChart::CentezEzave() {
     view_.pole = {area.right / 2 - SideOf(grid_.radiusLabels) * spare / 2, area.bottom / 2};
     AdjustScaling();
 
-    // That place suits a chart at least as wide as it is high. In a narrower one it may take the far side of
-    // the grid, or its scale, past the frame; where they fit, the pole moves no further than keeps them
-    // inside.
+    // That place suits a chart wider than high. In a narrower one it may take the far side of the grid, or
+    // its scale, past the frame; where they fit, the pole moves no further than keeps them inside.
     constexpr int kInset = 1 + kLabelClearance;
     const GridReach reach = HorizontalReach(Canvas(), map_, grid_, Font());
     const int least = area.left + kInset + reach.left;
