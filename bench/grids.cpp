@@ -43,6 +43,18 @@ double ReportPaint(int rows) {
     return BestTime([&] { list->Refresh(); });
 }
 
+// Column 1 holds names, which the locale orders, and column 2 numbers.
+double ReportSort(int rows, int col) {
+    const auto list = ShownList();
+    AddRows(*list, rows);
+    for (int row = 1; row <= rows; ++row) list->SetElem(2, row, std::to_string(row * 7919 % 900'000));
+    return BestTime([&] { list->UnSort(); },
+                    [&] {
+                        list->Sort(col, true);
+                        QApplication::processEvents();
+                    });
+}
+
 double TableImport(int rows) {
     constexpr int kColumns = 10;
     TMatrix values(kColumns, rows);
@@ -61,6 +73,9 @@ const Case fill10k("report_fill_10k", [] { return ReportFill(10'000); });
 const Case fill100k("report_fill_100k", [] { return ReportFill(100'000); });
 const Case paint100("report_paint_100", [] { return ReportPaint(100); });
 const Case paint100k("report_paint_100k", [] { return ReportPaint(100'000); });
+const Case sortTexts10k("report_sort_texts_10k", [] { return ReportSort(10'000, 1); });
+const Case sortTexts100k("report_sort_texts_100k", [] { return ReportSort(100'000, 1); });
+const Case sortNumbers100k("report_sort_numbers_100k", [] { return ReportSort(100'000, 2); });
 const Case import10k("table_import_10k", [] { return TableImport(10'000); });
 const Case import100k("table_import_100k", [] { return TableImport(100'000); });
 

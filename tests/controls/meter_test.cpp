@@ -1,6 +1,8 @@
 #include <orv/controls/meter.h>
 #include <orv/controls/meter/dial.h>
+#include <orv/controls/meter/painter.h>
 #include <orv/controls/numio.h>
+#include <orv/gui/metafile.h>
 
 #include <gmock/gmock.h>
 
@@ -8,8 +10,10 @@
 #include <support/gui/input.h>
 #include <support/gui/picture.h>
 
+#include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <tuple>
 
@@ -17,6 +21,49 @@ namespace orv {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// A text as a metafile records it: the pixels of its left end on the base line, and its advance.
+struct DrawnText {
+    std::string text;
+    TColor color;
+    double left, baseline, width;
+};
+
+std::vector<DrawnText> TextsIn(const std::string& bytes) {
+    constexpr std::uint32_t kSetTextColor = 24;
+    constexpr std::uint32_t kText = 84;
+    constexpr double kUnitsPerPixel = 16;
+    const auto word = [&](std::size_t at) {
+        std::int32_t value = 0;
+        std::memcpy(&value, bytes.data() + at, sizeof value);
+        return value;
+    };
+    std::vector<DrawnText> texts;
+    TColor color = clBlack;
+    for (std::size_t at = 0; at + 8 <= bytes.size(); at += word(at + 4)) {
+        const auto type = static_cast<std::uint32_t>(word(at));
+        if (type == kSetTextColor) color = word(at + 8);
+        if (type != kText) continue;
+        const int count = word(at + 44);
+        DrawnText text{"", color, word(at + 36) / kUnitsPerPixel, word(at + 40) / kUnitsPerPixel, 0};
+        for (int i = 0; i < count; ++i) {
+            text.text += bytes[at + word(at + 48) + 2 * i];
+            text.width += word(at + word(at + 72) + 4 * i) / kUnitsPerPixel;
+        }
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+// The scale's labels as the gauge draws them, in the order drawn.
+std::vector<DrawnText> LabelsOf(TMeter& gauge) {
+    gauge.Font().SetColor(clFuchsia);
+    TMetafile metafile(gauge.Width(), gauge.Height());
+    meter::PaintGauge(metafile.Canvas(), gauge, meter::Dial::Of(gauge), {});
+    std::vector<DrawnText> labels = TextsIn(metafile.Bytes());
+    std::erase_if(labels, [](const DrawnText& text) { return text.color != clFuchsia; });
+    return labels;
+}
 
 class Meter : public testing::Test {
 protected:
@@ -142,6 +189,89 @@ TEST(MeterTicks, CoverTheRangeHoweverNarrow) {
             << min;
     }
     EXPECT_LT(meter::TicksOf(1e20, std::nextafter(1e20, 2e20), 21).labelled.size(), 60U);
+}
+
+TEST(MeterLabels, KeepTheirTextsAndPlacesWhereTheyFit) {
+    TMeter gauge;
+    std::vector<std::string> texts;
+    for (const DrawnText& label : LabelsOf(gauge)) texts.push_back(label.text);
+    EXPECT_THAT(texts, testing::ElementsAre("0.0", "0.2", "0.4", "0.6", "0.8", "1.0"));
+    // Centred a label's half width and 15 pixels inside the scale, which starts at (24, 67).
+    const DrawnText first = LabelsOf(gauge).front();
+    const double inside = 175 - first.width / 2 - 15;
+    EXPECT_NEAR(first.left + first.width / 2, 148 - inside / std::sqrt(2.0), 1.5);
+}
+
+TEST(MeterLabels, NeverOverlapAndNeverReadTheSame) {
+    const struct {
+        TMeterLayout layout;
+        int width, height;
+        double min, max;
+        int ticks;
+    } cases[] = {{mlCirc90, 297, 209, 0, 1e12, 3},       {mlCirc90, 297, 209, -1e-9, 1e-9, 3},
+                 {mlCirc360, 297, 209, 0, 10, 3},        {mlCirc90, 100, 80, 0, 1, 3},
+                 {mlCirc270, 160, 120, -50, 50, 3},      {mlCirc180, 297, 209, 0, 1e12, 21},
+                 {mlCirc360, 297, 209, 1e6, 3e6, 10},    {mlCirc120, 297, 209, 1.0001, 1.0002, 5},
+                 {mlCirc300, 297, 209, -1e300, 1e300, 4}};
+    for (const auto& [layout, width, height, min, max, ticks] : cases) {
+        TMeter gauge;
+        gauge.SetMeterLayout(layout);
+        gauge.SetBounds(0, 0, width, height);
+        gauge.SetMeterMaxValue(max);
+        gauge.SetMeterMinValue(min);
+        gauge.SetMeterNrTicks(ticks);
+        const std::string name =
+            std::to_string(layout) + " " + std::to_string(width) + " " + std::to_string(max);
+        const std::vector<DrawnText> labels = LabelsOf(gauge);
+        ASSERT_GE(labels.size(), 2U) << name;
+        const int lineHeight = gauge.Canvas().TextHeight("0");
+        double last = -std::numeric_limits<double>::infinity();
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const DrawnText& label = labels[i];
+            double value = 0;
+            const auto end = label.text.data() + label.text.size();
+            EXPECT_EQ(std::from_chars(label.text.data(), end, value).ptr, end) << name << " " << label.text;
+            EXPECT_GT(value, last) << name << " " << label.text;
+            EXPECT_GE(value, min - 1e-9 * std::abs(min)) << name;
+            EXPECT_LE(value, max + 1e-9 * std::abs(max)) << name;
+            last = value;
+            for (std::size_t j = 0; j < i; ++j) {
+                const DrawnText& other = labels[j];
+                const bool apart = std::abs(label.baseline - other.baseline) >= lineHeight ||
+                                   label.left >= other.left + other.width ||
+                                   other.left >= label.left + label.width;
+                EXPECT_TRUE(apart) << name << ": " << other.text << " and " << label.text;
+            }
+        }
+    }
+}
+
+TEST(MeterNeedles, RestAtTheEndOfTheRangeThatTheirValuesLieBeyond) {
+    // The second needle keeps its value when the range moves away from it.
+    const struct {
+        void (TMeter::*narrow)(double);
+        double value, end;
+    } cases[] = {{&TMeter::SetMaxValue, 9, 5}, {&TMeter::SetMinValue, 1, 2}};
+    for (const TMeterLayout layout : {mlCirc90, mlCirc270, mlCirc360}) {
+        for (const auto& [narrow, value, end] : cases) {
+            TMeter beyond;
+            TMeter atEnd;
+            for (TMeter* gauge : {&beyond, &atEnd}) {
+                gauge->SetMeterLayout(layout);
+                gauge->SetMeterMaxValue(10);
+                gauge->NeedleLayoutSec().SetVisible(true);
+                gauge->NeedleLayoutSec().SetColorOutline(clTeal);
+            }
+            beyond.SetValue2(value);
+            (beyond.*narrow)(end);
+            (atEnd.*narrow)(end);
+            atEnd.SetValue2(end);
+            ASSERT_EQ(beyond.ValueSec(), value);
+            EXPECT_EQ(test::BoundsOf(test::PictureOf(beyond), clTeal),
+                      test::BoundsOf(test::PictureOf(atEnd), clTeal))
+                << layout << " " << value;
+        }
+    }
 }
 
 TEST_F(Meter, NeedlesPointAtTheirValues) {

@@ -14,6 +14,7 @@
 #include <limits>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -23,7 +24,10 @@ protected:
     NumIO() {
         field_.SetRangeLow(-1e300);
         field_.SetRangeHigh(1e300);
-        field_.OnChange = [this](TObject&) { ++changes_; };
+        field_.OnChange = [this](TObject&) {
+            ++changes_;
+            reported_.push_back(field_.Value());
+        };
         other_.move(0, 2 * field_.Height());
         test::Show(field_);
         field_.SetFocus();
@@ -41,6 +45,7 @@ protected:
         field_.SetText(shown.erase(caret, 1));
         field_.SetCaretPos(static_cast<int>(caret));
         changes_ = 0;
+        reported_.clear();
     }
 
     // '<' stands for Backspace, '>' for Delete, '*' for Ctrl+A and '#' for Enter; what follows '^' is
@@ -77,6 +82,7 @@ protected:
     TNumIO& field_ = *new TNumIO(&window_);
     QLineEdit& other_ = *new QLineEdit(&window_);
     int changes_ = 0;
+    std::vector<double> reported_;
 };
 
 TEST_F(NumIO, ReadsOnlyWholeTextsOfItsFormat) {
@@ -203,9 +209,13 @@ TEST_F(NumIO, ReportsOnlyTextsWithinTheRange) {
     field_.SetRangeHigh(100);
     Start(itInt, dsDot, "|");
     Enter("1000");
-    EXPECT_EQ(Shown(), "100|");
-    EXPECT_EQ(changes_, 3);
+    EXPECT_EQ(Shown(), "1000|");
+    EXPECT_EQ(reported_, (std::vector<double>{1, 10, 100}));
+    Enter("#");
+    EXPECT_EQ(field_.Text(), "");
+    EXPECT_EQ(reported_, (std::vector<double>{1, 10, 100, 0}));
 
+    field_.SetText("100");
     field_.SetRangeLow(200);
     EXPECT_EQ(std::pair(field_.RangeLow(), field_.RangeHigh()), std::pair(100.0, 200.0));
     EXPECT_EQ(field_.Text(), "100");
@@ -223,12 +233,12 @@ TEST_F(NumIO, TheRangeIsEnforcedWhenTheFieldIsLeftOrEnterIsPressed) {
                  {itInt, 10, 99, "50", "5", "5|", "50", 0},
                  {itInt, 10, 99, "50", "5#", "5|0", "50", 0},
                  {itInt, 10, 99, "50", "<", "|", "50", 0},
-                 {itInt, 10, 99, "50", "100", "10|", "10", 1},
+                 {itInt, 10, 99, "50", "100", "100|", "50", 2},
                  {itInt, -99, -10, "-50", "-42", "-42|", "-42", 1},
                  {itFixPoint, 10, 99, "50.00", "55.5", "55.5|0", "55.50", 3},
                  {itFixPoint, 10, 99, "50.00", "5", "5|.00", "50.00", 0},
                  {itExp, 1e-10, 1e-5, "1e-6", "2e-7", "2e-7|", "2e-7", 1},
-                 {itExp, 1e-10, 1e-5, "1e-6", "-", "|1e-6", "1e-6", 0},
+                 {itExp, 1e-10, 1e-5, "1e-6", "-", "-|", "1e-6", 0},
                  {itHex, 16, 153, "20", "8f", "8f|", "8f", 1}};
     for (const auto& [format, low, high, before, keys, typed, left, changes] : cases) {
         field_.SetRangeLow(-1e300);
@@ -243,6 +253,89 @@ TEST_F(NumIO, TheRangeIsEnforcedWhenTheFieldIsLeftOrEnterIsPressed) {
         TabOut();
         EXPECT_EQ(field_.Text(), left) << before << " and " << keys;
         EXPECT_EQ(changes_, changes) << before << " and " << keys;
+    }
+}
+
+// What the person typed stands until the entry ends; then a number that is still outside the range, or a
+// text that has not become a number, gives way to the number the field held before the entry.
+TEST_F(NumIO, ANumberThatWasNotTypedIsNeverTaken) {
+    using Reports = std::vector<double>;
+    const struct {
+        TInFormat format;
+        double low, high;
+        const char *before, *keys;
+        bool enter;
+        const char* left;
+        Reports reported;
+    } cases[] = {
+        {itDynamic, -1e6, 1e6, "7", "5000000", true, "7", {5, 50, 500, 5000, 50000, 500000, 7}},
+        {itExp, -1e6, 1e6, "7", "5000000", false, "7", {5, 50, 500, 5000, 50000, 500000, 7}},
+        {itDynamic, -1e6, 1e6, "7", "-1234567", false, "7", {-1, -12, -123, -1234, -12345, -123456, 7}},
+        {itDynamic, 0, 100, "7", "250", false, "7", {2, 25, 7}},
+        {itDynamic, 0, 100, "7", "2e7", false, "7", {2, 7}},
+        {itDynamic, 0, 100, "7", "2e1", false, "2e1", {2, 20}},
+        {itFloat, 0, 100, "7", "250", true, "7", {2, 25, 7}},
+        {itInt, 0, 100, "7", "250", false, "7", {2, 25, 7}},
+        {itFixPoint, 0, 100, "7.00", "250", false, "7.00", {2, 25, 7}},
+        {itHex, 0, 255, "7", "1FF", false, "7", {1, 31, 7}},
+        {itInt, 10, 99, "50", "100", false, "50", {10, 50}},
+        {itDynamic, 0, 100, "7", "e", false, "7", {}},
+        {itDynamic, 0, 100, "7", "-", true, "7", {}},
+        {itFloat, 0, 100, "7", ".", false, "7", {}},
+        {itExp, 0, 100, "7", "1e", false, "7", {1, 7}},
+        {itExp, 0, 100, "7", "1.5e-", false, "7", {1, 1, 1.5, 7}},
+        {itDynamic, 0, 100, "7", "$", false, "7", {}},
+        {itInt, -100, 100, "7", "-", false, "7", {}},
+        {itInt, -100, 100, "7", "-5", false, "-5", {-5}},
+        {itExp, 1e-10, 1e-5, "1e-6", "2e-7", false, "2e-7", {2e-7}},
+    };
+    for (const auto& [format, low, high, before, keys, enter, left, reported] : cases) {
+        field_.SetRangeLow(-1e300);
+        field_.SetRangeHigh(1e300);
+        Start(format, dsDot, std::string(before) + "|");
+        field_.SetRangeLow(low);
+        field_.SetRangeHigh(high);
+        reported_.clear();
+        TabIn();
+        Enter(keys);
+        EXPECT_THAT(field_.Text(), testing::StartsWith(keys)) << "while it is typed";
+        enter ? Enter("#") : TabOut();
+        EXPECT_EQ(field_.Text(), left) << before << " and " << keys;
+        EXPECT_EQ(reported_, reported) << before << " and " << keys;
+    }
+}
+
+// With nothing in range before the entry, the number gives way to the nearer end of the range, as the
+// format can write it.
+TEST_F(NumIO, WithNothingInRangeBeforeANumberGivesWayToTheNearerEnd) {
+    const struct {
+        TInFormat format;
+        double low, high;
+        const char *keys, *left;
+    } cases[] = {{itInt, 10, 99, "5", "10"},
+                 {itInt, 10, 99, "500", "99"},
+                 {itInt, 10, 99, "-", "10"},
+                 {itDynamic, 10, 99, "1e3", "9.90000E+01"},
+                 {itDynamic, 10, 99, "80e", "9.90000E+01"},
+                 {itInt, 10.5, 20.5, "5", "11"},
+                 {itInt, 10.5, 20.5, "25", "20"},
+                 {itFixPoint, 0.125, 0.5, "9", "0.50"},
+                 {itFixPoint, 0.125, 0.5, "-1", "0.13"},
+                 {itHex, 10, 20, "FF", "00000014"}};
+    for (const auto& [format, low, high, keys, left] : cases) {
+        field_.SetRangeLow(-1e300);
+        field_.SetRangeHigh(1e300);
+        Start(format, dsDot, "|");
+        field_.SetRangeLow(low);
+        field_.SetRangeHigh(high);
+        EXPECT_EQ(field_.Text(), "") << keys;
+        reported_.clear();
+        TabIn();
+        Enter(keys);
+        TabOut();
+        EXPECT_EQ(field_.Text(), left) << keys;
+        ASSERT_FALSE(reported_.empty()) << keys;
+        EXPECT_EQ(reported_.back(), field_.Value()) << keys;
     }
 }
 
@@ -262,7 +355,7 @@ TEST_F(NumIO, AValueThatIsSetReadsBack) {
                  {itFloat, dsComma, 42.5, "42,50000000"},
                  {itFixPoint, dsComma, 3.5, "3,50"},
                  {itExp, dsComma, -1250, "-1,25000E+03"},
-                 {itExp, dsDot, 42, " 4.20000E+01"},
+                 {itExp, dsDot, 42, "4.20000E+01"},
                  {itDynamic, dsDot, 299792458, "2.99792458E+08"},
                  {itFloat, dsDot, -1.5e-10, "-0.00000000015"},
                  {itDynamic, dsBoth, 1e200, "1.00000E+200"}};
@@ -272,6 +365,54 @@ TEST_F(NumIO, AValueThatIsSetReadsBack) {
         EXPECT_EQ(field_.Text(), text);
         EXPECT_EQ(field_.Value(), value) << text;
         EXPECT_EQ(changes_, 1) << text;
+    }
+}
+
+TEST_F(NumIO, ATextHasNoLeadingBlankAndAMinusTypedAtItsStartMakesItNegative) {
+    const struct {
+        TInFormat format;
+        double value;
+        const char* text;
+    } cases[] = {{itExp, 0.1, "1.00000E-01"},
+                 {itDynamic, 0.1, "1.00000E-01"},
+                 {itDynamic, 2.5e-300, "2.50000E-300"},
+                 {itFloat, 42.5, "42.50000000"},
+                 {itFixPoint, 3.5, "3.50"},
+                 {itInt, 42, "42"}};
+    for (const auto& [format, value, text] : cases) {
+        Start(format, dsDot, "|");
+        field_.SetValue(value);
+        EXPECT_EQ(field_.Text(), text);
+        test::PressKey(field_, Qt::Key_End);
+        test::PressKey(field_, Qt::Key_Home);
+        Enter("-#");
+        EXPECT_EQ(field_.Text(), "-" + std::string(text));
+        EXPECT_EQ(field_.Value(), -value) << text;
+    }
+}
+
+// Texts that a program stored, some of them written with a blank in front.
+TEST_F(NumIO, ASignTypedInFrontOfLeadingBlanksJoinsTheDigits) {
+    const struct {
+        TInFormat format;
+        const char *stored, *negative;
+    } cases[] = {{itDynamic, " 1.00000E-01", "-1.00000E-01"},
+                 {itExp, "  4.2e1", "-4.2e1"},
+                 {itFloat, " 2.5", "-2.5"},
+                 {itInt, "  42", "-42"}};
+    for (const auto& [format, stored, negative] : cases) {
+        Start(format, dsDot, "|");
+        field_.SetText(stored);
+        EXPECT_EQ(field_.Text(), stored);
+        test::PressKey(field_, Qt::Key_End);
+        test::PressKey(field_, Qt::Key_Home);
+        Enter("-");
+        EXPECT_EQ(Shown(), "-|" + std::string(negative + 1));
+        Enter(" ");
+        EXPECT_EQ(Shown(), "-|" + std::string(negative + 1)) << "a blank behind the sign is refused";
+        double value = 0;
+        EXPECT_TRUE(field_.ConvertNumString(stored, value));
+        EXPECT_EQ(field_.Value(), -value) << stored;
     }
 }
 
@@ -353,10 +494,11 @@ TEST(NumIOStart, AFieldMadeInCodeTakesOnlyZeroUntilItHasARange) {
               std::tuple(itDynamic, dsDot, 2, false));
     EXPECT_EQ(std::pair(field.RangeLow(), field.RangeHigh()), std::pair(0.0, 0.0));
     test::Type(field, "50");
-    EXPECT_EQ(field.Text(), "0");
+    test::PressKey(field, Qt::Key_Return);
+    EXPECT_EQ(field.Text(), "");
     field.SetRangeHigh(100);
     test::Type(field, "5");
-    EXPECT_EQ(field.Text(), "05");
+    EXPECT_EQ(field.Text(), "5");
     field.SetText("");
     field.SetInputFormat(itFixPoint);
     EXPECT_EQ(field.Text(), "0.00");

@@ -517,12 +517,15 @@ TEST_F(ReportList, ASelectedColumnCanBeReadAtTheStartColours) {
         EXPECT_GE(InkContrast(Crop(CellPicture(2, row), {5, 5, 14, 14}), Background(2, row)), 4.5)
             << "the tick in row " << row;
     }
+    // Colours that a program sets keep their values, and text on them is drawn in a shade that reads.
     list_.SetColorSelectedColText(clBlack);
     list_.SetColorSelectedBothText(clBlack);
+    EXPECT_EQ(list_.ColorSelectedColText(), clBlack);
     for (const int row : {2, 3}) {
         EXPECT_EQ(Background(1, row), clBlack) << row;
-        EXPECT_EQ(InkContrast(CellPicture(1, row), Background(1, row)), 1)
-            << "as the program set it, " << row;
+        EXPECT_GE(InkContrast(CellPicture(1, row), Background(1, row)), 4.5) << row;
+        EXPECT_GE(InkContrast(Crop(CellPicture(2, row), {5, 5, 14, 14}), Background(2, row)), 4.5)
+            << "the tick in row " << row;
     }
 }
 
@@ -569,6 +572,28 @@ TEST_F(ReportList, APasswordShowsNowhere) {
     DoubleClick(cells_, MiddleOf(list_, 0, 2));
     ASSERT_TRUE(list_.EditorMode());
     EXPECT_FALSE(list_.findChild<QLineEdit*>()->displayText().contains("secret"));
+}
+
+TEST_F(ReportList, CtrlCPutsTheSelectedRowsOnTheClipboard) {
+    list_.SetColumnIsPwd(3, true);
+    list_.SetElem(3, 4, "secret");
+    list_.SetElemChecked(2, 4, true);
+    list_.SetRowSelectMode(2);
+    ClickCell(list_, 0, 4);
+    ClickCell(list_, 0, 1, Qt::LeftButton, Qt::ControlModifier);
+    PressKey(list_, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard().AsText(), "c\t\t******\nb\t\t******\n");
+
+    list_.SetRowSelectMode(0);
+    ClickCell(list_, 0, 3);
+    PressKey(list_, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard().AsText(), "e\t\t******\n") << "the focused row, if none is selected";
+
+    list_.SetColumnEditable(1, true);
+    ClickCell(list_, 0, 2);
+    PressKey(list_, Qt::Key_F2);
+    PressKey(list_, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard().AsText(), "A") << "the cell editor copies its own text";
 }
 
 TEST_F(ReportList, PropertiesSurviveAForm) {

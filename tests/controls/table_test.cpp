@@ -35,6 +35,18 @@ std::string Marks(const TZAveZa& table) {
     return marks;
 }
 
+// A cell as the table must draw it: the text at the place and in the colour given, on its background.
+TBitmap CellAsDrawn(const TCustomGrid& grid, TGridCoord cell, std::string_view text, TColor color,
+                    TColor background) {
+    const TRect rect = grid.CellRect(cell.X, cell.Y);
+    TBitmap expected(rect.Width(), rect.Height());
+    expected.Canvas().Brush().SetColor(background);
+    expected.Canvas().FillRect({0, 0, rect.Width(), rect.Height()});
+    expected.Canvas().Font().SetColor(color);
+    expected.Canvas().TextRect({3, 2, rect.Width() - 3, rect.Height()}, 3, 2, text);
+    return expected;
+}
+
 // Three by three; the value of a cell is ten times its row and its column. Its grid column is one more.
 class Table : public testing::Test {
 protected:
@@ -229,22 +241,19 @@ TEST_F(Table, DrawsWhatTheStatesSay) {
         {{2, 3}, "21.000", 0xCC00BB, clWindow},
         {{3, 3}, " 2.20E+01", 0x002000, clWindow},
         {{0, 0}, "3:3", 0x002000, clWindow},
-        {{4, 0}, "C-3", clWhite, clGray},
+        {{4, 0}, "C-3", clWhite, 0x767676},
         {{0, 2}, "R-1", 0x002000, clBtnFace},
         {{1, 0}, "Attrib", clWindowText, clBtnFace},
         {{0, 1}, "Attribute", clWindowText, clBtnFace},
         {{1, 1}, "", 0, clBtnFace},
-        {{1, 4}, "0", clWhite, clGray},
+        {{1, 4}, "0", clWhite, 0x767676},
     };
     const TBitmap picture = PictureOf(CellsOf(table_));
     for (const auto& [cell, text, color, background] : cases) {
-        const TRect rect = table_.CellRect(cell.X, cell.Y);
-        TBitmap expected(rect.Width(), rect.Height());
-        expected.Canvas().Brush().SetColor(background);
-        expected.Canvas().FillRect({0, 0, rect.Width(), rect.Height()});
-        expected.Canvas().Font().SetColor(color);
-        expected.Canvas().TextRect({3, 2, rect.Width() - 3, rect.Height()}, 3, 2, text);
-        EXPECT_EQ(CountDifferences(Crop(picture, rect), expected), 0) << cell.X << "," << cell.Y;
+        EXPECT_EQ(CountDifferences(Crop(picture, table_.CellRect(cell.X, cell.Y)),
+                                   CellAsDrawn(table_, cell, text, color, background)),
+                  0)
+            << cell.X << "," << cell.Y;
     }
     table_.SetColorSelected(clRed);
     EXPECT_EQ(PictureOf(CellsOf(table_)).Canvas().Pixels(table_.CellRect(4, 0).Left, 1),
@@ -318,7 +327,7 @@ TEST_F(ShownTable, AnUntouchedEditorDoesNotRoundTheValue) {
     table_.SetElem(1, 1, 1.23456789);
     ClickCell(table_, 2, 1);
     PressKey(table_, Qt::Key_F2);
-    EXPECT_EQ(table_.findChild<QLineEdit*>()->text(), "1.235");
+    EXPECT_EQ(table_.findChild<QLineEdit*>()->text(), "1.23456789");
     PressKey(table_, Qt::Key_Return);
     EXPECT_EQ(table_.GetElem(1, 1), 1.23456789);
     Enter("1.235");
@@ -327,16 +336,98 @@ TEST_F(ShownTable, AnUntouchedEditorDoesNotRoundTheValue) {
 
 // 112.58005 is a little less in binary; 982.53125 is an exact half.
 TEST_F(ShownTable, ShowsAValueRoundedOnceFromItsBinaryValue) {
-    table_.SetOptions({goEditing});
     table_.SetDecPlaces(1, 4);
+    table_.SetSelection({4, 3, 4, 3});
     const std::pair<double, std::string> cases[] = {{112.58005, "112.5800"}, {982.53125, "982.5313"}};
     for (const auto& [value, shown] : cases) {
         table_.SetElem(1, 1, value);
+        EXPECT_EQ(CountDifferences(Crop(PictureOf(CellsOf(table_)), table_.CellRect(2, 1)),
+                                   CellAsDrawn(table_, {2, 1}, shown, 0x002000, clWindow)),
+                  0)
+            << shown;
+    }
+}
+
+// The fullest text is the column's fixed form, or the exponent form with the digits that read back; a
+// narrower cell rounds no further than it must to hold the text.
+TEST_F(ShownTable, ACellShowsAsManyDigitsAsItsWidthHolds) {
+    const struct {
+        double value;
+        int decimals;
+        const char* full;
+        const char* narrow;
+    } cases[] = {
+        {2001.25, 8, "2001.25000000", "2001.2500"},
+        {123456789.123, 3, "123456789.123", "123456789"},
+        {-1.23e300, 3, "-1.23E+300", "-1.2E+300"},
+        {1001.25, -1, " 1.00125E+03", "1.001E+03"},
+        {22, -1, " 2.20E+01", "2.2E+01"},
+        {0.0004, 3, " 4.00E-04", "4E-04"},
+        {1.5e20, 0, " 1.50E+20", "2E+20"},
+        {0.5, 0, " 5.00E-01", "5E-01"},
+    };
+    table_.SetSelection({4, 3, 4, 3});
+    for (const auto& [value, decimals, full, narrow] : cases) {
+        table_.SetElem(1, 1, value);
+        table_.SetDecPlaces(1, decimals);
+        table_.AutoColWidth(1, false, 0);
+        EXPECT_EQ(CountDifferences(Crop(PictureOf(CellsOf(table_)), table_.CellRect(2, 1)),
+                                   CellAsDrawn(table_, {2, 1}, full, 0x002000, clWindow)),
+                  0)
+            << full;
+        table_.SetColWidths(1, table_.Canvas().TextWidth(narrow) + 8);
+        EXPECT_EQ(CountDifferences(Crop(PictureOf(CellsOf(table_)), table_.CellRect(2, 1)),
+                                   CellAsDrawn(table_, {2, 1}, narrow, 0x002000, clWindow)),
+                  0)
+            << narrow;
+    }
+    // Rather than a number cut at the edge, which would read as another.
+    table_.SetColWidths(1, table_.Canvas().TextWidth("5E-01") + 4);
+    const int room = table_.CellRect(2, 1).Width() - 6;
+    const std::string marks(room / table_.Canvas().TextWidth("*"), '*');
+    EXPECT_EQ(CountDifferences(Crop(PictureOf(CellsOf(table_)), table_.CellRect(2, 1)),
+                               CellAsDrawn(table_, {2, 1}, marks, 0x002000, clWindow)),
+              0)
+        << marks;
+}
+
+TEST_F(ShownTable, TheCellEditorOpensOnTheValueThatReadsBack) {
+    table_.SetOptions({goEditing});
+    table_.SetNumWidth(12);
+    const struct {
+        double value;
+        int decimals;
+        const char* opened;
+    } cases[] = {
+        {123456789.123, 3, "123456789.123"}, {-1.23e300, 3, "-1.23E300"}, {2001.25, 8, "2001.25"},
+        {0.1, -1, "0.1"},                     {1.0 / 3, 2, "0.3333333333333333"},
+    };
+    for (const auto& [value, decimals, opened] : cases) {
+        table_.SetElem(1, 1, value);
+        table_.SetDecPlaces(1, decimals);
         ClickCell(table_, 2, 1);
         PressKey(table_, Qt::Key_F2);
-        EXPECT_EQ(table_.findChild<QLineEdit*>()->text().toStdString(), shown);
-        PressKey(table_, Qt::Key_Escape);
+        EXPECT_EQ(table_.findChild<QLineEdit*>()->text().toStdString(), opened);
+        // The user makes the number negative, or positive again.
+        PressKey(table_, Qt::Key_Home);
+        if (value < 0) {
+            PressKey(table_, Qt::Key_Delete);
+        } else {
+            Type(table_, "-");
+        }
+        PressKey(table_, Qt::Key_Return);
+        EXPECT_EQ(table_.GetElem(1, 1), -value) << opened;
     }
+    // A changed last place leaves every other one as it was.
+    table_.SetElem(1, 1, 123456789.123);
+    table_.SetDecPlaces(1, 3);
+    ClickCell(table_, 2, 1);
+    PressKey(table_, Qt::Key_F2);
+    PressKey(table_, Qt::Key_End);
+    PressKey(table_, Qt::Key_Backspace);
+    Type(table_, "4");
+    PressKey(table_, Qt::Key_Return);
+    EXPECT_EQ(table_.GetElem(1, 1), 123456789.124);
 }
 
 TEST_F(ShownTable, EditsNamesAndAttributes) {
@@ -473,6 +564,77 @@ TEST_F(ShownTable, ExtractsNumbersFromTheClipboard) {
         EXPECT_EQ(Values(table_), values) << text;
         EXPECT_EQ(changes_, 1);
     }
+}
+
+// Fields as spreadsheets put them on the clipboard. The table starts with its values of ten times the row and
+// the column, the selection at its first cell.
+TEST_F(ShownTable, ExtractsTheFieldsOfASpreadsheetAndLeavesTheCellsOfTheEmptyOnes) {
+    const struct {
+        const char* text;
+        std::vector<double> values;
+        TGridRect selected;
+    } cases[] = {
+        {"1\t\t3\n", {1, 12, 3, 21, 22, 23, 31, 32, 33}, {2, 1, 4, 1}},
+        {"1,5\t2\t3", {1.5, 2, 3, 21, 22, 23, 31, 32, 33}, {2, 1, 4, 1}},
+        {"n/a\t-\t7\r\n\t 1e3 \t-2,5E-1\r\n", {11, 12, 7, 21, 1000, -0.25, 31, 32, 33}, {2, 1, 4, 2}},
+        {"C-1\tNO3\n4\t5\n", {11, 12, 13, 4, 5, 23, 31, 32, 33}, {2, 1, 3, 2}},
+        {"\"T\n(K)\"\t\"a\"\"b\"\n\"6\"\t7\n\"8\t9", {11, 12, 13, 6, 7, 23, 31, 9, 33}, {2, 1, 3, 3}},
+        {"1\t2\t3\t4\n5\t6\t7\t8\n\n9\t10\t11\t12\n", {1, 2, 3, 5, 6, 7, 31, 32, 33}, {2, 1, 4, 3}},
+        {"1.5\t1,234.5\t1e999\n", {1.5, 12, 13, 21, 22, 23, 31, 32, 33}, {2, 1, 4, 1}},
+    };
+    for (const auto& [text, values, selected] : cases) {
+        for (int i = 0; i < 9; ++i) table_.SetElem(i % 3 + 1, i / 3 + 1, 11 + i % 3 + i / 3 * 10);
+        ClickCell(table_, 2, 1);
+        changes_ = 0;
+        Clipboard().SetAsText(text);
+        CellMenu({"Extract from Clipboard"});
+        EXPECT_EQ(Values(table_), values) << text;
+        EXPECT_EQ(table_.Selection(), selected) << text;
+        EXPECT_EQ(changes_, 1);
+    }
+}
+
+TEST_F(ShownTable, CopiesAndPastesThroughTheSystemClipboardWithTheKeys) {
+    table_.SetElem(1, 1, 2001.25);
+    table_.SetElem(2, 1, 0.1);
+    table_.SetElem(1, 2, -1.23e300);
+    table_.SetElem(2, 2, 123456789.123);
+    table_.SetCellState(1, 3, zaveza::kShowNan);
+    table_.SetCellState(2, 3, 2);
+    Drag(CellsOf(table_), MiddleOf(table_, 2, 1), MiddleOf(table_, 3, 3));
+    PressKey(table_, Qt::Key_C, Qt::ControlModifier);
+    const std::string copied = "2001.25\t0.1\n-1.23E300\t123456789.123\nNAN\t\n";
+    EXPECT_EQ(Clipboard().AsText(), copied);
+    Clipboard().SetAsText("other");
+    CellMenu({"Copy"});
+    EXPECT_EQ(Clipboard().AsText(), copied);
+
+    changes_ = 0;
+    table_.SetAutoAdvance(true);
+    ClickCell(table_, 4, 1);
+    PressKey(table_, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_THAT(Values(table_),
+                ElementsAre(2001.25, 0.1, 2001.25, -1.23e300, 123456789.123, -1.23e300, 31, 32, 33));
+    EXPECT_EQ(table_.Selection(), (TGridRect{4, 1, 4, 3}));
+    EXPECT_EQ(changes_, 1);
+
+    // A host that masks the entries masks the keys.
+    table_.SetPopupDMask(0x7FFFFF7F & ~(1 << 6 | 1 << 9));
+    Clipboard().SetAsText("7\t7");
+    PressKey(table_, Qt::Key_C, Qt::ControlModifier);
+    PressKey(table_, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard().AsText(), "7\t7");
+    EXPECT_EQ(table_.GetElem(3, 1), 2001.25);
+
+    // The cell editor takes the keys for its own text.
+    table_.SetOptions(table_.Options() + TGridOptions{goEditing});
+    ClickCell(table_, 2, 3);
+    PressKey(table_, Qt::Key_F2);
+    Clipboard().SetAsText("2,5");
+    PressKey(table_, Qt::Key_V, Qt::ControlModifier);
+    PressKey(table_, Qt::Key_Return);
+    EXPECT_EQ(table_.GetElem(1, 3), 2.5);
+    EXPECT_EQ(table_.GetElem(2, 3), 32);
 }
 
 TEST_F(ShownTable, TheHostCanMaskOrReplaceTheMenu) {

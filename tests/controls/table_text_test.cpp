@@ -1,9 +1,10 @@
 #include <orv/controls/zaveza.h>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <support/tempfolder.h>
 
+#include <cfloat>
 #include <cmath>
 
 namespace orv {
@@ -106,6 +107,75 @@ TEST_F(TableText, ExtremeValuesComeBack) {
     EXPECT_EQ(table_.GetElem(3, 1), 1.25e-200);
 }
 
+// Other precisions write their fixed form, as the first test shows.
+TEST_F(TableText, TheExponentFormWritesTheDigitsThatReadBack) {
+    const double values[] = {1001.25, 22, 0, -1.0 / 3, -1.23e300, 1.25e-200, 5e-324, DBL_MAX};
+    const std::string written[][2] = {
+        {" 1.00125E+03", " 1.00125E+0003"},
+        {" 2.20E+01", " 2.20E+0001"},
+        {" 0.00E+00", " 0.00E+0000"},
+        {"-3.333333333333333E-01", "-3.333333333333333E-0001"},
+        {"-1.23E+0300", "-1.23E+0300"},
+        {" 1.25E-0200", " 1.25E-0200"},
+        {" 4.94E-0324", " 4.94E-0324"},
+        {" 1.7976931348623157E+0308", " 1.7976931348623157E+0308"},
+    };
+    table_.Redimension(std::size(values), 1);
+    for (int col = 1; col <= table_.NrOfColumns(); ++col) table_.SetElem(col, 1, values[col - 1]);
+    for (const int prec : {-2, -1}) {
+        const std::string text = Exported(prec);
+        std::string expected = "0\tR-1";
+        for (const auto& forms : written) expected += '\t' + forms[prec == -1];
+        EXPECT_NE(text.find("\r\n" + expected + "\r\n"), std::string::npos) << text;
+
+        table_.ExportASCFile(folder_.Path("t.txt"), prec);
+        for (const bool fromFile : {true, false}) {
+            table_.Fill(1);
+            EXPECT_EQ(fromFile ? table_.ImportASCFile(folder_.Path("t.txt")) : Import(text), 0);
+            for (int col = 1; col <= table_.NrOfColumns(); ++col) {
+                EXPECT_EQ(table_.GetElem(col, 1), values[col - 1]) << prec << " " << col;
+            }
+        }
+    }
+}
+
+// The table keeps its values, names, marks, decimals, comment and the matrix of the host.
+TEST_F(TableText, AFailedReadLeavesTheTableAsItWas) {
+    TMatrix host{{1, 2}, {3, 4}};
+    table_.AssignAnotherDataMatrix(host);
+    table_.SetComment("before");
+    table_.SetColName(1, "kept");
+    table_.SetRowAttrib(2, 9);
+    table_.SetCellState(2, 2, 65);
+    table_.SetDecPlaces(2, 5);
+    const std::string before = Exported(3);
+    const std::string_view texts[] = {
+        "c\n2\n2\nTRUE TRUE TRUE\n\ta b\n1 r 5 6\n2 s 7\n",
+        "c\n2\n2\nTRUE TRUE TRUE\n\ta b\n1 r 5 6\nx s 7 8\n",
+        "c\n3\n3\nFALSE FALSE FALSE\n1 2 3 4 5 6 7 8 nine\n",
+    };
+    for (const std::string_view text : texts) {
+        for (const bool fromFile : {true, false}) {
+            const std::string name = folder_.Write("t", text);
+            TStringStream stream{std::string(text)};
+            EXPECT_LT(fromFile ? table_.ImportASCFile(name) : table_.ImportASCStream(stream), -4) << text;
+            TStringStream again{std::string(text)};
+            EXPECT_LT(fromFile ? table_.ReadFromASCFile(name, 1, 0, true)
+                               : table_.ReadFromASCStream(again, 1, 0, true),
+                      -4)
+                << text;
+            EXPECT_EQ(Exported(3), before) << text;
+            EXPECT_EQ(table_.GetCellState(2, 2) + table_.GetDecPlaces(2), 70);
+        }
+    }
+    host.SetVal(1, 1, 9);
+    EXPECT_EQ(table_.GetElem(1, 1), 9) << "the host's matrix is still shown";
+    EXPECT_FALSE(table_.SuppressPaint());
+    EXPECT_EQ(Import(kWells), 0);
+    EXPECT_FALSE(host.OnChange || host.OnSortExchange) << "a successful import lets the matrix go";
+    EXPECT_THAT(host.Cells(), testing::ElementsAre(9, 2, 3, 4));
+}
+
 TEST_F(TableText, FilesAndStreamsReportTheSameFaults) {
     const std::pair<std::string_view, int> cases[] = {
         {"", -1},
@@ -126,8 +196,7 @@ TEST_F(TableText, FilesAndStreamsReportTheSameFaults) {
             Import(kWells);
             EXPECT_EQ(fromFile ? table_.ImportASCFile(folder_.Write("t", text)) : Import(text), result)
                 << text;
-            EXPECT_EQ(table_.Comment() == "Two wells" && Exported(2) == kWells, result < 0 && result >= -4)
-                << text;
+            EXPECT_EQ(table_.Comment() == "Two wells" && Exported(2) == kWells, result < 0) << text;
             EXPECT_FALSE(table_.SuppressPaint());
         }
     }
@@ -135,7 +204,10 @@ TEST_F(TableText, FilesAndStreamsReportTheSameFaults) {
 
 TEST_F(TableText, OnlyStreamsTakeADecimalComma) {
     constexpr std::string_view kText = "c\n1\n1\nFALSE FALSE FALSE\n1,5\n";
+    table_.SetElem(3, 4, 7);
     EXPECT_EQ(table_.ImportASCFile(folder_.Write("t", kText)), -6);
+    EXPECT_EQ(table_.NrOfColumns(), 3) << "the table has stayed";
+    EXPECT_EQ(table_.GetElem(3, 4), 7);
     EXPECT_EQ(Import(kText), 0);
     EXPECT_EQ(table_.GetElem(1, 1), 1.5);
 }

@@ -1,4 +1,5 @@
 #include <orv/foundation/dstruct.h>
+#include <orv/runtime/utf8.h>
 
 #include <gtest/gtest.h>
 
@@ -227,6 +228,24 @@ TEST(StringArrayXml, TablesInOneFileAreReadInTurnWithTheirAngleBrackets) {
         EXPECT_EQ(Shown(table), cells);
     }
     EXPECT_FALSE(table.ReadFromOpenXMLFile(file, ""));
+}
+
+// A file written by another program may hold a longer text, and one cut inside a character is no UTF-8.
+TEST(StringArrayXml, ALongTextIsCutAfterAWholeCharacterAndStaysUtf8) {
+    std::string umlauts;
+    for (int i = 0; i < 140; ++i) umlauts += "ä";
+    TStringArray table(1, 1, 1);
+    table.SetString(1, 1, umlauts);
+    EXPECT_EQ(table.GetString(1, 1), umlauts.substr(0, 254));
+
+    std::stringstream file;
+    file << "<strarray sig=\"Velkarist\" id=\"\">\r\n<cell ix=\"1\" iy=\"1\">a" << umlauts
+         << "</cell>\r\n</strarray>\r\n";
+    EXPECT_TRUE(table.ReadFromOpenXMLFile(file, ""));
+    EXPECT_EQ(table.GetString(1, 1), "a" + umlauts.substr(0, 254));
+    std::ostringstream written;
+    table.WriteToOpenXMLFile(written, true, "");
+    EXPECT_TRUE(detail::IsUtf8(written.str()));
 }
 
 TEST(StringArrayXml, TakesWhatItCanFromAnOddFile) {

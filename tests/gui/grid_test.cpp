@@ -114,7 +114,7 @@ TEST_F(Grid, SelectsBlocksAndRows) {
     EXPECT_EQ(grid_.Selection(), (TGridRect{2, 3, 4, 5}));
     EXPECT_EQ(Current(), (TGridCoord{4, 5}));
     const TRect selected = BoundsOf(PictureOf(cells_), ColorToRGB(clHighlight));
-    EXPECT_EQ(selected, (TRect{130, 75, 325, 150}));
+    EXPECT_EQ(selected, (TRect{130, 75, 324, 149})) << "the current cell's frame is darker";
 
     PressKey(grid_, Qt::Key_Up, Qt::ShiftModifier);
     EXPECT_EQ(grid_.Selection(), (TGridRect{2, 2, 4, 5}));

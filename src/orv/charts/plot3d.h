@@ -101,8 +101,13 @@ public:
     void SetSclY(double factor) { Store(view_.stretch[p3skY], factor); }
     void SetSclZ(double factor) { Store(view_.stretch[p3skZ], factor); }
 
-    /// Sets the scale factors to the longer side of the grid divided by its columns, by its rows, and by the
-    /// span of its finite heights; to 1 for a level grid. It leaves the ranges alone.
+    /// Sets the scale factors for a picture that can be read at once. Columns and rows are spaced alike, the
+    /// longer side of the grid along a whole edge of the box. Heights beyond the Z range press the box down
+    /// with them, until box and surface together stand no higher than the box alone. Then all three factors
+    /// shrink alike, where need be, until box, surface and labels lie inside the control, about the present
+    /// centre and at the present magnification; none grows beyond 1. In a control too small for the labels
+    /// the box alone is fitted; about a centre too near the edge nothing fits, and the factors keep their
+    /// proportion at full size. It leaves the ranges alone.
     void AutoScale();
 
     /// Centres the plot, sets magnification and scale factors to 1, the tilt to 66 and the turn to 135.
@@ -219,6 +224,9 @@ private:
     void SetMinTicks(TP3ScaleKind kind, int count);
     void SetDecimals(TP3ScaleKind kind, int decimals);
 
+    // The common factor by which `stretch` must shrink for box, surface and labels to fit in the control,
+    // when together they reach from `bottom` to `top` in z, already stretched.
+    double ShrinkToFit(const cube::Triple& stretch, double bottom, double top) const;
     void GridMatChanged() { surface_.reset(); }
     void ProjectGrid();
     void InitGraf(TCanvas& canvas) const;

@@ -22,7 +22,7 @@ namespace orv::meter {
 ORV_ENUM_NAMESPACE
 
 /// The sweep of the scale in degrees. It runs clockwise and is symmetric about the vertical. The ends of
-/// `mlCirc360` meet, and so do their labels unless the range stops just short of the last tick.
+/// `mlCirc360` meet, and their shared tick is labelled with the start of the range.
 enum TMeterLayout { mlCirc90, mlCirc120, mlCirc180, mlCirc270, mlCirc300, mlCirc360 };
 ORV_ENUM(TMeterLayout)
 
@@ -56,7 +56,8 @@ public:
     double Value() const { return value_; }
     void SetValue(double value) { MoveNeedle(value_, value, needle_); }
 
-    /// The same for the second needle. A later change of the range does not limit it.
+    /// The same for the second needle. A later change of the range does not limit it; the needle then rests
+    /// at the end of the range that the value lies beyond.
     double ValueSec() const { return valueSec_; }
     void SetValue2(double value) { MoveNeedle(valueSec_, value, needleSec_); }
 
@@ -88,7 +89,9 @@ public:
     int MeterNrTicks() const { return nrTicks_; }
     void SetNrTicks(int count);
 
-    /// The decimals of the labels, limited to 0..4; 1 at first.
+    /// The decimals of the labels, limited to 0..4; 1 at first. Where labels with them would read alike or
+    /// would not find room, they take more places or the exponent form; where they crowd even then, only
+    /// every second, fifth, tenth... tick is labelled.
     int MeterDecPlaces() const { return decPlaces_; }
     void SetDecPlaces(int count);
 

@@ -71,7 +71,9 @@ void TNumIO::SetRange(double low, double high) {
 
 void TNumIO::Reexamine() {
     lastValid_.clear();
-    lastInRange_.clear();
+    lastReported_.clear();
+    settled_.clear();
+    edited_ = false;
     Change();
 }
 
@@ -87,20 +89,24 @@ void TNumIO::Loaded() {
 void TNumIO::Change() {
     if (IsDesigning() || IsLoading()) return;
     const bool typed = EditedByUser();
+    if (typed) JoinSignToDigits();
     if (format_ == itFixPoint) KeepFixedPointShape(typed);
     const Notation notation(*this);
     const std::string text = Text();
     const std::optional<double> value = notation.Read(text);
     if (!value) return Refuse();
-    if (!Accepts(*value)) {
-        // The user may be on the way to a number in range, so the range waits until the field is left.
-        if (!typed || !notation.MayReach(text, *value, low_, high_)) return Refuse();
+    if (!Accepts(*value) || (typed && !notation.IsNumber(text))) {
+        // The user may be on the way to a number in range, so the range waits until the entry ends.
+        if (!typed) return Refuse();
         lastValid_ = text;
+        edited_ = true;
         return;
     }
-    // While the user types, the text stays as typed; it takes its full shape when the field is left.
+    // While the user types, the text stays as typed; it takes its full shape when the entry ends.
     if (format_ == itFixPoint && !typed) ReplaceText(notation.Write(*value).value());
-    lastValid_ = lastInRange_ = Text();
+    lastValid_ = lastReported_ = Text();
+    edited_ = typed;
+    if (!typed) settled_ = lastValid_;
     TCustomEdit::Change();
 }
 
@@ -114,18 +120,52 @@ void TNumIO::KeyDown(int& key, TShiftState shift) {
     TCustomEdit::KeyDown(key, shift);
 }
 
-// A number out of range gives way to the last one in range, which the host already knows.
+// The entry ends. What the user left must be a whole number in range; anything else gives way, so that the
+// field never holds a number that was not typed.
 void TNumIO::Conclude() {
     if (IsDesigning()) return;
     const Notation notation(*this);
-    std::optional<double> value = notation.Read(Text());
-    if (!value || !Accepts(*value)) {
-        ReplaceText(lastInRange_);
-        value = notation.Read(lastInRange_);
+    const std::string text = Text();
+    std::optional<double> value = notation.Read(text);
+    const bool givesWay = edited_ && (!value || !Accepts(*value) || !notation.IsNumber(text));
+    if (givesWay) {
+        ReplaceText(GiveWay(value.value_or(0)));
+        value = notation.Read(Text());
         if (beep_) MessageBeep();
     }
     if (format_ == itFixPoint && value && Accepts(*value)) ReplaceText(notation.Write(*value).value());
-    lastValid_ = lastInRange_ = Text();
+    const bool unreported = givesWay && Text() != lastReported_;
+    lastValid_ = lastReported_ = settled_ = Text();
+    edited_ = false;
+    if (unreported) TCustomEdit::Change();
+}
+
+// The text that stood before the entry; if that was outside the range as well, the end of the range that
+// is nearer to what was typed, as the format can write it.
+std::string TNumIO::GiveWay(double typed) const {
+    const Notation notation(*this);
+    const std::optional<double> before = notation.Read(settled_);
+    if (before && Accepts(*before)) return settled_;
+    const bool lowIsNearer = typed - low_ <= high_ - typed;
+    for (const double end : {lowIsNearer ? low_ : high_, lowIsNearer ? high_ : low_}) {
+        if (std::optional<std::string> text = notation.WriteWithin(end, low_, high_)) return *text;
+    }
+    return settled_;
+}
+
+// A text may begin with blanks, as one that a program stored may. A sign typed in front of them goes to
+// the digits, where it can be read; a blank typed after a sign is still refused.
+void TNumIO::JoinSignToDigits() {
+    if (!lastValid_.starts_with(' ')) return;
+    const std::string text = Text();
+    const std::size_t sign = text.find_first_not_of(' ');
+    if (sign == kNowhere || (text[sign] != '-' && text[sign] != '+')) return;
+    const std::size_t digits = text.find_first_not_of(' ', sign + 1);
+    if (digits == kNowhere || digits == sign + 1) return;
+    const int afterSign = static_cast<int>(sign) + 1;
+    const int caret = CaretPos();
+    ReplaceText(text.substr(0, sign + 1) + text.substr(digits));
+    if (caret > afterSign) SetCaretPos(std::max(afterSign, caret - static_cast<int>(digits - sign - 1)));
 }
 
 // The separator can be neither deleted nor doubled: the caret steps over it instead. A text typed over a

@@ -8,13 +8,16 @@
 //
 // Every new text is examined, whether typed, pasted or set. One that is no number in the field's format,
 // or that the program sets outside the range, is undone: the last accepted text comes back, the caret goes
-// one place to the left, and `OnChange` does not fire. An empty text reads 0.
+// one place to the left, and `OnChange` does not fire. An empty text reads 0. Leading blanks are passed
+// over, and a sign typed in front of them goes to the digits.
 //
 // A field that is made in code has the range 0..0, so set the range first; one that is dropped on a form
-// starts without limits. What the user types may lie outside the range for a while, as long as more
-// digits could still bring it in: a field of 10..99 takes the "4" of "42". `OnChange` fires only for a
-// number in range, and when the field is left or Enter is pressed, one that is still outside gives way to
-// the last number in range.
+// starts without limits. What the user types stands as typed until the field is left or Enter is pressed,
+// even where it lies outside the range or is only the start of a number ("-", ".", "1e-"): a field of
+// 10..99 takes the "4" of "42". `OnChange` fires for each number in range as it is typed. When the entry
+// ends, a number still outside the range, or a text that has not become a number, gives way to the number
+// that the field held before the entry, or to the nearer end of the range if that one was outside too (the
+// nearest number inside that the format can write); `OnChange` then reports the number given way to.
 //
 // Where the setter of a property `X` has another name, `SetX` does the same.
 #pragma once
@@ -78,8 +81,8 @@ public:
 
     /// Writes the number in the field's format, to be examined like any text. `itFixPoint` rounds it to
     /// its decimals and the integer formats to a whole number; beyond that it reads back exactly. The text
-    /// has at least six significant digits in `itExp` and `itDynamic`, eight decimals in `itFloat` and
-    /// eight hexadecimal, octal or binary digits, and more where the number needs them.
+    /// has no leading blank, at least six significant digits in `itExp` and `itDynamic`, eight decimals in
+    /// `itFloat` and eight hexadecimal, octal or binary digits, and more where the number needs them.
     void SetLabValue(double value);
     void SetValue(double value) { SetLabValue(value); }
 
@@ -126,6 +129,8 @@ private:
     bool LostOnlyTheSeparator(std::string_view text, std::string_view separators) const;
     bool Accepts(double value) const { return low_ <= value && value <= high_; }
     void Refuse();
+    std::string GiveWay(double typed) const;
+    void JoinSignToDigits();
 
     TInFormat format_ = itDynamic;
     TDecPSep separator_ = dsDot;
@@ -133,8 +138,10 @@ private:
     double low_ = 0;
     double high_ = 0;
     bool beep_ = false;
-    std::string lastValid_;
-    std::string lastInRange_;
+    std::string lastValid_;     // what stands, typed or set
+    std::string lastReported_;  // what `OnChange` reported last
+    std::string settled_;       // what stood when the user began to edit
+    bool edited_ = false;       // by the user, since the field was last settled
 
     ORV_PUBLISH(orv::numio::TInFormat, InputFormat)
     ORV_PUBLISH_VIA(int, FixPointDecPlaces, SetFixPDecPl)

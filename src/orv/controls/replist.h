@@ -10,12 +10,16 @@
 //     list->SetElemChecked(2, row, true);
 //
 // Columns count from 1, and a row is a position in the order shown, from 1. There is also a column 0 that is
-// never shown, for data of the host. A text has at most 255 bytes. Reading outside the list gives false or
-// an empty text, and writing there does nothing. What is inherited from the grid, such as `Selection`,
-// `LeftCol`, `OnSelectCell`, `OnDrawCell` and the edit events, counts columns from 0.
+// never shown, for data of the host. A text has at most 255 bytes, and a longer one is cut after the last
+// whole UTF-8 character that fits. Reading outside the list gives false or an empty text, and writing
+// there does nothing. What is inherited from the grid, such as `Selection`, `LeftCol`, `OnSelectCell`,
+// `OnDrawCell` and the edit events, counts columns from 0.
 //
 // In a column with check boxes the first character of the stored text is the state of the box, a blank for
 // "not checked". `GetElem` and `SetElem` hide it; the cell editor, `Fill` and `GetAsNumber` do not.
+//
+// Ctrl+C puts the selected rows, or the focused row if none is selected, on the clipboard as
+// `CopyToClipBoard` does with tabs and without names: all columns, a line to a row.
 //
 // A password column is masked on the screen, in the cell editor and on the clipboard. **XML files hold its
 // texts in the clear.**
@@ -150,7 +154,10 @@ public:
     /// Removes a row.
     void RemoveRow(int row);
 
-    /// Orders the rows by the texts of a column, as texts and ignoring case, and marks its header.
+    /// Orders the rows by a column and marks its header. A column of numbers sorts by their values, one of
+    /// texts as the program's locale orders them (`QLocale::setDefault` changes it), ignoring case. Blank
+    /// cells come first, and in a column with check boxes the unchecked ones. Rows that are equal so keep
+    /// their order.
     void Sort(int col, bool ascending);
 
     /// Returns to the order in which the rows were added.
@@ -268,7 +275,8 @@ public:
     int GetDefColWidth() const { return DefaultColWidth(); }
     void SetDefColWidth(int width);
 
-    /// The height of the rows. Setting it also fits the header to the font.
+    /// The height of the rows. Setting it also fits the header to the font. Like the rows, the header is
+    /// never lower than a line of text in the font needs.
     int GetDefRowHeight() const { return DefaultRowHeight(); }
     void SetDefRowHeight(int height);
 
@@ -319,6 +327,7 @@ protected:
     void DblClick() override;
     void KeyDown(int& key, TShiftState shift) override;
     void KeyPress(char32_t& key) override;
+    void FontChanged() override;
 
 private:
     using Lines = replist::Model::Lines;
@@ -342,6 +351,7 @@ private:
     }
 
     void Reshape(const std::function<void()>& change);
+    void FitHeaderToFont();
     void Select(Lines lines, int index, bool on);
     void SelectOnly(Lines lines, int first, int last);
     void AllowEditingOf(int col, int row);
@@ -361,6 +371,7 @@ private:
     int indicatorWidth_ = 3;
     TColor indicatorColor_ = clRed;
     bool borderDoubleClicked_ = false;
+    std::optional<int> headerHeightAsSet_;  // none: as the font needs, after SetDefRowHeight
 
     ORV_PUBLISH_BOX
     ORV_PUBLISH(bool, DefaultDrawing)

@@ -16,7 +16,9 @@
 //
 // The right mouse button opens a menu on the cells (marks, copy and paste, editing on or off), another
 // on the headers (names, attributes, decimals), and the comment on the top left corner. A `PopupMenu` of
-// the host replaces both menus. The keys are listed in <orv/gui/grid.h>.
+// the host replaces both menus. The keys are listed in <orv/gui/grid.h>; besides, Ctrl+C puts the selected
+// block on the clipboard as a spreadsheet takes it, and Ctrl+V pastes the clipboard's text from the
+// selection's top left cell on, as the entries "Copy" and "Extract from Clipboard" do.
 #pragma once
 
 #include <orv/controls/zaveza/names.h>
@@ -100,6 +102,9 @@ public:
     void SetRowAttrib(int row, std::uint8_t attribute);
 
     /// The decimal places shown in a column, limited to -1..8; -1 gives the exponent form. At first 3.
+    /// A value that they would round to zero, or that would have more than 17 digits with them, is shown in
+    /// the exponent form, with the digits that read back. A cell too narrow for its text rounds it no
+    /// further than it must. The cell editor opens on the digits that read back, whatever the column shows.
     int GetDecPlaces(int col) const { return table_.Decimals(col); }
     void SetDecPlaces(int col, int decimals);
 
@@ -204,11 +209,12 @@ public:
     // ---- Text files and streams (docs/formats/table.md)
     // The readers return 0, or a `zaveza::ReadResult`: -1 and -2 for an unreadable count of columns or
     // rows, -3 for unreadable flags, -4 for a size below 1 or beyond the memory, -5 and -6 for an attribute
-    // or a value that is unreadable or missing. Only after -5 and -6 has the table changed. A file that
-    // cannot be opened, read or written raises `EInOutError`.
+    // or a value that is unreadable or missing. A read that fails leaves the table exactly as it was. A file
+    // that cannot be opened, read or written raises `EInOutError`.
 
-    /// Write the table with `prec` decimals, or in the exponent form for -2. The names in the editor lose
-    /// the blanks around them.
+    /// Write the table with `prec` decimals, or in the exponent form for -2 (`1.00125E+03`, with a four-digit
+    /// exponent where two are too few) and any other negative `prec` (`1.00125E+0003`). The exponent form
+    /// has the digits that read back. The names in the editor lose the blanks around them.
     void ExportASCFile(std::string_view fileName, int prec);
     void ExportASCStream(TStream& stream, int prec);
 
@@ -218,7 +224,8 @@ public:
     int ReadHeaderOfASCStream(TStream& stream, std::string& comment, int& nrCols, int& nrRows,
                               bool& rowAttribs, bool& colNames, bool& rowNames) const;
 
-    /// Replace the whole table, letting go of a matrix of the host. `flag` has no effect.
+    /// Replace the whole table, once all of the text has been read, letting go of a matrix of the host.
+    /// `flag` has no effect.
     int ImportASCFile(std::string_view fileName, bool flag = false);
     int ImportASCStream(TStream& stream);
 
@@ -272,11 +279,13 @@ public:
 
     /// Sets the selected values to 0.
     void PopupMenuClickClear(TObject& sender);
-    /// Copies the selected values to the buffer that all editors share, which is not the clipboard.
+    /// Copies the selected values to the buffer that all editors share, which keeps every digit, and puts
+    /// them on the clipboard as text for other programs (`zaveza::BlockText`). So does Ctrl+C.
     void PopupMenuClickCopy(TObject& sender);
     /// Stores the buffer from the selection's top left cell on, and selects what it filled.
     void PopupMenuClickPaste(TObject& sender);
-    /// The same with the numbers in the clipboard's text, a line to a row.
+    /// The same with the clipboard's text, as `zaveza::PasteText` reads it: in fields, as spreadsheets copy
+    /// them, where it holds a tab, and otherwise every number in it, a line to a row. So does Ctrl+V.
     void PopupMenuClickExtClip(TObject& sender);
     /// Switches `goEditing`.
     void PopupMenuClickEdit(TObject& sender);
@@ -294,6 +303,7 @@ protected:
     void DrawOverlay() override;
     std::string GetEditText(int col, int row) override;
     void SetEditText(int col, int row, const std::string& value) override;
+    void KeyDown(int& key, TShiftState shift) override;
     void KeyPress(char32_t& key) override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void Loaded() override;

@@ -116,6 +116,7 @@ void TCustomEdit::BoxChanged() {
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         colors.setColor(group, QPalette::Text, ToQColor(Font().Color()));
     }
+    UseSelectionColors(colors);
     line_->setPalette(colors);
     line_->setFrame(BorderStyle() == bsSingle && Ctl3D());
     line_->update();

@@ -50,7 +50,9 @@ public:
     int DefaultColWidth() const { return state_.columns.DefaultSize(); }
     void SetDefaultColWidth(int width);
 
-    /// The height of rows. Setting it gives every row that height.
+    /// The height of rows. Setting it gives every row that height. Rows are never lower than a line of text
+    /// in the grid's font needs: they grow with the font, and return to the height that was set when it
+    /// shrinks again.
     int DefaultRowHeight() const { return state_.rows.DefaultSize(); }
     void SetDefaultRowHeight(int height);
 
@@ -154,6 +156,10 @@ protected:
     /// Closes the editor without storing anything.
     void DiscardEdit();
 
+    /// The most bytes of UTF-8 that the cell editor takes, from its next opening; 0, as at first, for no
+    /// limit. What is typed or pasted beyond it is cut at a whole character.
+    void SetEditLimit(int bytes);
+
     /// The columns and the rows. Call `LayoutChanged` after changing them.
     detail::GridAxis& Columns() { return state_.columns; }
     detail::GridAxis& Rows() { return state_.rows; }
@@ -176,6 +182,9 @@ protected:
 
     /// The width of a text in the grid's font.
     int TextWidth(std::string_view text);
+
+    /// The height of a line of text in the grid's font.
+    int LineHeight();
 
     /// The widget that shows the cells, for what is to be placed on them.
     QWidget& Surface() const;
@@ -207,6 +216,7 @@ protected:
     void DoExit() override;
     void Resize() override;
     void BoxChanged() override;
+    void FontChanged() override;
 
     /// Ends the dragging of a rule or of the selection; part of `MouseUp`. True if it was a rule.
     bool EndDrag();
@@ -231,9 +241,11 @@ private:
     void PaintCell(TGridCoord cell, const TRect& rect);
     void PaintRules(const TRect& rect, bool fixed);
     void PaintFocus();
+    void FitRowsToFont(bool always);
 
     detail::GridState state_;
     detail::GridView* view_;
+    int rowHeightAsSet_;
     TScrollStyle scrollBars_ = ssBoth;
     TColor fixedColor_ = clBtnFace;
     bool defaultDrawing_ = true;

@@ -6,10 +6,21 @@
 #include <QMenu>
 
 namespace orv {
+namespace {
+
+// A popup is a window of its own, and takes no palette from the menu that opens it.
+void SelectInSystemColors(QMenu& menu) {
+    QPalette colors = menu.palette();
+    UseSelectionColors(colors);
+    menu.setPalette(colors);
+}
+
+}  // namespace
 
 TMenuItem& TMenuItem::Add(std::string_view name, std::string_view caption, TNotifyEvent onClick) {
     if (!menu_) {
         menu_ = new QMenu(&parent_);
+        SelectInSystemColors(*menu_);
         action_->setMenu(menu_);
     }
     QAction* action = menu_->addAction(ToQString(caption));
@@ -37,6 +48,7 @@ TPopupMenu::TPopupMenu(QWidget& owner, std::string_view name)
     : menu_(std::make_unique<QMenu>(&owner)), root_(*menu_, nullptr) {
     root_.menu_ = menu_.get();
     menu_->setObjectName(ToQString(name));
+    SelectInSystemColors(*menu_);
     QObject::connect(menu_.get(), &QMenu::aboutToHide, menu_.get(),
                      [this] { detail::Guarded([this] { Fire(OnClose, *this); }); });
 }

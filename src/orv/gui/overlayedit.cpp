@@ -45,6 +45,9 @@ TOverlayEdit::TOverlayEdit(QWidget& surface, Kind kind) {
     } else {
         field_ = std::make_unique<Field<QPlainTextEdit>>(surface, *this);
     }
+    QPalette colors = field_->palette();
+    UseSelectionColors(colors);
+    field_->setPalette(colors);
 }
 
 TOverlayEdit::~TOverlayEdit() = default;
@@ -53,6 +56,7 @@ void TOverlayEdit::SetColors(TColor background, TColor text) {
     QPalette colors = field_->palette();
     colors.setColor(QPalette::Base, ToQColor(background));
     colors.setColor(QPalette::Text, ToQColor(text));
+    UseSelectionColors(colors);
     field_->setPalette(colors);
 }
 

@@ -50,6 +50,13 @@ QColor ToQColor(TColor color) {
     return {RedOf(rgb), GreenOf(rgb), BlueOf(rgb)};
 }
 
+void UseSelectionColors(QPalette& palette) {
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, ToQColor(clHighlight));
+        palette.setColor(group, QPalette::HighlightedText, ToQColor(clHighlightText));
+    }
+}
+
 TColor FromQColor(const QColor& color) {
     return PackRGB(color.red(), color.green(), color.blue());
 }

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPalette>
 #include <QString>
 
 #include <string>
@@ -24,6 +25,10 @@ std::string FromQString(const QString& text);
 
 /// The opaque colour as it is shown, system colours resolved.
 QColor ToQColor(TColor color);
+
+/// Gives the palette the selection colours of the system colour table, in which its text can be read,
+/// whatever the desktop's style would show.
+void UseSelectionColors(QPalette& palette);
 
 /// The plain colour; alpha is dropped.
 TColor FromQColor(const QColor& color);

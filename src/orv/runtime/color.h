@@ -91,6 +91,17 @@ inline TColor ColorToRGB(TColor color) {
     return color & kSystemColor ? SystemColorToRGB(color) : color & 0xFFFFFF;
 }
 
+/// How far apart two colours are in lightness, as the ratio (1 to 21) of their relative luminances, each
+/// plus 0.05, the lighter above: L = 0.2126 R + 0.7152 G + 0.0722 B of the linear sRGB channels. Text on a
+/// background wants at least `kReadableContrast`.
+double ContrastRatio(TColor a, TColor b);
+
+inline constexpr double kReadableContrast = 4.5;
+
+/// `color` where it contrasts at least `kReadableContrast` with `background`; otherwise the shade of it,
+/// moved toward black or toward white, that does with the least change. System colours are resolved.
+TColor ReadableOn(TColor color, TColor background);
+
 /// The colour's identifier ("clNavy") if it has one, otherwise "$" and eight hexadecimal digits.
 std::string ColorToString(TColor color);
 

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
+#include <tuple>
 
 #include "support/gui/forms.h"
 #include "support/gui/input.h"
@@ -134,11 +136,94 @@ TEST(Plot3D, HeldPaintingEndsWithOnePaintOfThePresentGrid) {
     EXPECT_EQ(paints, 1);
 
     plot.AutoScale();
-    EXPECT_THAT((std::array{plot.ScaleFactX(), plot.ScaleFactY(), plot.ScaleFactZ()}), ElementsAre(1, 2, 5));
+    // Square cells; the height 4 lies at 600 in a box from -150 to 150, so the box is pressed to 0.4.
+    EXPECT_DOUBLE_EQ(plot.ScaleFactY() / plot.ScaleFactX(), 9.0 / 19);
+    EXPECT_DOUBLE_EQ(plot.ScaleFactZ() / plot.ScaleFactX(), 0.4);
     plot.Clear();
     plot.AutoScale();
     EXPECT_EQ(plot.ScaleFactZ(), 1);
     EXPECT_EQ(PaintedCells(plot).size(), 19U * 9);
+}
+
+TEST(Plot3D, AutoScaleKeepsTheBoxTheSurfaceAndTheLabelsInsideTheControl) {
+    const struct {
+        int columns, rows;
+        double low, high;
+        bool rangeOfTheData;
+        int width, height;
+        double tilt, turn;
+        double magnification = 1;
+    } cases[] = {
+        {40, 40, -1, 1, false, 650, 500, 66, 135},
+        {40, 40, -1, 1, false, 650, 500, 60, 15},
+        {40, 40, -1, 0.995, true, 650, 500, 66, 135},
+        {40, 40, -kHuge, kHuge, true, 650, 500, 66, 135},
+        {40, 40, -kHuge, kHuge, false, 650, 500, 60, 15},
+        {40, 40, -1e300, 1e300, false, 650, 500, 66, 135},
+        {40, 40, -1e-300, 1e-300, true, 650, 500, 66, 135},
+        {40, 40, 10, 11, false, 650, 500, 66, 135},
+        {40, 40, 3, 3, false, 650, 500, 60, 15},
+        {100, 2, 0, 1, true, 650, 500, 66, 135},
+        {2, 100, 0, 1, true, 650, 500, 60, 15},
+        {40, 40, -1, 1, false, 200, 150, 66, 135},
+        {40, 40, -1, 1, true, 100, 80, 60, 15},
+        {20, 10, 0, 4, false, 300, 500, 66, 135},
+        {30, 30, -1, 1, true, 650, 500, 90, 40},
+        {30, 30, -1, 1, true, 650, 500, 0, 0},
+        {30, 30, -1, 1, true, 650, 500, 200, 300},
+        {30, 30, -1, 1, true, 2000, 400, 60, 15, 3},
+    };
+    for (const auto& [columns, rows, low, high, rangeOfTheData, width, height, tilt, turn, magnification] :
+         cases) {
+        const std::string what = testing::PrintToString(
+            std::tuple{columns, rows, low, high, rangeOfTheData, width, height, tilt, turn, magnification});
+        TPlot3D plot;
+        plot.SetBounds(0, 0, width, height);
+        plot.SetCentX(width / 2);
+        plot.SetCentY(height / 2);
+        plot.SetViewAngles(tilt, turn);
+        plot.SetMagnification(magnification);
+        plot.GridMat().Resize(columns, rows);
+        for (int column = 1; column <= columns; ++column) {
+            for (int row = 1; row <= rows; ++row)
+                plot.GridMat().SetVal(column, row, (column + row) % 2 ? low : high);
+        }
+        if (rangeOfTheData) plot.SetRange(0, 1, 0, 1, low, high);
+        plot.AutoScale();
+
+        const TBitmap picture = test::PictureOf(plot);
+        const TColor background = plot.ColorBakGnd();
+        // A ring of pixels just inside the frame.
+        int outside = 0;
+        for (int x = 2; x < width - 2; ++x) {
+            for (const int y : {2, height - 3}) outside += picture.Canvas().Pixels(x, y) != background;
+        }
+        for (int y = 2; y < height - 2; ++y) {
+            for (const int x : {2, width - 3}) outside += picture.Canvas().Pixels(x, y) != background;
+        }
+        EXPECT_EQ(outside, 0) << what;
+
+        // Nor is a surface that reaches over the whole box pressed flat, where it is seen from the side: a
+        // low node and its high neighbour lie far apart on the screen, as far as the lowest and the highest.
+        int top = height;
+        int bottom = 0;
+        int step = 0;
+        for (const Cell& cell : PaintedCells(plot)) {
+            for (const TPoint corner : cell.quad) {
+                top = std::min(top, corner.Y);
+                bottom = std::max(bottom, corner.Y);
+            }
+            step = std::max(step, std::abs(cell.quad[0].Y - cell.quad[1].Y));
+        }
+        const bool seenFromTheSide = std::abs(std::sin(tilt * std::numbers::pi / 180)) > 0.5;
+        if (seenFromTheSide && low <= plot.RangeZLow() && high >= plot.RangeZHigh()) {
+            EXPECT_GT(step, (bottom - top) / 2) << what;
+        }
+        if (rangeOfTheData) {
+            EXPECT_DOUBLE_EQ(plot.ScaleFactZ(), std::max(plot.ScaleFactX(), plot.ScaleFactY()))
+                << what << ": the heights take the whole height of the box";
+        }
+    }
 }
 
 TEST(Plot3D, CatchesUpOnWhatWasSetWhileItWasInvisible) {

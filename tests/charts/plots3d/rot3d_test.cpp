@@ -210,11 +210,15 @@ TEST(Rot3D, AutoScaleFillsTheBoxWithTheDataWhateverItsSize) {
         bool isometric;
         bool autoOrigin;
         bool sizeAfterwards;  // set after MakeVisible
-    } cases[] = {{800, false, true, false}, {300, false, true, false},  {1600, false, true, true},
-                 {800, true, true, false},  {800, false, false, false}, {1200, true, false, true}};
-    for (const auto& [boxSize, isometric, autoOrigin, sizeAfterwards] : cases) {
-        SCOPED_TRACE(testing::Message() << boxSize << (isometric ? " isometric" : "")
-                                        << (autoOrigin ? "" : " around (10, 0, 0)"));
+        double unit = 1;
+    } cases[] = {
+        {800, false, true, false},        {300, false, true, false},        {1600, false, true, true},
+        {800, true, true, false},         {800, false, false, false},       {1200, true, false, true},
+        {800, false, true, false, 1e-40}, {800, true, true, false, 1e-300}, {800, false, true, false, 1e300}};
+    for (const auto& [boxSize, isometric, autoOrigin, sizeAfterwards, unit] : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << boxSize << (isometric ? " isometric" : "") << (autoOrigin ? "" : " around (10, 0, 0)")
+                     << " in units of " << unit);
         TRot3D plot;
         plot.SetMagnification(0.5);
         plot.SetShowAxes(false);
@@ -224,7 +228,7 @@ TEST(Rot3D, AutoScaleFillsTheBoxWithTheDataWhateverItsSize) {
         plot.SetOrigins(10, 0, 0);
         if (!sizeAfterwards) plot.SetBoundBoxSize(boxSize);
         plot.SetDataColor(clRed);
-        for (const auto& [x, y, z] : points) plot.MarkAt(x, y, z, kSquare);
+        for (const auto& [x, y, z] : points) plot.MarkAt(x * unit, y * unit, z * unit, kSquare);
         plot.MakeVisible();
         if (sizeAfterwards) plot.SetBoundBoxSize(boxSize);
 

@@ -81,7 +81,8 @@ TEST_F(MolForm, ShowsAFormulaInTheUsualNotationAsAChemistMeansIt) {
     }
     EXPECT_GT(CountDifferences(Picture("CO2"), Picture("Co2")), 0);
 
-    EXPECT_EQ(CountDifferences(Picture("C2 Xx H6"), Picture("C2")), 0);
+    const TBitmap carbon = Picture("C2");
+    EXPECT_EQ(CountDifferences(Picture("C2 Xx H6"), carbon), 0);
     EXPECT_EQ(form.ReadStop(), 4);
     form.SetMolFormula("12C1 16O2 ");  // as a form stores it
     EXPECT_EQ(form.MolFormula(), "12C 16O2 ");

@@ -5,6 +5,7 @@
 #include <orv/foundation/stringl.h>
 #include <orv/runtime/arithmetic.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -144,6 +145,18 @@ std::vector<Tick> TicksOf(const Axis& axis) {
         ticks.push_back({static_cast<double>((start + k * step - low) / (high - low)), labels[k]});
     }
     return ticks;
+}
+
+LabelExtent LabelExtentOf(TCanvas& canvas, const std::array<Axis, 3>& axes) {
+    canvas.Font().SetSize(kFontSize);
+    LabelExtent extent;
+    for (const Axis& axis : axes) {
+        if (!axis.visible) continue;
+        extent.height = canvas.TextHeight();
+        for (const Tick& tick : TicksOf(axis))
+            extent.width = std::max(extent.width, canvas.TextWidth(tick.label));
+    }
+    return extent;
 }
 
 void DrawAxes(TCanvas& canvas, const std::array<Axis, 3>& axes, const Projection& projection,

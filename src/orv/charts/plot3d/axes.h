@@ -30,6 +30,14 @@ struct Tick {
 /// The ticks from the low bound on; none if the range is empty or not finite.
 std::vector<Tick> TicksOf(const Axis& axis);
 
+/// The widest label of the visible axes and the height of a line, in the font in which `DrawAxes` writes
+/// them on that canvas; 0 and 0 when no axis is visible.
+struct LabelExtent {
+    int width = 0;
+    int height = 0;
+};
+LabelExtent LabelExtentOf(TCanvas& canvas, const std::array<Axis, 3>& axes);
+
 /// May change the label of the tick at a pixel, and exchange the canvas for the rest of that axis.
 using LabelHook = std::function<void(TCanvas*& canvas, TP3ScaleKind kind, std::string& label, TPoint tick)>;
 

@@ -1,9 +1,10 @@
 #include <orv/charts/plot3d.h>
+#include <orv/gui/bitmap.h>
 #include <orv/runtime/registry.h>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -18,17 +19,9 @@ void SetBoundsApart(plot3d::Axis& axis, double low, double high) {
     axis.high = high + margin;
 }
 
-// The distance between the lowest and the highest finite height; 0 if there is none.
-long double SpanOf(const TMatrix& grid) {
-    double lowest = std::numeric_limits<double>::infinity();
-    double highest = -lowest;
-    for (const double height : grid.Cells()) {
-        if (!std::isfinite(height)) continue;
-        lowest = std::min(lowest, height);
-        highest = std::max(highest, height);
-    }
-    return lowest < highest ? static_cast<long double>(highest) - lowest : 0;
-}
+// The room that AutoScale leaves beside the box for the frame, a pixel to spare, and the ticks with the gap
+// before a label; the widest label, or the height of one, comes on top.
+constexpr int kRim = 14;
 
 }  // namespace
 
@@ -99,10 +92,49 @@ void TPlot3D::SetMagnify(double magnification) {
 }
 
 void TPlot3D::AutoScale() {
-    const double side = std::max(grid_.NrOfColumns(), grid_.NrOfRows());
-    const long double span = SpanOf(grid_);
-    Store(view_.stretch, {side / grid_.NrOfColumns(), side / grid_.NrOfRows(),
-                          span > 0 ? static_cast<double>(side / span) : 1});
+    const double columnSteps = std::max(grid_.NrOfColumns() - 1, 1);
+    const double rowSteps = std::max(grid_.NrOfRows() - 1, 1);
+    const double longerSide = std::max(columnSteps, rowSteps);
+
+    // Heights that reach beyond the range are pressed down until box and surface together are as high as the
+    // box alone; the box is pressed down with them, so that its scale still reads them right.
+    const auto [bottom, top] = plot3d::ZExtentOf(grid_, RangeZLow(), RangeZHigh());
+    const auto upright = static_cast<double>(std::min<long double>(1, plot3d::kCubeEdge / (top - bottom)));
+    const cube::Triple stretch{columnSteps / longerSide, rowSteps / longerSide, upright};
+    const double shrink =
+        ShrinkToFit(stretch, static_cast<double>(bottom * upright), static_cast<double>(top * upright));
+    Store(view_.stretch, {stretch[0] * shrink, stretch[1] * shrink, stretch[2] * shrink});
+}
+
+double TPlot3D::ShrinkToFit(const cube::Triple& stretch, double bottom, double top) const {
+    plot3d::View view = view_;
+    view.stretch = {stretch[0], stretch[1], 1};
+    const plot3d::Projection projection(view, centre_);
+    TBitmap scratch(1, 1);
+    const plot3d::LabelExtent labels = plot3d::LabelExtentOf(scratch.Canvas(), axes_);
+
+    // The least of the shrinks that each corner allows on each side, with the labels or, in a control too
+    // small for them, without.
+    const auto shrinkWithin = [&](int rimX, int rimY) {
+        const double room[] = {1.0 * centre_.X - rimX, Width() - 1.0 - rimX - centre_.X,
+                               1.0 * centre_.Y - rimY, Height() - 1.0 - rimY - centre_.Y};
+        double shrink = 1;
+        for (int corner = 0; corner < cube::kCorners; ++corner) {
+            cube::Triple point = cube::CornerAt(corner, plot3d::kCubeEdge / 2);
+            point[2] = corner & cube::kZSide ? top : bottom;
+            const PixelPos offset = projection.OffsetOf(point);
+            if (offset.x != 0) shrink = std::min(shrink, room[offset.x < 0 ? 0 : 1] / std::abs(offset.x));
+            if (offset.y != 0) shrink = std::min(shrink, room[offset.y < 0 ? 2 : 3] / std::abs(offset.y));
+        }
+        return shrink;
+    };
+    constexpr int kFrame = 3;
+    for (const auto& [rimX, rimY] :
+         {std::pair{kRim + labels.width, kRim + labels.height}, {kFrame, kFrame}}) {
+        if (const double shrink = shrinkWithin(rimX, rimY); shrink > 0) return shrink;
+    }
+    // The centre lies too near the edge, or outside: no box fits about it.
+    return 1;
 }
 
 void TPlot3D::Reset() {

@@ -31,10 +31,19 @@ public:
     /// The view, with its angles within 0..360.
     const View& Seen() const { return view_; }
 
+    /// The pixel at which the middle of the cube appears.
+    TPoint Centre() const { return centre_; }
+
+    /// How far right of and below the centre a point appears, before rounding.
+    PixelPos OffsetOf(const cube::Triple& point) const {
+        return {Along(rotation_[0], point) * view_.magnification,
+                Along(rotation_[1], point) * view_.magnification};
+    }
+
     /// The pixel of a point, which may lie far outside the control.
     TPoint ToScreen(const cube::Triple& point) const {
-        return FarPixel(PixelPos{Along(rotation_[0], point) * view_.magnification + centre_.X,
-                                 Along(rotation_[1], point) * view_.magnification + centre_.Y});
+        const PixelPos offset = OffsetOf(point);
+        return FarPixel(PixelPos{offset.x + centre_.X, offset.y + centre_.Y});
     }
 
     /// Grows towards the viewer.

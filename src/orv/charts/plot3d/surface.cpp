@@ -8,37 +8,60 @@ namespace {
 
 constexpr double kDepthStepsPerUnit = 0.01;
 
-// Takes heights to the z of the cube. Extended precision holds the span of any two doubles.
+// Takes heights to the z of the cube, stretched. Extended precision holds the span of any two doubles, and
+// the stretch is applied before the limit, so that heights far beyond the range come back when a small
+// stretch brings them in.
 class HeightScale {
 public:
-    HeightScale(double floor, double ceiling)
-        : floor_(floor), unitsPerHeight_(kCubeEdge / (static_cast<long double>(ceiling) - floor)) {}
+    HeightScale(double floor, double ceiling, double stretch = 1)
+        : floor_(floor),
+          unitsPerHeight_(kCubeEdge / (static_cast<long double>(ceiling) - floor)),
+          stretch_(stretch) {}
 
     // Whether the range is finite and not empty.
     bool IsUsable() const { return std::isnormal(unitsPerHeight_); }
 
+    long double Unlimited(double height) const {
+        return ((height - floor_) * unitsPerHeight_ - kCubeEdge / 2) * stretch_;
+    }
+
     double CalcIntZ(double height) const {
         // Beyond every picture, yet small enough to be multiplied further.
         constexpr long double kFarAway = 1e100;
-        const long double z = (height - floor_) * unitsPerHeight_ - kCubeEdge / 2;
-        return static_cast<double>(std::clamp(z, -kFarAway, kFarAway));
+        return static_cast<double>(std::clamp(Unlimited(height), -kFarAway, kFarAway));
     }
 
 private:
     long double floor_;
     long double unitsPerHeight_;
+    long double stretch_;
 };
 
 }  // namespace
 
-Surface::Surface(const TMatrix& grid, double floor, double ceiling, const Projection& projection) {
+std::pair<long double, long double> ZExtentOf(const TMatrix& grid, double floor, double ceiling) {
+    std::pair<long double, long double> extent{-kCubeEdge / 2, kCubeEdge / 2};
     const HeightScale heights(floor, ceiling);
+    if (!heights.IsUsable()) return extent;
+    for (const double height : grid.Cells()) {
+        if (!std::isfinite(height)) continue;
+        extent.first = std::min(extent.first, heights.Unlimited(height));
+        extent.second = std::max(extent.second, heights.Unlimited(height));
+    }
+    return extent;
+}
+
+Surface::Surface(const TMatrix& grid, double floor, double ceiling, const Projection& stretched) {
+    const View& view = stretched.Seen();
+    const HeightScale heights(floor, ceiling, view.stretch[2]);
     if (grid.NrOfColumns() < 2 || grid.NrOfRows() < 2 || !heights.IsUsable()) return;
     columns_ = grid.NrOfColumns();
     rows_ = grid.NrOfRows();
+    View upright = view;
+    upright.stretch[2] = 1;
+    const Projection projection(upright, stretched.Centre());
 
     // Standing on its head or mirrored by a negative stretch, the plot shows its other side.
-    const View& view = projection.Seen();
     const bool overturned = view.tilt > 180;
     columnsUp_ = (view.turn <= 180) ^ overturned ^ (view.stretch[0] < 0);
     rowsUp_ = (view.turn < 90 || view.turn > 270) ^ overturned ^ (view.stretch[1] < 0);

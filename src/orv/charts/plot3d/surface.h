@@ -6,6 +6,7 @@
 #include <orv/numerics/matrix/realmatrix.h>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace orv::plot3d {
@@ -25,6 +26,10 @@ struct GridIndex {
 
     friend bool operator==(GridIndex, GridIndex) = default;
 };
+
+/// The lowest and the highest z in the cube of the grid's finite heights, with the box's own bottom and top
+/// at -150 and 150 among them, before any stretch, when `floor` and `ceiling` lie at the bottom and the top.
+std::pair<long double, long double> ZExtentOf(const TMatrix& grid, double floor, double ceiling);
 
 /// A snapshot of a grid under one projection. It stays valid whatever becomes of the grid.
 class Surface {

@@ -3,6 +3,7 @@
 #include <orv/runtime/arithmetic.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -11,6 +12,8 @@ namespace orv::rot3d {
 namespace {
 
 constexpr long double kLeastExtent = 1e-30;
+// Below this the scale that fills the box would overflow a double.
+constexpr long double kLeastScalableExtent = 1e-300;
 
 bool IsFinite(const cube::Triple& point) {
     return std::ranges::all_of(point, [](double coordinate) { return std::isfinite(coordinate); });
@@ -40,7 +43,12 @@ struct Spread {
 
     double Mean(std::size_t count) const { return static_cast<double>(sum / count); }
     long double Extent() const { return static_cast<long double>(highest) - lowest; }
-    bool IsFlat() const { return !(Extent() > kLeastExtent); }
+    // For values below one the least extent shrinks with them, so that data in small units fill the box as
+    // those in large ones do.
+    bool IsFlat() const {
+        const long double size = std::max(std::abs(lowest), std::abs(highest));
+        return !(Extent() > std::max(kLeastExtent * std::min<long double>(size, 1), kLeastScalableExtent));
+    }
     double Middle() const { return static_cast<double>((static_cast<long double>(lowest) + highest) / 2); }
 
     // The scale that takes the point farthest from `origin` to a face of the box, `halfBox` units away.

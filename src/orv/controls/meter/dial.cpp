@@ -57,7 +57,8 @@ Dial Dial::Of(const TMeter& gauge) {
 }
 
 double Dial::AngleOf(long double value) const {
-    return AngleAt(max > min ? static_cast<double>((value - min) / (max - min)) : 0);
+    if (!(max > min)) return AngleAt(0);
+    return AngleAt(static_cast<double>(std::clamp((value - min) / (max - min), 0.0L, 1.0L)));
 }
 
 double Dial::AngleAt(double share) const {

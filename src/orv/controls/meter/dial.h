@@ -25,7 +25,8 @@ struct Dial {
     /// The dial of a gauge at its present size.
     static Dial Of(const TMeter& gauge);
 
-    /// The direction of a value. In an empty range every value points at the start of the scale.
+    /// The direction of a value. A value beyond the range points at the range's end; in an empty range
+    /// every value points at the start of the scale.
     double AngleOf(long double value) const;
 
     /// The direction of the point `share` of the way along the scale.

@@ -1,5 +1,5 @@
+#include <orv/controls/meter/labels.h>
 #include <orv/controls/meter/painter.h>
-#include <orv/foundation/stringl.h>
 #include <orv/gui/frame.h>
 #include <orv/runtime/arithmetic.h>
 
@@ -14,7 +14,6 @@ namespace {
 constexpr int kBandOverhang = 4;
 constexpr int kShortTick = 4;
 constexpr int kLongTick = 8;
-constexpr int kLabelGap = 15;
 constexpr int kTipGap = 4;
 constexpr int kLampSize = 10;
 constexpr int kLampMargin = 8;
@@ -122,14 +121,10 @@ private:
             for (const long double value : ticks.between) Tick(dial_.AngleOf(value), kShortTick);
         }
 
+        for (const long double value : ticks.labelled) Tick(dial_.AngleOf(value), kLongTick);
         canvas_.SetFont(gauge_.Font());
-        const int decimals = gauge_.MeterDecPlaces();
-        const double across = radius - canvas_.TextWidth(strff(dial_.max, 1, decimals)) / 2.0 - kLabelGap;
-        const double up = radius - canvas_.TextHeight() / 2.0 - kLabelGap;
-        for (const long double value : ticks.labelled) {
-            const double angle = dial_.AngleOf(value);
-            Tick(angle, kLongTick);
-            WriteCentred(strff(value, 1, decimals), {dial_.At(angle, across).X, dial_.At(angle, up).Y});
+        for (const Label& label : LabelsOf(dial_, ticks.labelled, gauge_.MeterDecPlaces(), canvas_)) {
+            canvas_.TextOut(label.box.Left, label.box.Top, label.text);
         }
     }
 

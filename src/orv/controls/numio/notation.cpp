@@ -14,11 +14,11 @@
 namespace orv::numio {
 namespace {
 
-// A text is at least this long, and longer if its value needs it.
-constexpr std::size_t kMinExponentFormWidth = 12;
+// A text has at least these digits, and more if its value needs them.
 constexpr int kMinExponentFormDigits = 6;
 constexpr int kMinFloatDecimals = 8;
 constexpr std::size_t kMinRadixDigits = 8;
+constexpr std::string_view kDecimalDigits = "0123456789";
 
 struct Radix {
     TInFormat format;
@@ -80,7 +80,7 @@ std::string WriteFloat(double value) {
 std::string WriteExponentForm(double value) {
     constexpr int kExponentDigits = 2;
     const int digits = RoundTripDigits(value, kMinExponentFormDigits);
-    return PadLeft(FormatExponent(value, digits, kExponentDigits), kMinExponentFormWidth);
+    return FormatExponent(value, digits, kExponentDigits);
 }
 
 // Drops an exponent that has no digit yet.
@@ -115,19 +115,17 @@ std::optional<double> Notation::Read(std::string_view text) const {
     return ReadReal(text, format_ == itExp || format_ == itDynamic);
 }
 
-bool Notation::MayReach(std::string_view text, double value, double low, double high) const {
-    if (low <= value && value <= high) return true;
+bool Notation::IsNumber(std::string_view text) const {
     text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-    if (RadixOf(format_, text)) {
-        // The digits are those of an unsigned number whose upper half stands for the negative ones.
-        constexpr double kWrap = 4294967296.0;
-        const double bits = value < 0 ? value + kWrap : value;
-        return bits <= (low < 0 ? std::min(high, -1.0) + kWrap : high);
+    if (text.empty()) return true;
+    if (const Radix* radix = RadixOf(format_, text)) {
+        if (text.starts_with(radix->prefix)) text.remove_prefix(1);
+        return !text.empty();
     }
-    if (text.starts_with('-') && low > 0) return false;
-    const bool takesExponent = format_ == itExp || format_ == itDynamic;
-    if (takesExponent && value != 0) return value > 0 ? high > 0 : low < 0;
-    return std::min(low, 0.0) <= value && value <= std::max(high, 0.0);
+    const bool withExponent = format_ == itExp || format_ == itDynamic;
+    if (withExponent && WithoutOpenExponent(text).size() != text.size()) return false;
+    const std::string_view mantissa = text.substr(0, withExponent ? text.find_first_of("eE") : text.npos);
+    return mantissa.find_first_of(kDecimalDigits) != std::string_view::npos;
 }
 
 std::optional<double> Notation::ReadReal(std::string_view text, bool withExponent) const {
@@ -146,6 +144,19 @@ std::optional<std::string> Notation::Write(double value) const {
     std::string text = WriteReal(value);
     std::ranges::replace(text, '.', Separators().front());
     return text;
+}
+
+std::optional<std::string> Notation::WriteWithin(double value, double low, double high) const {
+    std::optional<std::string> text = Write(value);
+    const std::optional<double> written = text ? Read(*text) : std::nullopt;
+    if (!written) return std::nullopt;
+    if (low <= *written && *written <= high) return text;
+    // A real is written with the digits that read it back, so only a rounding format gets here.
+    if (format_ != itFixPoint && format_ != itInt && !RadixOf(format_)) return std::nullopt;
+    const double step = format_ == itFixPoint ? std::pow(10.0, -decimals_) : 1;
+    text = Write(*written < low ? *written + step : *written - step);
+    const std::optional<double> inside = text ? Read(*text) : std::nullopt;
+    return inside && low <= *inside && *inside <= high ? text : std::nullopt;
 }
 
 std::string Notation::WriteReal(double value) const {

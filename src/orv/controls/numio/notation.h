@@ -21,12 +21,17 @@ public:
     /// The number that is the whole text, or that it has begun to be: "-" reads 0 and "1e-" reads 1.
     std::optional<double> Read(std::string_view text) const;
 
-    /// Whether digits typed into `text`, which reads `value`, could still bring it into `low`..`high`. Digits
-    /// take a number away from zero, and an exponent takes it anywhere on its side of zero.
-    bool MayReach(std::string_view text, double value, double low, double high) const;
+    /// Whether the text is a number in full and not only the start of one, as "-", "." or "1e-" are. An
+    /// empty text is the number 0.
+    bool IsNumber(std::string_view text) const;
 
     /// Nothing if the format has no text for the value.
     std::optional<std::string> Write(double value) const;
+
+    /// The text of `value` if it reads back within `low`..`high`. A format that rounds to whole numbers or
+    /// to its decimals may take a limit outside; then the text is that of its neighbour inside. Nothing if
+    /// neither is in range.
+    std::optional<std::string> WriteWithin(double value, double low, double high) const;
 
 private:
     std::optional<double> ReadReal(std::string_view text, bool withExponent) const;

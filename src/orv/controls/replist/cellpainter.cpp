@@ -13,6 +13,7 @@ constexpr int kTriangleDistance = 9;  // of its centre from the end of the name
 constexpr int kBoxInset = 4;
 constexpr int kBoxSize = 11;
 constexpr int kTextBehindBox = 16;
+constexpr int kTextAreaTop = 2;  // below the top of its cell
 
 // Lit from below right, so it seems sunk into the header.
 void DrawSortTriangle(TCanvas& canvas, TPoint centre, bool ascending) {
@@ -64,7 +65,9 @@ void DrawHeader(TCanvas& canvas, const Model& model, int col, const TRect& textA
     const bool sorted = col == model.sortMark.column;
     const std::string name =
         Shortened(canvas, model.Name(col), textArea.Width() - (sorted ? kSortMarkSpace : 0));
-    canvas.TextRect(textArea, textArea.Left, textArea.Top, name);
+    // The ring of an Å may rise above the line of the font.
+    const TRect clip{textArea.Left, textArea.Top - kTextAreaTop, textArea.Right, textArea.Bottom};
+    canvas.TextRect(clip, textArea.Left, textArea.Top, name);
     if (!sorted) return;
     const int offset = std::min(canvas.TextWidth(name) + kTriangleDistance, textArea.Width() - 3);
     DrawSortTriangle(canvas, {textArea.Left + offset, textArea.Top + textArea.Height() / 2},
@@ -76,8 +79,13 @@ void DrawData(TCanvas& canvas, const Model& model, const Look& look, TPoint cell
     const CellColors plain = ColorsBeforeHighlight(model, look, cell);
     const bool highlighted = cell.Y == look.highlightRow || cell.X == look.highlightColumn;
     const CellColors colors = highlighted ? look.highlight : plain;
+    // On a selection or the highlight, whose colours are the program's, text and tick take the shade of
+    // their colour that can be read there.
+    const bool standsOut = highlighted || model.Selected(Model::Lines::Rows, cell.Y) ||
+                           model.Selected(Model::Lines::Columns, cell.X);
+    const auto shown = [&](TColor color) { return standsOut ? ReadableOn(color, colors.background) : color; };
     TFont& font = canvas.Font();
-    font.SetColor(enabled ? colors.text : clInactiveCaption);
+    font.SetColor(enabled ? shown(colors.text) : clInactiveCaption);
     if (highlighted && look.highlightBold) font.SetStyle(font.Style() + TFontStyles{fsBold});
     canvas.Pen().SetColor(colors.background);
     canvas.Brush().SetColor(colors.background);
@@ -85,9 +93,13 @@ void DrawData(TCanvas& canvas, const Model& model, const Look& look, TPoint cell
 
     const TRect& area = areas.text;
     const std::string text = Shortened(canvas, model.Disclosed(cell.X, cell.Y), area.Width());
-    if (!model.ColumnAt(cell.X).checkBoxes) return canvas.TextRect(area, area.Left, area.Top - 1, text);
-    canvas.TextRect(area, area.Left + kTextBehindBox, area.Top - 1, text.empty() ? text : text.substr(1));
-    DrawCheckBox(canvas, areas.fill, IsChecked(text), plain.text);
+    // The text begins one pixel below the top of the cell, and the accents of capitals fill the rows above
+    // the letters: it is clipped at the cell's own top and bottom, not at those of its text area.
+    const TRect clip{area.Left, area.Top - kTextAreaTop, area.Right, area.Bottom};
+    const int top = area.Top - 1;
+    if (!model.ColumnAt(cell.X).checkBoxes) return canvas.TextRect(clip, area.Left, top, text);
+    canvas.TextRect(clip, area.Left + kTextBehindBox, top, WithoutBox(text));
+    DrawCheckBox(canvas, areas.fill, IsChecked(text), shown(plain.text));
 }
 
 }  // namespace orv::replist

@@ -39,12 +39,22 @@ void TReportListView::SetDefColWidth(int width) {
 }
 
 void TReportListView::SetDefRowHeight(int height) {
-    constexpr int kHeaderPadding = 4;
-    Rows().SetDefaultSize(height);
-    Canvas().SetFont(Font());
-    Rows().SetSize(0, Canvas().TextHeight("gM") + kHeaderPadding);
-    LayoutChanged();
+    TCustomGrid::SetDefaultRowHeight(height);
+    headerHeightAsSet_.reset();
+    FitHeaderToFont();
     ChangedSetup();
+}
+
+void TReportListView::FontChanged() {
+    TCustomGrid::FontChanged();
+    FitHeaderToFont();
+}
+
+// A name stands two pixels below the top of its cell and needs a line of the font.
+void TReportListView::FitHeaderToFont() {
+    constexpr int kHeaderPadding = 4;
+    Rows().SetSize(0, std::max(headerHeightAsSet_.value_or(0), LineHeight() + kHeaderPadding));
+    LayoutChanged();
 }
 
 void TReportListView::SetColWidths(int col, int width) {

@@ -74,7 +74,8 @@ std::string ToText(const Model& model, const TGridRect& block, bool withNames, b
     }
     for (const int row : Through(block.Top, block.Bottom)) {
         addLine([&](int col) {
-            return model.Disclosed(col, row).erase(0, model.ColumnAt(col).checkBoxes ? 1 : 0);
+            const std::string shown = model.Disclosed(col, row);
+            return std::string(model.ColumnAt(col).checkBoxes ? WithoutBox(shown) : shown);
         });
     }
     return text;

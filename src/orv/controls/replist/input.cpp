@@ -1,5 +1,6 @@
 // The report list's selection marks, mouse and keys.
 #include <orv/controls/replist.h>
+#include <orv/gui/clipboard.h>
 #include <orv/gui/screen.h>
 
 #include <algorithm>
@@ -9,6 +10,22 @@ namespace {
 
 // A click this near to the left edge of a cell is meant for its check box.
 constexpr int kCheckBoxReach = 18;
+
+// The selected rows in the order shown or, if none is selected, those of the grid's selection, in the text
+// of `CopyToClipBoard` with tabs and without names. Empty if the list has no row.
+std::string RowsText(const replist::Model& model, const TGridRect& focused) {
+    const auto rowText = [&](int row) {
+        return replist::ToText(model, {1, row, model.ColumnCount(), row}, false, true);
+    };
+    std::string text;
+    for (int row = 1; row <= model.RowCount(); ++row) {
+        if (model.Selected(replist::Model::Lines::Rows, row)) text += rowText(row);
+    }
+    for (int row = focused.Top; text.empty() && row <= focused.Bottom; ++row) {
+        if (model.HasRow(row)) text += rowText(row);
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -141,6 +158,13 @@ void TReportListView::DblClick() {
 
 void TReportListView::KeyDown(int& key, TShiftState shift) {
     TCustomGrid::KeyDown(key, shift);
+    // While the cell editor is open, the key copies from its text.
+    if (key == 'C' && shift == TShiftState{ssCtrl} && !EditorMode()) {
+        key = 0;
+        const std::string text = RowsText(model_, Selection());
+        if (!text.empty()) Clipboard().SetAsText(text);
+        return;
+    }
     // An editor that is still open has taken the key for its caret.
     if (detail::IsNavigationKey(key) && !EditorMode()) {
         SelectOnly(Lines::Rows, Selection().Top, Selection().Top);

@@ -35,12 +35,16 @@ replist::Model CopyWithoutHiddenColumn(const replist::Model& source) {
 }  // namespace
 
 TReportListView::TReportListView(TOwner owner)
-    : TCustomGrid(owner), model_(StartModel(ColCount(), RowCount() - 1)) {
+    : TCustomGrid(owner),
+      model_(StartModel(ColCount(), RowCount() - 1)),
+      headerHeightAsSet_(Rows().Size(0)) {
     Columns().SetFixed(0);
     SetFixedColor(kHeaderColor);
     SetOptions({goFixedVertLine, goFixedHorzLine, goColSizing, goRowSelect, goThumbTracking});
     FocusCell({0, 1});
+    SetEditLimit(static_cast<int>(dstruct::StringHeap::kMaxLength));
     model_.Store().OnChange = std::bind_front(&TReportListView::StringsHasChanged, this);
+    FitHeaderToFont();
 }
 
 void TReportListView::StringsHasChanged(TObject&) {
@@ -118,7 +122,13 @@ void TReportListView::Sort(int col, bool ascending) {
     SetEditorMode(false);
     model_.sortMark = {col, ascending};
     Invalidate();
-    model_.Store().Sort(col, ascending);
+    TStringArray& store = model_.Store();
+    if (store.NrRows() < 2) return;
+    const std::vector<int> rows = model_.SortedRows(col, ascending);
+    for (int position = 1; position <= store.NrRows(); ++position) {
+        store.SetSortOrder(position, rows[position - 1]);
+    }
+    StringsHasChanged(store);
 }
 
 void TReportListView::UnSort() {

@@ -11,11 +11,16 @@ constexpr int kRowAllocationStep = 10;
 constexpr int kMaxNameLength = 50;
 constexpr std::uint8_t kSelectedBit = 0x80;
 
-std::string WithoutBox(std::string stored) {
-    return stored.erase(0, 1);
+// The state of a box takes a whole character, so that the text behind it stays whole, too.
+std::string_view BoxOf(std::string_view stored) {
+    return detail::FirstCharacters(stored, 1);
 }
 
 }  // namespace
+
+std::string_view WithoutBox(std::string_view stored) {
+    return stored.substr(BoxOf(stored).size());
+}
 
 Model::Model(int columns, int rows)
     : store_(columns, std::max(rows, 1), kRowAllocationStep), empty_(rows < 1) {}
@@ -74,7 +79,8 @@ bool Model::SetCheckBoxes(int col, bool value) {
     if (!SetFlag(col, &Column::checkBoxes, value)) return false;
     for (int row = 1; row <= RowCount(); ++row) {
         const std::string stored = store_.GetString(col, row);
-        if (!stored.empty()) store_.SetString(col, row, value ? ' ' + stored : WithoutBox(stored));
+        if (!stored.empty())
+            store_.SetString(col, row, value ? ' ' + stored : std::string(WithoutBox(stored)));
     }
     return true;
 }
@@ -97,14 +103,14 @@ int Model::FindColumn(std::string_view name, bool partial) const {
 std::string Model::Text(int col, int row) const {
     if (!HasRow(row)) return {};
     const std::string stored = store_.GetString(col, row);
-    return ColumnAt(col).checkBoxes ? WithoutBox(stored) : stored;
+    return ColumnAt(col).checkBoxes ? std::string(WithoutBox(stored)) : stored;
 }
 
 void Model::SetText(int col, int row, std::string_view text) {
     if (!HasRow(row)) return;
     if (!ColumnAt(col).checkBoxes) return store_.SetString(col, row, text);
     const std::string stored = store_.GetString(col, row);
-    store_.SetString(col, row, (stored.empty() ? ' ' : stored.front()) + std::string(text));
+    store_.SetString(col, row, (stored.empty() ? std::string(" ") : std::string(BoxOf(stored))) += text);
 }
 
 bool Model::Checked(int col, int row) const {
@@ -113,7 +119,7 @@ bool Model::Checked(int col, int row) const {
 
 void Model::SetChecked(int col, int row, bool checked) {
     if (!HasRow(row) || !ColumnAt(col).checkBoxes) return;
-    store_.SetString(col, row, (checked ? 'X' : ' ') + WithoutBox(store_.GetString(col, row)));
+    store_.SetString(col, row, (checked ? 'X' : ' ') + std::string(WithoutBox(store_.GetString(col, row))));
 }
 
 std::string Model::Disclosed(int col, int row) const {

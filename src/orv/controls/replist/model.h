@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orv::replist {
 
@@ -30,6 +31,9 @@ struct SortMark {
 constexpr bool IsChecked(std::string_view stored) {
     return !stored.empty() && stored.front() != ' ';
 }
+
+/// The stored text of a check-box cell without the character that holds the state of its box.
+std::string_view WithoutBox(std::string_view stored);
 
 /// Columns and rows count from 1; rows are positions in the order shown. In a column with check boxes the
 /// first character of a stored text is the state of the box. A list without rows still stores an empty one.
@@ -75,6 +79,12 @@ public:
 
     /// The stored text as a user may see it: with the state of its box, and masked if it is a password.
     std::string Disclosed(int col, int row) const;
+
+    /// The stored rows, from 1, in the order of a column: in a column with check boxes the unchecked rows
+    /// first, then by value when every text of the column that is not blank is a number, else as the
+    /// program's locale orders texts, ignoring case. Blank texts come first. Rows that are equal so keep
+    /// the order in which they are shown now.
+    std::vector<int> SortedRows(int col, bool ascending) const;
 
     /// Rows, or columns, that are marked as selected.
     enum class Lines { Rows, Columns };

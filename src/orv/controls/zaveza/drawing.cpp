@@ -1,8 +1,6 @@
 // The table editor's cells and the widths of its columns.
 #include <orv/controls/zaveza.h>
 
-#include <QRgb>
-
 #include <algorithm>
 
 namespace orv {
@@ -11,10 +9,10 @@ namespace {
 constexpr char kRowAttributeTitle[] = "Attrib";
 constexpr char kColumnAttributeTitle[] = "Attribute";
 
+// With a relative luminance of 0.4 or more.
 bool IsLight(TColor color) {
-    constexpr int kLeastLightGrey = 176;
-    const TColor rgb = ColorToRGB(color);
-    return qGray(RedOf(rgb), GreenOf(rgb), BlueOf(rgb)) >= kLeastLightGrey;
+    constexpr double kLeastLightContrastToBlack = 9;
+    return ContrastRatio(color, clBlack) >= kLeastLightContrastToBlack;
 }
 
 }  // namespace
@@ -43,19 +41,28 @@ void TZAveZa::DrawCell(int col, int row, const TRect& rect, TGridDrawState state
     const TRect area = TextArea(rect);
     const auto [c, r] = TableCell({col, row});
     if (c >= 1 && r >= 1) {
-        font.SetColor(
-            NumberColor(GetCellState(c, r), state.Contains(gdSelected) ? font.Color() : colorNormal_));
-        return canvas.TextRect(area, area.Left, area.Top, table_.CellText(c, r, numWidth_));
+        const bool selected = state.Contains(gdSelected);
+        const TColor color = NumberColor(GetCellState(c, r), selected ? font.Color() : colorNormal_);
+        // On the selection a marked number takes the shade of its colour that can be read there.
+        font.SetColor(selected ? ReadableOn(color, canvas.Brush().Color()) : color);
+        const auto measure = [&canvas](std::string_view text) { return canvas.TextWidth(text); };
+        return canvas.TextRect(area, area.Left, area.Top,
+                               table_.CellText(c, r, numWidth_, area.Width(), measure));
     }
     if (col == Selection().Left || row == Selection().Top) {
-        font.SetColor(colorSelected_);
-        // A light text, such as the white of the start, could not be read on a light header.
-        if (IsLight(colorSelected_) && IsLight(FixedColor())) canvas.Brush().SetColor(clGray);
+        // A light text, such as the white of the start, stands on a dark shade of the header; any other
+        // takes the shade of its colour that can be read on the header.
+        const TColor header =
+            IsLight(colorSelected_) ? ReadableOn(FixedColor(), colorSelected_) : FixedColor();
+        font.SetColor(ReadableOn(colorSelected_, header));
+        canvas.Brush().SetColor(header);
         canvas.FillRect(rect);
     } else if (c >= 1 || r >= 1) {
         font.SetColor(colorNormal_);
     }
-    canvas.TextRect(area, area.Left, area.Top, HeaderText({col, row}));
+    // The ring of an Å may rise above the line of the font.
+    canvas.TextRect({area.Left, rect.Top, area.Right, area.Bottom}, area.Left, area.Top,
+                    HeaderText({col, row}));
 }
 
 void TZAveZa::DrawCorner(const TRect& rect) {

@@ -23,16 +23,14 @@ bool EndsEditing(char32_t key) {
 
 std::string TZAveZa::GetEditText(int col, int row) {
     const auto [c, r] = TableCell({col, row});
-    std::string text = table_.NumberText(c, r, numWidth_);
+    std::string text = zaveza::TypedNumber(GetElem(c, r));
     Fire(OnGetEditText, *this, col, row, text);
     return text;
 }
 
 void TZAveZa::SetEditText(int col, int row, const std::string& value) {
-    std::string text = value;
-    std::ranges::replace(text, ',', '.');
     const auto [c, r] = TableCell({col, row});
-    if (const auto number = ParseReal(text)) SetElem(c, r, *number);
+    if (const auto number = zaveza::ReadTypedNumber(value)) SetElem(c, r, *number);
     Fire(OnSetEditText, *this, col, row, value);
 }
 

@@ -4,6 +4,8 @@
 #include <orv/runtime/textfile.h>
 
 #include <algorithm>
+#include <climits>
+#include <memory>
 #include <tuple>
 
 namespace orv {
@@ -25,6 +27,15 @@ int ReadHeaderInto(TextReader reader, Fields fields) {
     const auto& [comment, columns, rows, rowAttributes, columnNames, rowNames] = reader.Header();
     fields = std::tie(comment, columns, rows, rowAttributes, columnNames, rowNames);
     return result;
+}
+
+// The cells on which a text of the header's size lands from `to` on; a part may lie outside the table.
+detail::Block LandingBlock(const zaveza::TextHeader& header, const zaveza::Destination& to) {
+    const auto lines = [](int start, int count) {
+        const std::int64_t last = std::int64_t{start} + count - 1;
+        return detail::IndexRange{start, static_cast<int>(std::min<std::int64_t>(last, INT_MAX))};
+    };
+    return {lines(to.column, header.columns), lines(to.row, header.rows)};
 }
 
 }  // namespace
@@ -66,21 +77,31 @@ int TZAveZa::Import(TextReader reader) {
     WriteInBulk([&] {
         const zaveza::TextHeader& header = reader.Header();
         result = reader.ReadHeader();
-        if (result == zaveza::kReadOk && !table_.Renew(header.columns, header.rows)) {
-            result = zaveza::kImpossibleSize;
-        }
         if (result != zaveza::kReadOk) return;
-        table_.comment = header.comment;
-        FitGrid();
-
-        reader.ReadColumnNames(table_, {});
-        int nameWidth = kNameColumnWidth;
+        // The text is read beside the table, which it replaces only once the whole of it has been read.
+        std::unique_ptr<zaveza::Table> read;
+        try {
+            read = std::make_unique<zaveza::Table>(header.columns, header.rows);
+        } catch (const std::bad_alloc&) {
+            result = zaveza::kImpossibleSize;
+            return;
+        }
+        read->comment = header.comment;
+        reader.ReadColumnNames(*read, {});
         for (int row = 1; row <= header.rows && result == zaveza::kReadOk; ++row) {
-            result = reader.ReadDataLine(table_, {}, row);
-            if (header.rowNames) nameWidth = std::max(nameWidth, TextWidth(GetRowName(row)));
-            Changed();
+            result = reader.ReadDataLine(*read, {}, row);
         }
         reader.FinishLine();
+        if (result != zaveza::kReadOk) return;
+
+        table_.Adopt(*read);
+        FitGrid();
+        int nameWidth = kNameColumnWidth;
+        for (int row = 1; row <= NrOfRows() && header.rowNames; ++row) {
+            nameWidth = std::max(nameWidth, TextWidth(GetRowName(row)));
+        }
+        // A report for each data line, as the table has always given them.
+        for (int row = 1; row <= NrOfRows(); ++row) Changed();
         SetColWidths(0, nameWidth);
     });
     return result;
@@ -105,12 +126,16 @@ int TZAveZa::ReadInto(TextReader reader, const zaveza::Destination& to) {
         }
         if (result != zaveza::kReadOk) return;
 
+        // A text that fails part way, or cannot be read to its end, leaves the table as it was.
+        const zaveza::Table::Kept kept = table_.Keep(LandingBlock(header, to));
+        ScopeGuard putBack([&] { table_.PutBack(kept); });
         reader.ReadColumnNames(table_, to);
         reader.SkipSurplusNames();
         for (int done = 0; done < header.rows && result == zaveza::kReadOk; ++done) {
             result = reader.ReadDataLine(table_, to, done + 1);
         }
         reader.FinishLine();
+        if (result == zaveza::kReadOk) putBack.Dismiss();
     });
     return result;
 }

@@ -8,8 +8,10 @@ namespace orv {
 namespace {
 
 // The places of the entries that change, from 0.
+constexpr int kCopyItem = 6;
 constexpr int kPasteItem = 7;
 constexpr int kEditItem = 8;
+constexpr int kExtractItem = 9;
 constexpr int kIdentifierItem = 0;
 constexpr int kPrecisionItem = 1;
 
@@ -149,6 +151,7 @@ void TZAveZa::PopupMenuClickCopy(TObject&) {
     TMatrix block(static_cast<int>(columns.Count()), static_cast<int>(rows.Count()));
     block.CopyFrom(table_.Values(), columns.first, rows.first, columns.last, rows.last, 1, 1);
     *copyBuffer_ = std::move(block);
+    Clipboard().SetAsText(zaveza::BlockText(table_, {columns, rows}));
 }
 
 // `fill` stores values from the selection's first cell on, and returns the size of their block.
@@ -172,9 +175,23 @@ void TZAveZa::PopupMenuClickPaste(TObject&) {
 
 void TZAveZa::PopupMenuClickExtClip(TObject&) {
     if (!Clipboard().HasText()) return;
-    FillFromSelection([this](TPoint start) {
-        return zaveza::ExtractNumbers(Clipboard().AsText(), table_.Values(), start);
-    });
+    FillFromSelection(
+        [this](TPoint start) { return zaveza::PasteText(Clipboard().AsText(), table_.Values(), start); });
+}
+
+// Ctrl+C and Ctrl+V copy and paste through the clipboard, as far as the mask lets the menu do so.
+void TZAveZa::KeyDown(int& key, TShiftState shift) {
+    TCustomGrid::KeyDown(key, shift);
+    // While the cell editor is open, the keys copy and paste its text.
+    if (EditorMode() || shift != TShiftState{ssCtrl}) return;
+    const auto allowed = [this](int item) { return (cellMenuMask_ >> item & 1) != 0; };
+    if (key == 'C' && allowed(kCopyItem)) {
+        key = 0;
+        PopupMenuClickCopy(*this);
+    } else if (key == 'V' && allowed(kExtractItem)) {
+        key = 0;
+        PopupMenuClickExtClip(*this);
+    }
 }
 
 }  // namespace orv

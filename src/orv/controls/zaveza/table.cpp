@@ -96,12 +96,14 @@ bool Table::SetDecimals(int column, int decimals) {
 }
 
 std::string Table::NumberText(int column, int row, int width) const {
-    return FormatData(values_->GetVal(column, row), width, Decimals(column));
+    return FullNumber(values_->GetVal(column, row), Decimals(column), width);
 }
 
-std::string Table::CellText(int column, int row, int width) const {
+std::string Table::CellText(int column, int row, int width, int room, const TextMeasure& measure) const {
     const std::uint8_t state = State(column, row);
-    if ((state & kNoNumber) == 0) return NumberText(column, row, width);
+    if ((state & kNoNumber) == 0) {
+        return FittedNumber(values_->GetVal(column, row), Decimals(column), width, room, measure);
+    }
     return state & kShowNan ? "NAN" : "";
 }
 
@@ -150,6 +152,33 @@ bool Table::Borrow(TMatrix& matrix) {
     ownValues_.reset();
     TakeShape(std::move(*states));
     return true;
+}
+
+void Table::Adopt(Table& other) {
+    Attach(*other.values_);
+    // Else the other table would release the matrix when it goes.
+    other.values_ = nullptr;
+    ownValues_ = std::move(other.ownValues_);
+    states_ = std::move(other.states_);
+    columns_ = std::move(other.columns_);
+    rows_ = std::move(other.rows_);
+    decimals_ = std::move(other.decimals_);
+    comment = std::move(other.comment);
+}
+
+Table::Kept Table::Keep(const detail::Block& block) const {
+    Kept kept{block, {}, columns_, rows_};
+    ForEachCell(block, AllCells(),
+                [&](int column, int row) { kept.values.push_back(values_->GetVal(column, row)); });
+    return kept;
+}
+
+void Table::PutBack(const Kept& kept) {
+    const auto quiet = Quiet();
+    auto value = kept.values.begin();
+    ForEachCell(kept.block, AllCells(), [&](int column, int row) { values_->SetVal(column, row, *value++); });
+    columns_ = kept.columns;
+    rows_ = kept.rows;
 }
 
 void Table::Attach(TMatrix& matrix) {

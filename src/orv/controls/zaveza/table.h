@@ -1,6 +1,7 @@
 // The contents of a table editor, apart from the control that shows them.
 #pragma once
 
+#include <orv/controls/zaveza/numbers.h>
 #include <orv/gui/grid/paddedlist.h>
 #include <orv/numerics/matrix.h>
 #include <orv/runtime/scopeguard.h>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orv::zaveza {
 
@@ -99,10 +101,10 @@ public:
     int Decimals(int column) const { return columns_.Has(column) ? decimals_[column - 1] : 0; }
     bool SetDecimals(int column, int decimals);
 
-    /// The value with the decimals of its column, whatever its state.
+    /// The value in full with the decimals of its column, whatever its state (see numbers.h).
     std::string NumberText(int column, int row, int width) const;
-    /// What the cell shows.
-    std::string CellText(int column, int row, int width) const;
+    /// What the cell shows in `room` pixels.
+    std::string CellText(int column, int row, int width, int room, const TextMeasure& measure) const;
 
     // These three report nothing. They return false, with nothing changed, if the size cannot be had.
 
@@ -112,6 +114,21 @@ public:
     bool Renew(int columns, int rows);
     /// Takes its values, and its size, from a matrix that it does not own.
     bool Borrow(TMatrix& matrix);
+
+    /// Takes over everything that `other` holds, its matrix included; `other` is left with nothing. Reports
+    /// nothing.
+    void Adopt(Table& other);
+
+    /// What a block of values held, with all names and attributes, so that it can be put back.
+    struct Kept {
+        detail::Block block;
+        std::vector<double> values;
+        Labels columns;
+        Labels rows;
+    };
+    Kept Keep(const detail::Block& block) const;
+    /// Puts back what was kept, with the table at the size it had then. Reports nothing.
+    void PutBack(const Kept& kept);
 
     /// Returns everything but the values to its start.
     void ClearAnnotations();

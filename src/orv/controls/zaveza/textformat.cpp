@@ -1,4 +1,5 @@
 #include <orv/controls/zaveza/names.h>
+#include <orv/controls/zaveza/numbers.h>
 #include <orv/controls/zaveza/textformat.h>
 #include <orv/foundation/stringl.h>
 #include <orv/runtime/format.h>
@@ -11,12 +12,6 @@ namespace orv::zaveza {
 namespace {
 
 constexpr int kEnd = TextSource::kEnd;
-
-std::string ValueText(double value, int decimals) {
-    const std::string text = strff(value, 1, decimals);
-    // The short exponent form has asterisks for what needs three digits.
-    return text.starts_with('*') ? strff(value, 1, -1) : text;
-}
 
 std::optional<double> ParseValue(std::string_view text) {
     using Limits = std::numeric_limits<double>;
@@ -65,7 +60,7 @@ void WriteTable(TextSink sink, const Table& table, std::string comment, int deci
     sink.WriteLine(line);
     for (int row = 1; row <= rows.Count(); ++row) {
         line = std::to_string(rows.Attribute(row)) + '\t' + WrittenName(rows.Name(row));
-        for (const double value : table.Values().Row(row)) line += '\t' + ValueText(value, decimals);
+        for (const double value : table.Values().Row(row)) line += '\t' + StoredNumber(value, decimals);
         sink.WriteLine(line);
     }
 }

@@ -1,9 +1,9 @@
 // A table of short texts that can be sorted, searched and stored as XML.
 //
 // Rows run from 1 and columns from 0: the extra column 0 is meant for row headers. A text has at most
-// 255 bytes, and a longer one is cut. Sorting moves no cell. It changes the order in which the stored
-// rows are shown, and every `row` below is a position in that order. Reads outside the table give an
-// empty text or 0, and writes there are ignored.
+// 255 bytes, and a longer one is cut after the last whole UTF-8 character that fits. Sorting moves no
+// cell. It changes the order in which the stored rows are shown, and every `row` below is a position in
+// that order. Reads outside the table give an empty text or 0, and writes there are ignored.
 //
 //     orv::TStringArray table(2, 3, 10);
 //     table.SetString(1, 1, "neon");

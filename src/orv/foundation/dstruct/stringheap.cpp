@@ -1,4 +1,5 @@
 #include <orv/foundation/dstruct/stringheap.h>
+#include <orv/runtime/utf8.h>
 
 #include <new>
 
@@ -23,7 +24,7 @@ std::string_view StringHeap::Text(Ref ref) const {
 }
 
 StringHeap::Ref StringHeap::Store(std::string_view text, Ref old) {
-    text = text.substr(0, kMaxLength);
+    text = detail::CharactersWithin(text, kMaxLength);
     if (text.empty() && old == kEmpty) return kEmpty;
     const Ref ref = text.size() <= Text(old).size() ? old : Allocate(text.size() + 1);
     char* length = LengthByte(blocks_, ref);

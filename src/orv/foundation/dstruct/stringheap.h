@@ -18,7 +18,7 @@ public:
     /// The empty text, which takes no space.
     static constexpr Ref kEmpty = 0;
 
-    /// Longer texts are cut.
+    /// The most bytes of a text. A longer one is cut after the last whole UTF-8 character that fits.
     static constexpr std::size_t kMaxLength = 255;
 
     /// The text, valid until the heap is next changed.

@@ -8,10 +8,12 @@
 
 namespace orv {
 
-TCustomGrid::TCustomGrid(TOwner owner) : TBoxControl(owner), view_(new detail::GridView(*this)) {
+TCustomGrid::TCustomGrid(TOwner owner)
+    : TBoxControl(owner), view_(new detail::GridView(*this)), rowHeightAsSet_(DefaultRowHeight()) {
     Embed(view_);
     SetOptions(Options());
     SetBounds(0, 0, 320, 120);
+    FitRowsToFont(false);
 }
 
 void TCustomGrid::SetDefaultColWidth(int width) {
@@ -20,6 +22,21 @@ void TCustomGrid::SetDefaultColWidth(int width) {
 }
 
 void TCustomGrid::SetDefaultRowHeight(int height) {
+    rowHeightAsSet_ = height;
+    FitRowsToFont(true);
+}
+
+void TCustomGrid::FontChanged() {
+    FitRowsToFont(false);
+    TBoxControl::FontChanged();
+}
+
+// A text stands two pixels below the top of its cell, and as much room is left below it. Rows that keep
+// their height keep the sizes that they have been given one by one, too.
+void TCustomGrid::FitRowsToFont(bool always) {
+    constexpr int kRowPadding = 4;
+    const int height = std::max(rowHeightAsSet_, LineHeight() + kRowPadding);
+    if (!always && height == DefaultRowHeight()) return;
     state_.rows.SetDefaultSize(height);
     LayoutChanged();
 }
@@ -120,6 +137,10 @@ void TCustomGrid::SetEditorMode(bool open) {
     Fire(OnGetEditMask, *this, Col(), Row(), mask);
     view_->OpenEditor(GetEditText(Col(), Row()), mask, access == EditAccess::Secret);
     Reveal(state_.current);
+}
+
+void TCustomGrid::SetEditLimit(int bytes) {
+    view_->SetEditLimit(bytes);
 }
 
 void TCustomGrid::DiscardEdit() {

@@ -45,6 +45,12 @@ int TCustomGrid::TextWidth(std::string_view text) {
     return canvas.TextWidth(text);
 }
 
+int TCustomGrid::LineHeight() {
+    TCanvas& canvas = Canvas();
+    canvas.SetFont(Font());
+    return canvas.TextHeight();
+}
+
 void TCustomGrid::Invalidate() {
     view_->Invalidate();
 }
@@ -107,7 +113,8 @@ void TCustomGrid::PaintFocus() {
     }
     if (frame.IsEmpty()) return;
     TCanvas& canvas = Canvas();
-    canvas.Pen().SetColor(clHighlight);
+    // The light highlight itself would hardly show on the cells.
+    canvas.Pen().SetColor(ReadableOn(clHighlight, Color()));
     canvas.Brush().SetStyle(bsClear);
     canvas.Rectangle(frame.Left, frame.Top, frame.Right + 1, frame.Bottom + 1);
 }

@@ -8,12 +8,37 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
+#include <QValidator>
 #include <QWheelEvent>
 
 namespace orv::detail {
 namespace {
 
 constexpr int kAutoScrollMilliseconds = 50;
+
+// Keeps the text of the editor within a number of bytes of UTF-8. What has just been put in front of the
+// caret gives way first, as with a line edit's own limit, so that a long paste is cut rather than refused.
+class Utf8Limit : public QValidator {
+public:
+    Utf8Limit(QObject* parent, qsizetype bytes) : QValidator(parent), bytes_(bytes) {}
+
+    State validate(QString& input, int& pos) const override {
+        qsizetype excess = input.toUtf8().size() - bytes_;
+        const auto cut = [&](qsizetype end) {
+            qsizetype start = end - 1;
+            if (start > 0 && input[start].isLowSurrogate() && input[start - 1].isHighSurrogate()) --start;
+            excess -= QStringView(input).mid(start, end - start).toUtf8().size();
+            input.remove(start, end - start);
+            return start;
+        };
+        while (excess > 0 && pos > 0) pos = static_cast<int>(cut(pos));
+        while (excess > 0) cut(input.size());
+        return Acceptable;
+    }
+
+private:
+    qsizetype bytes_;
+};
 
 // The buttons of the mouse work on the text alone; only its wheel reaches the grid below.
 class CellEdit : public QLineEdit {
@@ -45,6 +70,8 @@ void ShowAxis(QScrollBar& bar, const GridAxis& axis) {
 
 GridView::GridView(TCustomGrid& grid) : grid_(grid), editor_(new CellEdit(*this)) {
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    // A text that the limit has cut no longer counts as modified by the line edit itself.
+    connect(editor_, &QLineEdit::textEdited, this, [this] { edited_ = true; });
 }
 
 QSize GridView::ClientSize() const {
@@ -83,12 +110,16 @@ void GridView::OpenEditor(const std::string& text, const std::string& mask, bool
     QPalette colors = editor_->palette();
     colors.setColor(QPalette::Base, ToQColor(grid_.Color()));
     colors.setColor(QPalette::Text, ToQColor(grid_.Font().Color()));
+    UseSelectionColors(colors);
     editor_->setPalette(colors);
     editor_->setEchoMode(secret ? QLineEdit::Password : QLineEdit::Normal);
     editor_->setInputMask(ToQString(mask));
+    delete editor_->validator();
+    editor_->setValidator(editLimit_ > 0 ? new Utf8Limit(editor_, editLimit_) : nullptr);
     editor_->setText(ToQString(text));
     editor_->show();
     editing_ = true;
+    edited_ = false;
     setAttribute(Qt::WA_InputMethodEnabled);
     QFocusEvent startCaret(QEvent::FocusIn);
     editor_->event(&startCaret);
@@ -104,7 +135,7 @@ void GridView::PlaceEditor(const TRect& cell) {
 std::optional<std::string> GridView::CloseEditor() {
     if (!std::exchange(editing_, false)) return std::nullopt;
     std::optional<std::string> typed;
-    if (editor_->isModified()) typed = FromQString(editor_->text());
+    if (edited_ || editor_->isModified()) typed = FromQString(editor_->text());
     QFocusEvent stopCaret(QEvent::FocusOut);
     editor_->event(&stopCaret);
     editor_->hide();

@@ -41,6 +41,9 @@ public:
     /// Has the grid asked again and again to extend its selection, while the mouse rests outside.
     void SetAutoScroll(bool on);
 
+    /// The most bytes of UTF-8 that the editor takes, from its next opening; 0 for no limit.
+    void SetEditLimit(int bytes) { editLimit_ = bytes; }
+
     bool Editing() const { return editing_; }
     void OpenEditor(const std::string& text, const std::string& mask, bool secret);
     void PlaceEditor(const TRect& cell);
@@ -72,7 +75,9 @@ private:
     bool invalid_ = true;
     bool painting_ = false;
     bool editing_ = false;
+    bool edited_ = false;
     bool showingPosition_ = false;
+    int editLimit_ = 0;
 };
 
 }  // namespace orv::detail
