@@ -152,7 +152,7 @@ public:
 
 private:
     void Take(std::vector<TCTab> structures) {
-        if (structures.empty()) return summary_->setText("The file holds no structure of up to 63 atoms.");
+        if (structures.empty()) return summary_->Show("The file holds no structure of up to 63 atoms.");
         structures_ = std::move(structures);
         const int count = static_cast<int>(structures_.size());
         const QSignalBlocker quiet(record_);
@@ -168,16 +168,18 @@ private:
         TFormulaRec formula;
         RingListType rings;
         structure.CalcMolecularFormula(formula);
-        summary_->setText(QString("%1    %2   %3 g/mol    rings: %4")
-                              .arg(structure.MolName().c_str(), AsString(formula, 0).c_str())
-                              .arg(structure.CalcChemMolWeight(), 0, 'f', 2)
-                              .arg(structure.FindSSSR(rings)));
+        // A long name gives way to the figures.
+        summary_->Show({}, QString::fromStdString(structure.MolName()),
+                       QString("    %1   %2 g/mol    rings: %3")
+                           .arg(AsString(formula, 0).c_str())
+                           .arg(structure.CalcChemMolWeight(), 0, 'f', 2)
+                           .arg(structure.FindSSSR(rings)));
     }
 
     TChemGraph& view_;
     std::vector<TCTab> structures_;
     QSpinBox* record_ = new QSpinBox(this);
-    QLabel* summary_ = new QLabel(this);
+    gallery::Readout* summary_ = new gallery::Readout(this);
 };
 
 void Build(gallery::Sheet& sheet) {

@@ -2,6 +2,7 @@
 
 #include <orv/gui/application.h>
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,6 +66,29 @@ void Sheet::KeepProportions() {
         grid_->getItemPosition(i, &row, &unused, &unused, &unused);
         grid_->setRowStretch(row, std::max(grid_->rowStretch(row), grid_->itemAt(i)->sizeHint().height()));
     }
+}
+
+Readout::Readout(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+}
+
+void Readout::Show(const QString& before, const QString& shortened, const QString& after) {
+    before_ = before;
+    shortened_ = shortened;
+    after_ = after;
+    Fit();
+}
+
+void Readout::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    Fit();
+}
+
+void Readout::Fit() {
+    const QFontMetrics metrics(font());
+    const int room = std::max(contentsRect().width() - metrics.horizontalAdvance(before_ + after_), 0);
+    setText(before_ + metrics.elidedText(shortened_, Qt::ElideRight, room) + after_);
 }
 
 void AddButton(QHBoxLayout& row, const QString& text, std::function<void()> action) {

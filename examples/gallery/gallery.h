@@ -5,7 +5,9 @@
 
 #include <orv/runtime/color.h>
 
+#include <QLabel>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -13,6 +15,8 @@
 
 class QGridLayout;
 class QHBoxLayout;
+class QListWidget;
+class QScrollArea;
 
 namespace gallery {
 
@@ -52,6 +56,26 @@ private:
     int column_ = 0;
 };
 
+/// A line of results that takes the width its row or column gives it and never asks for more, so that the
+/// page stays as it is while the text changes. The middle one of its texts is shortened to fit.
+class Readout : public QLabel {
+public:
+    explicit Readout(QWidget* parent = nullptr);
+
+    /// Shows the three texts in a row.
+    void Show(const QString& before, const QString& shortened = {}, const QString& after = {});
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Fit();
+
+    QString before_;
+    QString shortened_;
+    QString after_;
+};
+
 /// Adds a button to a row of tools. What `action` raises is shown in a message.
 void AddButton(QHBoxLayout& row, const QString& text, std::function<void()> action);
 
@@ -67,7 +91,29 @@ struct Page {
 /// All pages by name.
 const std::map<QString, const Page*>& Pages();
 
+/// Their names, in the order of `Pages`.
+QStringList PageNames();
+
 /// Builds a page with its heading. The caller frees it.
 QWidget* BuildPage(const Page& page);
+
+/// Gives the application the style, colours and font that the pages are made for.
+void UseTheGalleryLook();
+
+/// The list of pages by topic, beside the page chosen in it, which fills the rest of the window.
+class Window : public QWidget {
+public:
+    Window();
+
+    /// Chooses a page by name, as a click in the list does.
+    void ShowPage(const QString& name);
+
+    /// The page shown.
+    QWidget* CurrentPage() const;
+
+private:
+    QListWidget* list_;
+    QScrollArea* view_;
+};
 
 }  // namespace gallery

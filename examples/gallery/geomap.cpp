@@ -148,15 +148,25 @@ void AddLandMarks(TGeoMap& map) {
     map.AddLandMark(52.35, -27.9, lmArrowTo, kWinds, 0, kRed, kRed, 12, false, 100, 46);
 }
 
+// Each text stands on a plate of paper, clear of the coast, the graticule and the hills that the map may
+// bring below it wherever it is panned. A text that the edge of the map would cut is left out.
 void Label(TGeoMap& map, TCanvas& canvas, TGeoPosition at, TPoint offset, std::string_view text) {
+    constexpr TColor kPaper = PackRGB(250, 252, 253);
+    constexpr int kMargin = 2;
+    constexpr int kFrame = 2;
     TPoint pixel;
     if (!map.CalcPixelCoords(at.Lat, at.Long, pixel.X, pixel.Y)) return;
     const auto [x, y] = pixel - map.TopLeft() + offset;
-    canvas.TextOut(x, y, text);
+    const TRect plate{x - kMargin, y - kMargin, x + canvas.TextWidth(text) + kMargin,
+                      y + canvas.TextHeight(text) + kMargin};
+    if (plate.Left < kFrame || plate.Top < kFrame || plate.Right > map.Width() - kFrame ||
+        plate.Bottom > map.Height() - kFrame)
+        return;
+    canvas.Brush().SetColor(kPaper);
+    canvas.TextRect(plate, x, y, text);
 }
 
 void DrawNames(TGeoMap& map, TCanvas& canvas) {
-    canvas.Brush().SetStyle(bsClear);
     canvas.SetFont({});
     canvas.Font().SetColor(PackRGB(60, 100, 140));
     for (int lat = 50; lat <= 54; ++lat) {

@@ -51,21 +51,22 @@ Widget& AddLine(gallery::Sheet& sheet, const QString& caption) {
     return widget;
 }
 
-QString Weights(const TMolForm& formula) {
+void ShowWeights(gallery::Readout& readout, const TMolForm& formula) {
     if (const int stop = formula.ReadStop(); stop != 0) {
         const std::string_view unread = std::string_view(formula.FormulaText()).substr(stop - 1);
-        return QString("No formula from “%1” on").arg(QString::fromUtf8(unread.data(), unread.size()));
+        return readout.Show("No formula from “", QString::fromUtf8(unread.data(), unread.size()), "” on");
     }
-    return QString("%1 g/mol, nominal %2").arg(formula.ChemMolWgt(), 0, 'f', 2).arg(formula.NominalMolWgt());
+    readout.Show(
+        QString("%1 g/mol, nominal %2").arg(formula.ChemMolWgt(), 0, 'f', 2).arg(formula.NominalMolWgt()));
 }
 
 void AddTyping(gallery::Sheet& sheet) {
     auto& edit = sheet.Add<QLineEdit>("Type a formula; a capital begins a symbol");
     TMolForm& formula = AddFormula(sheet, "MolFormula", "");
-    auto& weights = AddLine<QLabel>(sheet, "ChemMolWgt and NominalMolWgt");
+    auto& weights = sheet.Add<gallery::Readout>("ChemMolWgt and NominalMolWgt");
     QObject::connect(&edit, &QLineEdit::textChanged, &formula, [&](const QString& text) {
         formula.SetMolFormula(text.toStdString());
-        weights.setText(Weights(formula));
+        ShowWeights(weights, formula);
     });
     edit.setText("C16H18N3SCl");
     sheet.NextRow();
@@ -89,11 +90,11 @@ void AddSearch(gallery::Sheet& sheet) {
     mass->setRange(1, 1000);
 
     TMolForm& formula = AddFormula(sheet, "FindFormulaExactMass", "");
-    auto& result = AddLine<QLabel>(sheet, "The mass of the hit");
+    auto& result = sheet.Add<gallery::Readout>("The mass of the hit");
     const auto findNext = [&] {
         const bool found = formula.FindFormulaExactMass(true);
         if (!found) formula.Clear();
-        result.setText(found ? QString::number(ExactMass(formula), 'f', 4) : "no further formula");
+        result.Show(found ? QString::number(ExactMass(formula), 'f', 4) : "no further formula");
     };
     gallery::AddButton(*row, "Next formula", findNext);
     QObject::connect(mass, &QDoubleSpinBox::valueChanged, &formula, [&formula, findNext](double target) {

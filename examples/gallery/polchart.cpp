@@ -27,6 +27,10 @@ void KeepCentred(TPolChart& chart) {
 TPolChart& AddChart(gallery::Sheet& sheet, const QString& caption, int width, int height) {
     auto& chart = sheet.Add<TPolChart>(caption);
     chart.SetBounds(0, 0, width, height);
+    // Wider than high, as asked, the chart has room beside its grid for the scale and the labels of the
+    // rays. Stretched higher than wide, its grid would fill the width and leave them none.
+    chart.setMinimumSize(width, height);
+    chart.setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     chart.SetMagFactor(0.82);
     chart.SetGridColor(kGrid);
     return chart;

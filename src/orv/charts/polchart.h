@@ -117,6 +117,9 @@ public:
     void SetF3DRim(int value) { SetShadowWidth(value); }
 
     /// Moves the pole to the middle of the chart, making room for a scale at the side, and shows the items.
+    /// Where that place would take the grid, the labels of its rays or its scale past the frame, as in a
+    /// chart higher than wide, and they fit across, the pole moves just far enough to keep them 2 pixels
+    /// clear of it.
     void CentezEzave();
 
     void AdjustScaling() override;

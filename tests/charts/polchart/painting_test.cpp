@@ -198,6 +198,45 @@ TEST_F(PolarLabels, LieWhollyInsideTheControlAndLeaveOutTheOuterOfTwoThatWouldMe
     }
 }
 
+TEST_F(PolarLabels, CentezEzaveKeepsTheGridAndAllItsLabelsInsideAChartHigherThanWide) {
+    constexpr TPoint kArea{400, 500};
+    constexpr int kClearance = 2;  // of every label from the frame
+    const struct {
+        TpcRadLabelMode radius;
+        TpcAngLabelMode angle;
+        double magnification, offset;
+        int shadow;
+        std::vector<std::string> beside;  // the labels of the rays to the left and to the right
+    } cases[] = {
+        {rlmVertLeft, almDegrees, 0.78, -90, 0, {"270", "90"}},
+        {rlmVertRight, almMultiPi, 0.8, 0, 6, {"p", "0"}},
+    };
+    for (const auto& [radius, angle, magnification, offset, shadow, beside] : cases) {
+        SCOPED_TRACE(testing::Message() << radius << ' ' << angle);
+        chart.SetBounds(0, 0, kArea.X + shadow, kArea.Y + shadow);
+        chart.SetShadowWidth(shadow);
+        chart.SetMagFactor(magnification);
+        chart.SetAngleOffset(offset);
+        chart.SetGridStyleRadial(gsRadOuterSolid);
+        chart.SetLabelModeRadial(radius);
+        chart.SetLabelModeAngular(angle);
+        chart.CentezEzave();
+
+        const auto shown = Shown();
+        for (const std::string& text : beside) EXPECT_TRUE(shown.contains(text)) << text;
+        for (const auto& [text, places] : shown) {
+            for (const TRect& box : places) {
+                EXPECT_TRUE(box.Left >= 1 + kClearance && box.Right <= kArea.X - 1 - kClearance)
+                    << text << " at " << testing::PrintToString(box);
+            }
+        }
+        const int outer = Round(kArea.X * magnification / 2);
+        const TPoint pole{chart.CenterX(), chart.CenterY()};
+        EXPECT_EQ(At(pole.X - outer, pole.Y), clBlue) << "the outer circle shows at the left";
+        EXPECT_EQ(At(pole.X + outer, pole.Y), clBlue) << "and at the right";
+    }
+}
+
 TEST_F(PolarLabels, TheLabelOfTheOuterCircleGivesWayToTheOneBelowIt) {
     chart.SetMagFactor(0.8);
     chart.SetRangeHigh(2.5);

@@ -44,6 +44,21 @@ std::string FractionOfPi(int degrees) {
     return text;
 }
 
+// The top-left corner of a ray's label, from the pole: its middle lies beyond the outer circle by the gap
+// and by half its size.
+TPoint AngleLabelCorner(PixelPos direction, int radius, TPoint size) {
+    const TPoint half{size.X / 2, size.Y / 2};
+    return TPoint{Round(direction.x * (radius + kAngleLabelGap.X + half.X)),
+                  Round(direction.y * (radius + kAngleLabelGap.Y + half.Y))} -
+           half;
+}
+
+// The left edge of a radius label, which ends at the scale on its left, starts at it on its right, and is
+// centred on the pole where the scale goes through it.
+int RadiusLabelLeft(int scaleX, int side, int width) {
+    return scaleX + side * kScaleLabelGap - width * (1 - side) / 2;
+}
+
 class GridPainter {
 public:
     GridPainter(TCanvas& canvas, const PolarMap& map, const GridLayout& layout, const GridLook& look,
@@ -124,8 +139,7 @@ private:
         std::string text = angleLabels_[ray];
         const TPoint anchor = Outwards(direction, kAngleLabelGap);
         if (const auto size = Announce(sckPhi, text, anchor)) {
-            const TPoint half{size->X / 2, size->Y / 2};
-            Keep(std::move(text), Outwards(direction, kAngleLabelGap + half) - half, *size, anchor);
+            Keep(std::move(text), pole_ + AngleLabelCorner(direction, radius_, *size), *size, anchor);
         }
         if (greek) font.SetName(family);
     }
@@ -150,7 +164,7 @@ private:
         // Above and below the pole, the places beyond the outer circle belong to the angles.
         const bool inside = outer && side_ == 0 && layout_.angleLabels != almNone;
         const double top = !inside ? row - size->Y / 2.0 : ring > 0 ? row + 1 : row - size->Y - 1;
-        Keep(std::move(text), {anchor.X - size->X * (1 - side_) / 2, Round(top)}, *size,
+        Keep(std::move(text), {RadiusLabelLeft(scaleX_, side_, size->X), Round(top)}, *size,
              {anchor.X, Round(row)});
     }
 
@@ -240,6 +254,37 @@ std::vector<std::string> RadiusLabels(const PolarView& view, int decimals) {
         values.push_back(static_cast<double>(view.rangeLow + step * ring));
     values.push_back(view.rangeHigh);
     return DistinctLabels(values, decimals, ScaleNumber);
+}
+
+GridReach HorizontalReach(TCanvas& canvas, const PolarMap& map, const GridLayout& layout, const TFont& font) {
+    const int radius = RoundWithin(map.OuterRadius(), kFarPixelLimit);
+    GridReach reach{radius, radius + 1};
+    const auto cover = [&reach](int left, int width) {
+        reach.left = std::max(reach.left, -left);
+        reach.right = std::max(reach.right, left + width);
+    };
+
+    TFont angleFont = font;
+    if (layout.angleLabels == almMultiPi) angleFont.SetName("Symbol");
+    canvas.SetFont(angleFont);
+    const std::vector<std::string> angles =
+        layout.angleLabels == almNone ? std::vector<std::string>{}
+                                      : AngleLabels(layout.rayStep, layout.angleLabels, layout.angleDecimals);
+    for (std::size_t ray = 0; ray < angles.size(); ++ray) {
+        const double degrees = static_cast<double>(ray) * layout.rayStep;
+        const PixelPos direction = map.Direction(degrees * map.View().HalfTurn() / 180);
+        const TPoint size{canvas.TextWidth(angles[ray]), canvas.TextHeight(angles[ray])};
+        cover(AngleLabelCorner(direction, radius, size).X, size.X);
+    }
+
+    canvas.SetFont(font);
+    if (layout.radiusLabels == rlmNone) return reach;
+    int widest = 0;
+    for (const std::string& text : RadiusLabels(map.View(), layout.radiusDecimals))
+        widest = std::max(widest, canvas.TextWidth(text));
+    const int side = SideOf(layout.radiusLabels);
+    cover(RadiusLabelLeft(side * Round(kScaleDistance * radius), side, widest), widest);
+    return reach;
 }
 
 TCanvas& DrawPolarGrid(TCanvas& canvas, const PolarMap& map, const GridLayout& layout, const GridLook& look,

@@ -49,6 +49,18 @@ std::vector<std::string> AngleLabels(int rayStep, TpcAngLabelMode mode, int deci
 /// The labels of the pole and the five circles, from the pole out, likewise told apart.
 std::vector<std::string> RadiusLabels(const PolarView& view, int decimals);
 
+/// The room that a centred grid leaves between its labels and the frame of the chart.
+inline constexpr int kLabelClearance = 2;
+
+/// How far the outer circle, the labels of the rays beyond it and the radial scale with its labels reach to
+/// the left and to the right of the pole, in pixels, with that font on that canvas. Leaves the canvas with
+/// that font.
+struct GridReach {
+    int left = 0;
+    int right = 0;
+};
+GridReach HorizontalReach(TCanvas& canvas, const PolarMap& map, const GridLayout& layout, const TFont& font);
+
 /// Draws the grid, and returns the canvas that `beforeLabel` has last chosen. Every label lies wholly inside
 /// `labelArea`, moved in where its place is beyond it. Of two labels that would cover each other, the one
 /// whose point lies farther from the pole is left out, and so is a label too large for the area.

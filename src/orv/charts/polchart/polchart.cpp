@@ -113,6 +113,15 @@ void TPolChart::CentezEzave() {
         area.right / 5 - std::max(Canvas().TextWidth(labels.front()), Canvas().TextWidth(labels.back()));
     view_.pole = {area.right / 2 - SideOf(grid_.radiusLabels) * spare / 2, area.bottom / 2};
     AdjustScaling();
+
+    // That place suits a chart wider than high. In a narrower one it may take the far side of the grid, or
+    // its scale, past the frame; where they fit, the pole moves no further than keeps them inside.
+    constexpr int kInset = 1 + kLabelClearance;
+    const GridReach reach = HorizontalReach(Canvas(), map_, grid_, Font());
+    const int least = area.left + kInset + reach.left;
+    const int most = area.right - kInset - reach.right;
+    if (least <= most) view_.pole.X = std::clamp(view_.pole.X, least, most);
+    AdjustScaling();
     ShowGraf();
 }
 
