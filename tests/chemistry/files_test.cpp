@@ -671,6 +671,55 @@ TEST(Molfiles, ChargeCodesMeanTheSameWithoutTheVersionStamp) {
     EXPECT_EQ(table.CompareWith(ions), 0) << bare.str();
 }
 
+// Programs that wrote no version stamp listed charges, radicals and isotopes in property lines too, some of
+// them there alone.
+TEST(Molfiles, PropertyLinesCountWithoutTheVersionStamp) {
+    const std::string molfile =
+        "glycine zwitterion, labelled\n  XY  Sketch  0512241030 2D\n\n"
+        "  5  4  0  0  0  0  0  0  0  0  3\n"
+        "   -1.2990   -0.7500    0.0000 N   0  0  0  0  0  0\n"
+        "    0.0000    0.0000    0.0000 C   0  0  0  0  0  0\n"
+        "    1.2990   -0.7500    0.0000 C   0  0  0  0  0  0\n"
+        "    2.5981    0.0000    0.0000 O   0  0  0  0  0  0\n"
+        "    1.2990   -2.2500    0.0000 O   0  0  0  0  0  0\n"
+        "  1  2  1  0\n  2  3  1  0\n  3  4  1  0\n  3  5  2  0\n"
+        "M  CHG  2   1   1   4  -1\nM  ISO  1   3  13\nM  RAD  1   2   2\nM  END\n";
+    const std::vector<int> charges{1, 0, 0, -1, 0};
+    const std::vector<int> radicals{0, 2, 0, 0, 0};
+    const std::vector<int> masses{14, 12, 13, 16, 16};
+    TCTab molfileTable;
+    ASSERT_TRUE(Read(molfileTable, &TCTab::ReadFromMDLMolFile, molfile));
+    TCTab record;
+    TCTab next;
+    TPropRec props;
+    std::istringstream sdFile(molfile + "> <MELTP>\n232\n\n$$$$\n" + molfile + "$$$$\n");
+    ASSERT_TRUE(record.ReadFromMDLSDFile(sdFile, props));
+    EXPECT_EQ(props[0].Name, "MELTP");
+    EXPECT_EQ(props[0].Value, 232);
+    ASSERT_TRUE(next.ReadFromMDLSDFile(sdFile, props));
+    for (const TCTab* table : {&molfileTable, &record, &next}) {
+        std::vector<int> readCharges, readRadicals, readMasses;
+        for (int atom = 1; atom <= table->NAtoms(); ++atom) {
+            readCharges.push_back(table->GetCharge(atom));
+            readRadicals.push_back(table->GetRadical(atom));
+            readMasses.push_back(table->GetAtWeight(atom));
+        }
+        EXPECT_EQ(readCharges, charges);
+        EXPECT_EQ(readRadicals, radicals);
+        EXPECT_EQ(readMasses, masses);
+        TFormulaRec composition;
+        ASSERT_TRUE(table->CalcMolecularFormula(composition));
+        EXPECT_EQ(AsString(composition, 1), "12C 13C 1H4 14N 16O2 ");
+    }
+
+    // The block ends with its property lines, so that the next molfile of a stream reads whole.
+    std::istringstream two(molfile + molfile);
+    TCTab second;
+    ASSERT_TRUE(second.ReadFromMDLMolFile(two));
+    ASSERT_TRUE(second.ReadFromMDLMolFile(two));
+    EXPECT_EQ(second.CompareWith(molfileTable), 0);
+}
+
 const std::string kClearText =
     "/CONTAB    5    2\r\n"
     " methoxide\r\n"

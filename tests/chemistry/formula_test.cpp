@@ -35,7 +35,7 @@ TEST(Formula, IsReadPartByPartAndItsTextReadsBack) {
                  {"13 6C", ""},
                  {"C 16O2", "12C 16O2 "},
                  {"C 16 O2", "12C16 16O2 "},
-                 {"C0 (H)4", "12C 1H4 "},
+                 {"C0 (H)4", "12C "},
                  {"Fm Lr2", "257Fm 256Lr2 "},
                  {"H255 C256 O", "1H255 "},
                  {"O C99999999999999", "16O "},
@@ -94,6 +94,28 @@ TEST(Formula, ReadingSaysWhereItStops) {
         const TFormulaRec formula = ReadFormula(text, at);
         EXPECT_EQ(at, stop) << text;
         EXPECT_EQ(AsString(formula, 1), AsString(ReadFormula(text), 1)) << text;
+    }
+}
+
+// Groups in brackets and the parts of a hydrate stand for more atoms than they show, and a reader that
+// passed over their marks would weigh something else: Ca(OH)2 as CaOH2, CuSO4·5H2O with 45 oxygens.
+TEST(Formula, StopsAtABracketOrTheDotOfAHydrate) {
+    const struct {
+        const char* text;
+        const char* read;
+        int stop;
+    } cases[] = {{"Ca(OH)2", "40Ca ", 3},
+                 {"CuSO4·5H2O", "63Cu 32S 16O4 ", 6},
+                 {"CuSO4*5H2O", "63Cu 32S 16O4 ", 6},
+                 {"(CH3)3COH", "", 1},
+                 {"K4[Fe(CN)6]", "39K4 ", 3},
+                 {"C2 {H}6", "12C2 ", 4},
+                 {"CH3-CH2-OH", "12C 1H3 12C 1H2 16O 1H ", 0},
+                 {"NH4+", "14N 1H4 ", 0}};
+    for (const auto& [text, read, stop] : cases) {
+        int at = -1;
+        EXPECT_EQ(AsString(ReadFormula(text, at), 1), read) << text;
+        EXPECT_EQ(at, stop) << text;
     }
 }
 

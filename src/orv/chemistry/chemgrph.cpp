@@ -162,9 +162,8 @@ void TChemGraph::WMMoveOverStruct(TShiftState shift, int x, int y) {
     const double scale = drawScale_ != 0 ? drawScale_ : 1;
     const double structureX = (x - drawOffsetX_) / scale;
     const double structureY = (drawOffsetY_ - y) / scale;
-    int atom = 0;
-    double dist = 0;
-    structure_.FindClosestAtom(structureX, structureY, 0, atom, dist);
+    // What lies under the pointer is what the drawing shows there, whatever the depth of the atoms.
+    const auto [atom, dist] = ClosestInPlane(structure_, structureX, structureY);
     MoveOverStruct(atom, dist, shift, structureX, structureY);
 }
 

@@ -27,8 +27,9 @@ void Register();
 
 namespace orv {
 
-/// Reports the mouse in the coordinates of the structure, with the nearest atom (0 if there is none) and
-/// its distance.
+/// Reports the mouse in the coordinates of the structure, with the atom nearest to it in the plane of the
+/// drawing (0 if there is none) and its distance there; the depth of a structure in three dimensions plays
+/// no part.
 using TMoveOverStructEvent = std::function<void(TObject& sender, int closestAtom, double dist,
                                                 TShiftState shift, double rMousePosX, double rMousePosY)>;
 

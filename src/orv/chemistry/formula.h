@@ -9,7 +9,9 @@
 // "13C2". A capital letter begins a new symbol, so that "CO2" is carbon dioxide, "CH4" methane and "NaCl"
 // salt, while "Co2" is cobalt. Text in lower case alone reads too, but then every letter after a symbol's
 // first extends it, so two symbols must be parted by a count or by a blank, comma or full stop: "c1h4"
-// and "c h4" are methane, "co2" is cobalt. "D" is deuterium.
+// and "c h4" are methane, "co2" is cobalt. "D" is deuterium. Brackets and the dot of a hydrate are not
+// read: the reading stops there, so that "Ca(OH)2" gives calcium alone and says where it stopped. Other
+// marks, as the hyphens of "CH3-CH2-OH", are passed over.
 #pragma once
 
 #include <array>
@@ -36,7 +38,8 @@ struct TFormulaRec {
 
 /// Reads the part of `text` that begins at `pos`, counted from 1, and moves `pos` to the next part.
 /// A missing mass number is that of the principal isotope, and a missing count, or one of 0, is 1.
-/// False at the end of the text and at a symbol that names no element.
+/// False at the end of the text, at a symbol that names no element, and at a bracket or the dot of a
+/// hydrate ("(", "[", "{", "*" or a character beyond ASCII, as "·").
 bool ScanNextFormPart(std::string_view text, int& pos, int& atomicNumber, int& massNumber, int& count);
 
 /// The parts of `text`, up to the first one that names no element, counts more than 255 atoms or finds

@@ -395,6 +395,38 @@ TEST_F(ChemGraph, ReportsTheMouseInStructureCoordinatesAtAnySize) {
     EXPECT_THAT(report, testing::Each(testing::Truly([](double value) { return std::isfinite(value); })));
 }
 
+// The drawing shows x and y alone, so the depth of a three-dimensional structure has no say in which atom
+// lies under the pointer.
+TEST_F(ChemGraph, ThePointerFindsTheAtomUnderItInAThreeDimensionalStructure) {
+    std::istringstream file{
+        "isopropanol\n  XY  Model   0512241030 3D\n\n"
+        "  4  3  0  0  0  0  0  0  0  0999 V2000\n"
+        "    0.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "    1.5200    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "    2.0300    1.3500    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "    2.0300   -0.7200   -1.2500 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "  1  2  1  0\n  2  3  1  0\n  2  4  1  0\nM  END\n"};
+    ASSERT_TRUE(graph.Structure().ReadFromMDLMolFile(file));
+    graph.SetDisplayMode(dmHeteroOnly);
+    graph.Paint();
+    std::vector<double> report;
+    graph.OnMoveOverStruct = [&](TObject&, int atom, double dist, TShiftState, double x, double y) {
+        report = {static_cast<double>(atom), dist, x, y};
+    };
+    const TCTab& structure = graph.Structure();
+    for (int atom = 1; atom <= structure.NAtoms(); ++atom) {
+        const double x = structure.GetCoords(atom, 1);
+        const double y = structure.GetCoords(atom, 2);
+        const QPoint pixel(static_cast<int>(std::lround(graph.DrawOffsetX() + x * graph.DrawScale())),
+                           static_cast<int>(std::lround(graph.DrawOffsetY() - y * graph.DrawScale())));
+        MoveMouse(graph, pixel);
+        ASSERT_EQ(report.size(), 4u);
+        EXPECT_EQ(report[0], atom);
+        EXPECT_NEAR(report[1], std::hypot(report[2] - x, report[3] - y), 1e-9) << atom;
+        EXPECT_LT(report[1], 1 / graph.DrawScale()) << atom;
+    }
+}
+
 TEST_F(ChemGraph, SurvivesAnySizeAndCoordinates) {
     graph.SetDisplayMode(dmAllAtoms);
     graph.SetFrameStyle(fsRaised);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "support/gui/forms.h"
@@ -87,6 +88,33 @@ TEST_F(MolForm, ShowsAFormulaInTheUsualNotationAsAChemistMeansIt) {
     form.SetMolFormula("12C1 16O2 ");  // as a form stores it
     EXPECT_EQ(form.MolFormula(), "12C 16O2 ");
     EXPECT_EQ(form.ReadStop(), 0);
+}
+
+// A person types a formula into a field that hands it on; where the control cannot read on, it says so
+// rather than weighing a formula that was not meant.
+TEST(MolFormInAWindow, TellsWhereATypedFormulaStopsAtABracket) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* edit = new QLineEdit(&window);
+    auto* form = new TMolForm(&window);
+    layout->addWidget(edit);
+    layout->addWidget(form);
+    QObject::connect(edit, &QLineEdit::textChanged, form,
+                     [form](const QString& text) { form->SetMolFormula(text.toStdString()); });
+    Show(window);
+    edit->setFocus();
+    const struct {
+        QString typed;
+        int stop;
+        double weight;
+    } cases[] = {{"Ca(OH)2", 3, 40.08}, {QString::fromUtf8("CuSO4·5H2O"), 6, 159.61}, {"CaO2H2", 0, 74.09}};
+    for (const auto& [typed, stop, weight] : cases) {
+        edit->clear();
+        Type(*edit, typed);
+        EXPECT_EQ(form->FormulaText(), typed.toStdString());
+        EXPECT_EQ(form->ReadStop(), stop) << typed.toStdString();
+        EXPECT_NEAR(form->ChemMolWgt(), weight, 0.01) << typed.toStdString();
+    }
 }
 
 TEST_F(MolForm, AlignsAndCutsAWideFormulaAtTheFarSide) {

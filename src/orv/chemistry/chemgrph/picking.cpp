@@ -1,5 +1,6 @@
 #include <orv/chemistry/chemgrph/picking.h>
 #include <orv/chemistry/cstruct/bonds.h>
+#include <orv/foundation/univconst.h>
 
 #include <cmath>
 #include <utility>
@@ -36,6 +37,13 @@ void WalkChain(const TCTab& structure, std::vector<int>& chain, int next) {
 }
 
 }  // namespace
+
+std::pair<int, double> ClosestInPlane(const TCTab& structure, double x, double y) {
+    const auto distances = Distances(structure, x, y);
+    if (distances.empty()) return {0, MaxDouble};
+    const auto [square, atom] = std::ranges::min(distances);
+    return {atom, std::sqrt(square)};
+}
 
 RingType RingNextTo(TCTab& structure, double x, double y) {
     constexpr int kAtomsAround = 6;

@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::string_view kEndOfRecord = "$$$$";
 constexpr std::string_view kEndOfBlock = "M  END";
+constexpr std::string_view kPropertyLine = "M  ";
 constexpr std::size_t kCountsWidth = 6;
 
 using Point = std::array<double, 3>;
@@ -140,13 +141,17 @@ public:
 private:
     bool InColumns() const { return stamped_ || !lines_.IsRecord(); }
 
-    // Only a stamped block has an end line. In a record that lacks it, the first data header ends the block.
+    // Only a stamped block must have an end line. In a record that lacks it, the first data header ends the
+    // block. Molfiles and records without the stamp may list charges, radicals and isotopes all the same, as
+    // older programs wrote them, and their block ends at the first line that is none of these; the library's
+    // own bare tables end with their bonds.
     std::optional<std::string_view> NextBeforeEndOfBlock() {
-        if (!stamped_ || ended_) return std::nullopt;
+        if (ended_ || (!stamped_ && lines_.IsBareTable())) return std::nullopt;
         const auto line = lines_.Next();
         const bool dataHeader = line && lines_.IsRecord() && line->starts_with('>');
-        if (dataHeader) lines_.PutBack();
-        ended_ = !line || dataHeader || line->starts_with(kEndOfBlock);
+        const bool beyond = line && !stamped_ && !line->starts_with(kPropertyLine);
+        if (dataHeader || beyond) lines_.PutBack();
+        ended_ = !line || dataHeader || beyond || line->starts_with(kEndOfBlock);
         return ended_ ? std::nullopt : line;
     }
 

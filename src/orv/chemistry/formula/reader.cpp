@@ -39,6 +39,14 @@ bool IsSeparator(char c) {
     return c == ' ' || c == ',' || c == '.';
 }
 
+// A group in brackets, or behind the dot of a hydrate, stands for more atoms than it shows, so that the
+// text cannot be read on. The dots beyond ASCII (the middle dot, the bullet) are known by their first byte,
+// as is every other character beyond ASCII. Any other mark, as the hyphen of CH3-CH2-OH, is passed over.
+bool EndsReading(char c) {
+    constexpr std::string_view kMarks = "()[]{}*";
+    return kMarks.find(c) != kMarks.npos || static_cast<unsigned char>(c) >= 0x80;
+}
+
 // In "C 16O" the digits are the mass number of the oxygen; in "C 16 O" they count the carbon.
 bool BeginsWithMassNumber(std::string_view text) {
     const auto behind = std::ranges::find_if_not(text, IsDigit);
@@ -67,6 +75,8 @@ Part ReadPart(std::string_view text, std::size_t& at) {
             if (state != kDone) part.symbol += c;
         } else if (IsSeparator(c)) {
             state = kTransitions[state].onSeparator;
+        } else if (EndsReading(c)) {
+            break;
         }
         if (state == kDone) break;
     }
@@ -106,9 +116,11 @@ TFormulaRec ReadFormula(std::string_view text, int& stop) {
     for (int next = pos; ScanNextFormPart(text, next, atomicNumber, massNumber, count); pos = next) {
         if (!formula.Append(atomicNumber, massNumber, count)) break;
     }
-    // The part that was not read begins with its first letter or digit; with none left, all was read.
+    // The part that was not read begins with its first letter, digit or bracket; with none left, all was
+    // read.
     const std::string_view rest = text.substr(std::min<std::size_t>(pos - 1, text.size()));
-    const auto first = std::ranges::find_if(rest, [](char c) { return IsDigit(c) || IsLetter(c); });
+    const auto first =
+        std::ranges::find_if(rest, [](char c) { return IsDigit(c) || IsLetter(c) || EndsReading(c); });
     stop = first == rest.end() ? 0 : pos + static_cast<int>(first - rest.begin());
     return formula;
 }
