@@ -147,6 +147,15 @@ TEST(MatrixStatistics, SeeTheRectangleAndNothingElse) {
     EXPECT_EQ(std::tuple(under, histo[1], over), std::tuple(2, 2, 2));
 }
 
+TEST(MatrixStatistics, AQuantileOfARectangleThatHoldsANaNIsNaN) {
+    const TMatrix m{{4, NAN, 2}, {1, 2, 3}};
+    double q1 = 0, q2 = 0, q3 = 0;
+    ASSERT_TRUE(m.Quartiles(1, 1, 3, 2, q1, q2, q3));
+    EXPECT_TRUE(std::isnan(q1) && std::isnan(q2) && std::isnan(q3));
+    EXPECT_TRUE(std::isnan(m.Percentile(50, 1, 1, 3, 2)));
+    EXPECT_EQ(m.Percentile(50, 1, 2, 3, 2), 2);
+}
+
 TEST(MatrixStatistics, StandardiseColumnsAndRowsAlike) {
     TMatrix columns{{1e9 + 1, 0.1}, {1e9 + 2, 0.1}, {1e9 + 3, 0.1}};
     TMatrix rows = columns;

@@ -173,6 +173,20 @@ TEST(IncompleteBeta, HoldsItsDigitsForParametersUpToTheLargestDoubles) {
     EXPECT_EQ(FDistriIntegral(1, 2'000'000'000, 2'000'000'000), 0.5);
 }
 
+// A parameter far below 1 heaps the mass at one end: I_x(1, b) = 1 - (1 - x)^b is then tiny everywhere, and
+// so is I_x(2, b) = I_x(1, b) - b x (1 - x)^b.
+TEST(IncompleteBeta, KeepsTheSmallTailOfATinyParameter) {
+    for (const double b : {1e-10, 1e-14, 1e-20, 1e-300}) {
+        for (const double x : {0.01, 0.5, 0.9, 0.999999}) {
+            const double power = std::exp(b * std::log1p(-x));
+            const double one = -std::expm1(b * std::log1p(-x));
+            const double two = one - b * x * power;
+            EXPECT_NEAR(IncompleteBeta(x, 1, b), one, 1e-10 * one) << x << " " << b;
+            EXPECT_NEAR(IncompleteBeta(x, 2, b), two, 1e-10 * two) << x << " " << b;
+        }
+    }
+}
+
 // Next to the peak the logarithm of the density is summed as a series, which keeps the last digits.
 TEST(Distributions, HoldTheirDigitsForTheMostDegreesOfFreedom) {
     EXPECT_NEAR(chi2DistriIntegral(2e9 + 63245.5, 2'000'000'000), 0.84134454256267999, 1e-15);

@@ -229,6 +229,21 @@ TEST(VectorStatistics, PercentileRunsFromTheLeastToTheLargestValueThroughTheQuar
     }
 }
 
+TEST(VectorStatistics, AQuantileOfARangeThatHoldsANaNIsNaNWhereverItStands) {
+    // Sorted, a NaN would stand wherever the comparisons left it and give a number that depends on it.
+    const std::vector<TVector> samples = {{NAN, 3, 1, 2}, {3, NAN, 1, 2}, {3, 1, 2, NAN}, {NAN}};
+    for (const TVector& values : samples) {
+        const int n = values.NrOfElem();
+        for (const double percent : {0.0, 25.0, 50.0, 90.0, 100.0}) {
+            EXPECT_TRUE(std::isnan(values.Percentile(percent, 1, n))) << percent;
+        }
+        double q1 = 0, q2 = 0, q3 = 0;
+        EXPECT_TRUE(values.Quartiles(1, n, q1, q2, q3));
+        EXPECT_TRUE(std::isnan(q1) && std::isnan(q2) && std::isnan(q3));
+    }
+    EXPECT_EQ(TVector({1, 2, NAN}).Percentile(50, 1, 2), 1.5);
+}
+
 TEST(VectorHistogram, CountsEveryValueOnceAndNoAbsentOne) {
     const TVector values{-0.5, 0, 3.7, 3, 9.99, 10, 10.5, 12.5, NAN};
     TIntVector histo{99};

@@ -99,8 +99,9 @@ public:
     /// The amplitude of a line's sinusoid in a real signal.
     double GetMagnitude(int line) const;
     /// The angle of X_k, between -pi and pi, for the lines from 1 on: for a real signal the angle of the
-    /// line's cosine and sine coefficients, so -cos(2 pi j k / N) has the phase pi. Where the cosine part
-    /// is 0 it is pi/2 for a positive sine part and -pi/2 otherwise.
+    /// line's cosine and sine coefficients, so -cos(2 pi j k / N) has the phase pi, or -pi where the
+    /// rounding of the transform leaves its sine part a little below 0, as it mostly does. Where the cosine
+    /// part is 0 it is pi/2 for a positive sine part and -pi/2 otherwise.
     double GetPhase(int line) const;
     /// The coefficient of cos(2 pi j k / N) in the Fourier series of a real signal.
     double GetFSerCos(int line) const;

@@ -70,7 +70,9 @@ double LnBeta(double a, double b);
 
 /// The regularised incomplete beta function I_x(a, b): 0 up to x = 0 and 1 from x = 1 on. In between
 /// it is 0 unless `a` and `b` are above 0. It holds about 14 digits for parameters up to the largest
-/// doubles; from 1e8 on in both it follows the expansion about the normal distribution.
+/// doubles; from 1e8 on in both it follows the expansion about the normal distribution. Where a parameter
+/// far below 1 heaps the mass at one end, the small tail keeps 10 digits up to 1e-6 from the other end;
+/// closer to it, fewer, and a value there may take some milliseconds.
 double IncompleteBeta(double x, double a, double b);
 
 /// The number of ways to choose `k` out of `n`; 0 unless 0 <= k <= n. Raises `EORVStatisError` when

@@ -126,13 +126,15 @@ public:
     /// 0 for fewer than four values and for equal values.
     void SkewKurtSample(int firstIx, int lastIx, double& skewness, double& kurtosis) const;
 
-    /// The sorted values interpolated at the ranks 1 + k(n - 1)/4. False, with three zeros, when there is
-    /// no memory for the sorted copy. The sort counts its passes in ProcStat.
+    /// The sorted values interpolated at the ranks 1 + k(n - 1)/4; three NaNs when the range holds a NaN.
+    /// False, with three zeros, when there is no memory for the sorted copy. The sort counts its passes in
+    /// ProcStat.
     bool Quartiles(int firstIx, int lastIx, double& q1, double& q2, double& q3) const;
 
     /// The sorted values interpolated linearly at the rank 1 + (n - 1) percent/100, `percent` being limited
     /// to 0..100, as for Quartiles: 0 gives the least value, 50 the median and 100 the largest. NaN for a
-    /// NaN `percent`; 0 when there is no memory for the sorted copy. The sort counts its passes in ProcStat.
+    /// NaN `percent` and for a range that holds a NaN; 0 when there is no memory for the sorted copy. The
+    /// sort counts its passes in ProcStat.
     double Percentile(double percent, int firstIx, int lastIx) const;
 
 private:

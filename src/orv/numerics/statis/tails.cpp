@@ -184,9 +184,18 @@ Tails BetaDistribution::At(double x, double y) const {
     const double lnDensity = static_cast<double>(lnPeak_ - deviance);
     const double slope = static_cast<double>(excess);
     if (std::min(a_, b_) >= kLargeParameters) return Asymptotic(excess, deviance, lnDensity);
+    const auto near = [&](bool lower) {
+        const double ratio =
+            lower ? LowerBetaRatio(a_, b_, x, y, slope) : LowerBetaRatio(b_, a_, y, x, -slope);
+        return Tails{lower, lnDensity + std::log(ratio), lnDensity, slope};
+    };
     const bool lower = excess + (y - x) > 0;
-    const double ratio = lower ? LowerBetaRatio(a_, b_, x, y, slope) : LowerBetaRatio(b_, a_, y, x, -slope);
-    return {lower, lnDensity + std::log(ratio), lnDensity, slope};
+    const Tails tails = near(lower);
+    // A parameter far below 1 heaps nearly all the mass at one end, and the tail summed may then be the
+    // large one, whose complement would lose its digits. The other fraction holds while the point lies on
+    // its side of the mean.
+    if (tails.lnNear > -std::numbers::ln2 && (lower ? excess < 0 : excess > 0)) return near(!lower);
+    return tails;
 }
 
 // The uniform expansion of Temme (1992) to its first correction, whose error falls with the cube of the

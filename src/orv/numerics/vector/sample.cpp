@@ -4,7 +4,9 @@
 #include <orv/runtime/allocation.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace orv::detail {
 namespace {
@@ -38,6 +40,17 @@ private:
     std::int64_t zeros_;
     std::int64_t negatives_ = 0;
 };
+
+// A NaN has no rank: the sort would leave it wherever its comparisons failed, and the order statistics
+// would depend on where it stood. Like the mean, a quantile of such values is NaN.
+template <class T>
+bool HoldsNaN(const std::vector<T>& values) {
+    if constexpr (std::is_floating_point_v<T>) {
+        return std::ranges::any_of(values, [](T value) { return std::isnan(value); });
+    } else {
+        return false;
+    }
+}
 
 }  // namespace
 
@@ -140,6 +153,10 @@ bool Sample<T>::Quartiles(double& q1, double& q2, double& q3) const {
     q1 = q2 = q3 = 0;
     std::vector<T> values;
     if (Count() == 0 || !WithMemory([&] { values = StoredValues(); })) return false;
+    if (HoldsNaN(values)) {
+        q1 = q2 = q3 = kNaN;
+        return true;
+    }
     const Ranking<T> ranking(std::move(values), zeros_);
     const auto quartile = [&](std::uint64_t k) {
         const std::uint64_t quarters = k * (Count() - 1);
@@ -156,6 +173,7 @@ double Sample<T>::Percentile(double percent) const {
     if (std::isnan(percent)) return kNaN;
     std::vector<T> values;
     if (Count() == 0 || !WithMemory([&] { values = StoredValues(); })) return 0;
+    if (HoldsNaN(values)) return kNaN;
     const Ranking<T> ranking(std::move(values), zeros_);
     // Rank 1 + (n - 1) p/100, as for the quartiles: 0 is the least value, 50 the median, 100 the largest.
     const long double steps = static_cast<long double>(Count() - 1) * std::clamp(percent, 0.0, 100.0) / 100;
