@@ -151,7 +151,12 @@ TEST_F(NumIO, TypingPastingAndDeletingLeaveANumber) {
                  {itFixPoint, dsDot, "3.|50", "^1234", "3.12|"},
                  {itFixPoint, dsDot, "3|.50", "x", "3|.50"},
                  {itFixPoint, dsComma, "3|,50", ".1,2", "31,2|5"},
-                 {itFixPoint, dsBoth, "3|.50", ",2", "3.2|5"}};
+                 {itFixPoint, dsBoth, "3|.50", ",2", "3.2|5"},
+                 // A spreadsheet, and the table editor, put a line break behind the cell they copy.
+                 {itInt, dsDot, "|", "^42\r\n", "42|"},
+                 {itExp, dsDot, "1|5", "^2.5e3\n", "12.5e3|5"},
+                 {itFixPoint, dsDot, "3.|50", "^12\n", "3.12|"},
+                 {itHex, dsDot, "|", "^FF\r\n00\r\n", "FF|"}};
     for (const auto& [format, separator, before, keys, after] : cases) {
         Start(format, separator, before);
         Enter(keys);

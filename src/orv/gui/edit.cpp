@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QValidator>
 
 #include <algorithm>
 
@@ -14,11 +15,31 @@ namespace {
 
 constexpr int kStartWidth = 121;
 
+// A line field takes the first line of what is pasted into it, as a spreadsheet puts a line break behind even
+// a single cell that it copies. Typing brings no line break, and a text that the program sets is not
+// examined.
+class FirstLineOfPaste : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& text, int& caret) const override {
+        const auto isLineBreak = [](QChar c) { return c == u'\r' || c == u'\n'; };
+        const auto lineBreak = std::find_if(text.cbegin(), text.cend(), isLineBreak) - text.cbegin();
+        if (lineBreak == text.size()) return Acceptable;
+        // The caret stands behind the pasted text, in front of what followed the place of the paste.
+        QString rest = text.mid(std::max<qsizetype>(caret, lineBreak));
+        rest.removeIf(isLineBreak);
+        text = text.left(lineBreak) + rest;
+        caret = static_cast<int>(lineBreak);
+        return Acceptable;
+    }
+};
+
 }  // namespace
 
 class TCustomEdit::Line : public QLineEdit {
 public:
-    explicit Line(TCustomEdit& edit) : edit_(edit) {}
+    explicit Line(TCustomEdit& edit) : edit_(edit) { setValidator(new FirstLineOfPaste(this)); }
 
 protected:
     // Qt selects and deselects by the reason of a change of focus, so it is told one that does neither.
