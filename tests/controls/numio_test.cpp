@@ -164,6 +164,22 @@ TEST_F(NumIO, TypingPastingAndDeletingLeaveANumber) {
     }
 }
 
+// A spreadsheet, and the table editor, put a line break behind a cell they copy.
+TEST_F(NumIO, APasteTakesTheFirstLineAndCanBeUndone) {
+    Start(itInt, dsDot, "15|");
+    Enter("*^42\r\n");
+    EXPECT_EQ(Shown(), "42|");
+    test::PressKey(field_, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Shown(), "15|");
+    // As the entry of the field's menu pastes.
+    QLineEdit& line = *field_.findChild<QLineEdit*>();
+    line.selectAll();
+    QApplication::clipboard()->setText("7\n8\n");
+    line.paste();
+    EXPECT_EQ(Shown(), "7|");
+    EXPECT_EQ(reported_, (std::vector<double>{42, 15, 7}));
+}
+
 TEST_F(NumIO, TypingReplacesASelectionAndTheFieldHoldsWhatWasTyped) {
     const struct {
         TInFormat format;
