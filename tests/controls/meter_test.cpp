@@ -246,6 +246,47 @@ TEST(MeterLabels, NeverOverlapAndNeverReadTheSame) {
     }
 }
 
+// On a dial too small for a label between its tick and the pivot, a label centred the usual way inside the
+// scale would reach across the pivot and stand beside the ticks opposite.
+TEST(MeterLabels, StandOnTheSideOfTheirTicksOrNotAtAll) {
+    const struct {
+        TMeterLayout layout;
+        int width, height;
+        double min, max;
+    } cases[] = {{mlCirc270, 100, 80, 0, 1e12}, {mlCirc270, 100, 80, 1e6, 1e6 + 1},
+                 {mlCirc270, 100, 80, 0, 1},    {mlCirc360, 100, 80, 0, 1},
+                 {mlCirc300, 120, 90, -50, 50}, {mlCirc90, 100, 80, 0, 1},
+                 {mlCirc270, 160, 120, -50, 50}};
+    for (const auto& [layout, width, height, min, max] : cases) {
+        TMeter gauge;
+        gauge.SetMeterLayout(layout);
+        gauge.SetBounds(0, 0, width, height);
+        gauge.SetMeterMaxValue(max);
+        gauge.SetMeterMinValue(min);
+        gauge.SetMeterMaxValue(max);
+        const meter::Dial dial = meter::Dial::Of(gauge);
+        const double lineHeight = gauge.Canvas().TextHeight("0");
+        const std::string name =
+            std::to_string(layout) + " " + std::to_string(width) + " " + std::to_string(max);
+        for (const DrawnText& label : LabelsOf(gauge)) {
+            double value = 0;
+            std::from_chars(label.text.data(), label.text.data() + label.text.size(), value);
+            const double angle = dial.AngleOf(value);
+            const double middleX = label.left + label.width / 2 - dial.pivot.X;
+            const double middleY = label.baseline - lineHeight / 2 - dial.pivot.Y;
+            EXPECT_GT(middleX * std::cos(angle) - middleY * std::sin(angle), 0) << name << " " << label.text;
+            const bool acrossThePivot =
+                label.left <= dial.pivot.X && dial.pivot.X <= label.left + label.width &&
+                label.baseline - lineHeight <= dial.pivot.Y && dial.pivot.Y <= label.baseline;
+            EXPECT_FALSE(acrossThePivot) << name << " " << label.text;
+        }
+    }
+    // Where there is room, the labels stay.
+    TMeter gauge;
+    gauge.SetBounds(0, 0, 100, 80);
+    EXPECT_EQ(LabelsOf(gauge).size(), 2U);
+}
+
 TEST(MeterNeedles, RestAtTheEndOfTheRangeThatTheirValuesLieBeyond) {
     // The second needle keeps its value when the range moves away from it.
     const struct {

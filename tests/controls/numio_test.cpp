@@ -151,12 +151,33 @@ TEST_F(NumIO, TypingPastingAndDeletingLeaveANumber) {
                  {itFixPoint, dsDot, "3.|50", "^1234", "3.12|"},
                  {itFixPoint, dsDot, "3|.50", "x", "3|.50"},
                  {itFixPoint, dsComma, "3|,50", ".1,2", "31,2|5"},
-                 {itFixPoint, dsBoth, "3|.50", ",2", "3.2|5"}};
+                 {itFixPoint, dsBoth, "3|.50", ",2", "3.2|5"},
+                 // A spreadsheet, and the table editor, put a line break behind the cell they copy.
+                 {itInt, dsDot, "|", "^42\r\n", "42|"},
+                 {itExp, dsDot, "1|5", "^2.5e3\n", "12.5e3|5"},
+                 {itFixPoint, dsDot, "3.|50", "^12\n", "3.12|"},
+                 {itHex, dsDot, "|", "^FF\r\n00\r\n", "FF|"}};
     for (const auto& [format, separator, before, keys, after] : cases) {
         Start(format, separator, before);
         Enter(keys);
         EXPECT_EQ(Shown(), after) << before << " and " << keys;
     }
+}
+
+// A spreadsheet, and the table editor, put a line break behind a cell they copy.
+TEST_F(NumIO, APasteTakesTheFirstLineAndCanBeUndone) {
+    Start(itInt, dsDot, "15|");
+    Enter("*^42\r\n");
+    EXPECT_EQ(Shown(), "42|");
+    test::PressKey(field_, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Shown(), "15|");
+    // As the entry of the field's menu pastes.
+    QLineEdit& line = *field_.findChild<QLineEdit*>();
+    line.selectAll();
+    QApplication::clipboard()->setText("7\n8\n");
+    line.paste();
+    EXPECT_EQ(Shown(), "7|");
+    EXPECT_EQ(reported_, (std::vector<double>{42, 15, 7}));
 }
 
 TEST_F(NumIO, TypingReplacesASelectionAndTheFieldHoldsWhatWasTyped) {

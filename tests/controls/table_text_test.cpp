@@ -149,6 +149,8 @@ TEST_F(TableText, AFailedReadLeavesTheTableAsItWas) {
     table_.SetCellState(2, 2, 65);
     table_.SetDecPlaces(2, 5);
     const std::string before = Exported(3);
+    int changes = 0;
+    table_.OnChange = [&changes](TObject&) { ++changes; };
     const std::string_view texts[] = {
         "c\n2\n2\nTRUE TRUE TRUE\n\ta b\n1 r 5 6\n2 s 7\n",
         "c\n2\n2\nTRUE TRUE TRUE\n\ta b\n1 r 5 6\nx s 7 8\n",
@@ -158,12 +160,14 @@ TEST_F(TableText, AFailedReadLeavesTheTableAsItWas) {
         for (const bool fromFile : {true, false}) {
             const std::string name = folder_.Write("t", text);
             TStringStream stream{std::string(text)};
+            changes = 0;
             EXPECT_LT(fromFile ? table_.ImportASCFile(name) : table_.ImportASCStream(stream), -4) << text;
             TStringStream again{std::string(text)};
             EXPECT_LT(fromFile ? table_.ReadFromASCFile(name, 1, 0, true)
                                : table_.ReadFromASCStream(again, 1, 0, true),
                       -4)
                 << text;
+            EXPECT_EQ(changes, 0) << "no change is reported: " << text;
             EXPECT_EQ(Exported(3), before) << text;
             EXPECT_EQ(table_.GetCellState(2, 2) + table_.GetDecPlaces(2), 70);
         }

@@ -91,7 +91,8 @@ public:
 
     /// The decimals of the labels, limited to 0..4; 1 at first. Where labels with them would read alike or
     /// would not find room, they take more places or the exponent form; where they crowd even then, only
-    /// every second, fifth, tenth... tick is labelled.
+    /// every second, fifth, tenth... tick is labelled. A dial too small for a label between its tick and
+    /// the pivot leaves it out.
     int MeterDecPlaces() const { return decPlaces_; }
     void SetDecPlaces(int count);
 

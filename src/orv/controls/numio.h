@@ -9,7 +9,8 @@
 // Every new text is examined, whether typed, pasted or set. One that is no number in the field's format,
 // or that the program sets outside the range, is undone: the last accepted text comes back, the caret goes
 // one place to the left, and `OnChange` does not fire. An empty text reads 0. Leading blanks are passed
-// over, and a sign typed in front of them goes to the digits.
+// over, and a sign typed in front of them goes to the digits. A paste brings only the first line of the
+// clipboard's text, so a cell copied from a spreadsheet pastes without the line break behind it.
 //
 // A field that is made in code has the range 0..0, so set the range first; one that is dropped on a form
 // starts without limits. What the user types stands as typed until the field is left or Enter is pressed,

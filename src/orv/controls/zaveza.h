@@ -209,8 +209,8 @@ public:
     // ---- Text files and streams (docs/formats/table.md)
     // The readers return 0, or a `zaveza::ReadResult`: -1 and -2 for an unreadable count of columns or
     // rows, -3 for unreadable flags, -4 for a size below 1 or beyond the memory, -5 and -6 for an attribute
-    // or a value that is unreadable or missing. A read that fails leaves the table exactly as it was. A file
-    // that cannot be opened, read or written raises `EInOutError`.
+    // or a value that is unreadable or missing. A read that fails leaves the table exactly as it was, and
+    // fires no `OnChange`. A file that cannot be opened, read or written raises `EInOutError`.
 
     /// Write the table with `prec` decimals, or in the exponent form for -2 (`1.00125E+03`, with a four-digit
     /// exponent where two are too few) and any other negative `prec` (`1.00125E+0003`). The exponent form

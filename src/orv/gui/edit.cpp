@@ -3,9 +3,13 @@
 #include <orv/gui/qtconvert.h>
 #include <orv/runtime/scopeguard.h>
 
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QValidator>
 
 #include <algorithm>
 
@@ -14,13 +18,50 @@ namespace {
 
 constexpr int kStartWidth = 121;
 
+bool IsLineBreak(QChar c) {
+    return c == u'\r' || c == u'\n';
+}
+
+// A line field takes the first line of what is pasted into it, as a spreadsheet puts a line break behind even
+// a single cell that it copies.
+QString FirstLine(const QString& text) {
+    return text.left(std::find_if(text.cbegin(), text.cend(), IsLineBreak) - text.cbegin());
+}
+
+// The same for the ways of pasting that the field does not see coming, such as its menu or a drop, where the
+// text is mended after the paste. Typing brings no line break, and a text that the program sets is not
+// examined.
+class FirstLineOfPaste : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& text, int& caret) const override {
+        const qsizetype lineBreak = FirstLine(text).size();
+        if (lineBreak == text.size()) return Acceptable;
+        // The caret stands behind the pasted text, in front of what followed the place of the paste.
+        QString rest = text.mid(std::max<qsizetype>(caret, lineBreak));
+        rest.removeIf(IsLineBreak);
+        text = text.left(lineBreak) + rest;
+        caret = static_cast<int>(lineBreak);
+        return Acceptable;
+    }
+};
+
 }  // namespace
 
 class TCustomEdit::Line : public QLineEdit {
 public:
-    explicit Line(TCustomEdit& edit) : edit_(edit) {}
+    explicit Line(TCustomEdit& edit) : edit_(edit) { setValidator(new FirstLineOfPaste(this)); }
 
 protected:
+    // A paste by the keys is taken as if typed, so that Ctrl+Z takes it back; a text mended after the paste
+    // could not be.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!event->matches(QKeySequence::Paste) || isReadOnly()) return QLineEdit::keyPressEvent(event);
+        insert(FirstLine(QGuiApplication::clipboard()->text()));
+        event->accept();
+    }
+
     // Qt selects and deselects by the reason of a change of focus, so it is told one that does neither.
     void focusInEvent(QFocusEvent* event) override {
         QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);

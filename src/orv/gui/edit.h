@@ -1,7 +1,8 @@
 // TCustomEdit, the base of the controls in which one line of text is typed.
 //
-// It has the keys, the context menu and the look of a `QLineEdit`. A derived control overrides `Change`
-// to examine each new text, whether typed, pasted or set by the program.
+// It has the keys, the context menu and the look of a `QLineEdit`. A derived control overrides `Change` to
+// examine each new text, whether typed, pasted or set by the program. A paste takes only the first line of
+// the clipboard's text, so that a cell copied from a spreadsheet or a table pastes as its number.
 // Its place in the tab order, whether it is a tab stop, and its help are set through Qt: `setTabOrder`,
 // `focusPolicy` and `whatsThis`.
 #pragma once

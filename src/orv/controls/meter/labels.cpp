@@ -87,6 +87,16 @@ bool AnyOverlap(const std::vector<Label>& labels) {
     return false;
 }
 
+// A label on a dial too small for it, centred the usual way inside the scale, covers the pivot or lies beyond
+// it, where it would stand beside the ticks opposite its own.
+bool BesideItsTick(const Dial& dial, const Label& label) {
+    const TRect& box = label.box;
+    const double angle = dial.AngleOf(label.value);
+    const double x = (box.Left + box.Right) / 2.0 - dial.pivot.X;
+    const double y = (box.Top + box.Bottom) / 2.0 - dial.pivot.Y;
+    return !box.Contains(dial.pivot) && x * std::cos(angle) - y * std::sin(angle) > 0;
+}
+
 class Labeller {
 public:
     Labeller(const Dial& dial, std::span<const long double> values, const TCanvas& canvas)
@@ -122,11 +132,12 @@ private:
     }
 
     // A label with its middle outside the window cannot be read, and one of them tells that the form
-    // is too wide.
+    // is too wide. So does one that the dial has no room for beside its tick.
     bool Seen(const std::vector<Label>& labels) const {
         return std::all_of(labels.begin(), labels.end(), [this](const Label& label) {
             const TRect& box = label.box;
-            return dial_.window.Contains({(box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2});
+            return dial_.window.Contains({(box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2}) &&
+                   BesideItsTick(dial_, label);
         });
     }
 
@@ -187,6 +198,7 @@ std::vector<Label> LabelsOf(const Dial& dial, std::span<const long double> value
         // The first form that labels every tick is taken, as asked or with the fewest places.
         if (best->seen && best->every == 1) break;
     }
+    std::erase_if(best->labels, [&dial](const Label& label) { return !BesideItsTick(dial, label); });
     return std::move(best->labels);
 }
 

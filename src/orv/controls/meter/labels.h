@@ -23,7 +23,8 @@ struct Label {
 /// They have `decimals` places where these tell every label from its neighbours and the labels find room;
 /// otherwise more places, or the exponent form, whichever leaves room for more of them. Where even then
 /// two would overlap, only the ticks at every second, fifth, tenth... step are labelled. The shared end of
-/// a full circle is labelled once, with the start of the range.
+/// a full circle is labelled once, with the start of the range. A label that a small dial has no room for
+/// beside its tick, which would cover the pivot or lie beyond it, is left out.
 std::vector<Label> LabelsOf(const Dial& dial, std::span<const long double> values, int decimals,
                             const TCanvas& canvas);
 

@@ -72,28 +72,28 @@ int TZAveZa::ReadHeaderOfASCStream(TStream& stream, std::string& comment, int& n
                           std::tie(comment, nrCols, nrRows, rowAttribs, colNames, rowNames));
 }
 
+// A text that fails to read changes nothing, and so reports no change.
 int TZAveZa::Import(TextReader reader) {
-    int result = zaveza::kReadOk;
-    WriteInBulk([&] {
-        const zaveza::TextHeader& header = reader.Header();
-        result = reader.ReadHeader();
-        if (result != zaveza::kReadOk) return;
-        // The text is read beside the table, which it replaces only once the whole of it has been read.
-        std::unique_ptr<zaveza::Table> read;
-        try {
-            read = std::make_unique<zaveza::Table>(header.columns, header.rows);
-        } catch (const std::bad_alloc&) {
-            result = zaveza::kImpossibleSize;
-            return;
-        }
-        read->comment = header.comment;
-        reader.ReadColumnNames(*read, {});
-        for (int row = 1; row <= header.rows && result == zaveza::kReadOk; ++row) {
-            result = reader.ReadDataLine(*read, {}, row);
-        }
-        reader.FinishLine();
-        if (result != zaveza::kReadOk) return;
+    SetEditorMode(false);
+    int result = reader.ReadHeader();
+    if (result != zaveza::kReadOk) return result;
+    // The text is read beside the table, which it replaces only once the whole of it has been read.
+    const zaveza::TextHeader& header = reader.Header();
+    std::unique_ptr<zaveza::Table> read;
+    try {
+        read = std::make_unique<zaveza::Table>(header.columns, header.rows);
+    } catch (const std::bad_alloc&) {
+        return zaveza::kImpossibleSize;
+    }
+    read->comment = header.comment;
+    reader.ReadColumnNames(*read, {});
+    for (int row = 1; row <= header.rows && result == zaveza::kReadOk; ++row) {
+        result = reader.ReadDataLine(*read, {}, row);
+    }
+    reader.FinishLine();
+    if (result != zaveza::kReadOk) return result;
 
+    WriteInBulk([&] {
         table_.Adopt(*read);
         FitGrid();
         int nameWidth = kNameColumnWidth;
@@ -117,14 +117,17 @@ int TZAveZa::ImportASCStream(TStream& stream) {
 }
 
 int TZAveZa::ReadInto(TextReader reader, const zaveza::Destination& to) {
+    SetEditorMode(false);
     int result = zaveza::kReadOk;
-    WriteInBulk([&] {
+    {
+        const auto hold = HoldPaint();
+        const auto quiet = table_.Quiet();
         const zaveza::TextHeader& header = reader.Header();
         result = reader.ReadHeader();
         if (result == zaveza::kReadOk && std::min(header.columns, header.rows) < 1) {
             result = zaveza::kImpossibleSize;
         }
-        if (result != zaveza::kReadOk) return;
+        if (result != zaveza::kReadOk) return result;
 
         // A text that fails part way, or cannot be read to its end, leaves the table as it was.
         const zaveza::Table::Kept kept = table_.Keep(LandingBlock(header, to));
@@ -135,8 +138,10 @@ int TZAveZa::ReadInto(TextReader reader, const zaveza::Destination& to) {
             result = reader.ReadDataLine(table_, to, done + 1);
         }
         reader.FinishLine();
-        if (result == zaveza::kReadOk) putBack.Dismiss();
-    });
+        if (result != zaveza::kReadOk) return result;
+        putBack.Dismiss();
+    }
+    Changed();
     return result;
 }
 
