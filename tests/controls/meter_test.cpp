@@ -11,6 +11,8 @@
 #include <support/gui/picture.h>
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -145,6 +147,23 @@ TEST_F(Meter, KeepsRangeThresholdsAndValueInOrder) {
         (gauge_.*set)(kNaN);
     }
     EXPECT_THAT(numbers(), testing::ElementsAre(-3, -2.5, -2.5, -2, -2, 0));
+}
+
+// Where 1 is lost in rounding, the end that is pushed moves to the nearest value beyond, and it stays finite.
+TEST_F(Meter, AnEndThatReachesTheOtherPushesItBeyondAtEveryMagnitude) {
+    const double largest = std::numeric_limits<double>::max();
+    for (const double end : {1e20, -1e20, 1e300, largest, -largest}) {
+        gauge_.SetMeterMinValue(0);
+        gauge_.SetMeterMaxValue(1);
+        gauge_.SetMeterMaxValue(end);
+        gauge_.SetMeterMinValue(end);
+        EXPECT_LT(gauge_.MeterMinValue(), gauge_.MeterMaxValue()) << end;
+        EXPECT_TRUE(std::isfinite(gauge_.MeterMaxValue())) << end;
+        gauge_.SetMeterMinValue(end);
+        gauge_.SetMeterMaxValue(end);
+        EXPECT_LT(gauge_.MeterMinValue(), gauge_.MeterMaxValue()) << end;
+        EXPECT_TRUE(std::isfinite(gauge_.MeterMinValue())) << end;
+    }
 }
 
 TEST_F(Meter, FitsEachLayoutBetweenTheRims) {

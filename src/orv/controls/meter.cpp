@@ -17,6 +17,16 @@ constexpr double kStartValue = 0;
 constexpr double kStartThresholdLow = 0;
 constexpr double kStartThresholdHigh = 1;
 
+// Puts `pushed` 1 beyond `end` in `direction`, or where 1 is lost in rounding on the next double beyond; where
+// no finite double lies beyond, `end` gives way instead, so that the range is never empty.
+void PushApart(double& end, double& pushed, double direction) {
+    const double beyond = end + direction;
+    pushed = beyond != end ? beyond : std::nextafter(end, direction * HUGE_VAL);
+    if (std::isfinite(pushed)) return;
+    pushed = end;
+    end = std::nextafter(end, -direction * HUGE_VAL);
+}
+
 }  // namespace
 
 TMeter::TMeter(TOwner owner) : TGraphicControl(owner), fontCaption_(Font()) {
@@ -61,14 +71,14 @@ meter::Lamps TMeter::LampsOf(double value) const {
 
 void TMeter::SetMinValue(double value) {
     if (std::isinf(value) || !TakeValue(min_, value)) return;
-    if (max_ <= min_) max_ = min_ + 1;
+    if (max_ <= min_) PushApart(min_, max_, 1);
     for (double* other : {&value_, &thresholdLow_, &thresholdHigh_}) *other = std::max(*other, min_);
     Paint();
 }
 
 void TMeter::SetMaxValue(double value) {
     if (std::isinf(value) || !TakeValue(max_, value)) return;
-    if (min_ >= max_) min_ = max_ - 1;
+    if (min_ >= max_) PushApart(max_, min_, -1);
     for (double* other : {&value_, &thresholdLow_, &thresholdHigh_}) *other = std::min(*other, max_);
     Paint();
 }

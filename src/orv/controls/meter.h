@@ -61,7 +61,8 @@ public:
     double ValueSec() const { return valueSec_; }
     void SetValue2(double value) { MoveNeedle(valueSec_, value, needleSec_); }
 
-    /// The ends of the scale, which must be finite. An end that reaches the other pushes it 1 further on.
+    /// The ends of the scale, which must be finite. An end that reaches the other pushes it 1 further on, or
+    /// to the next double where 1 is lost in rounding; at the largest double the end set gives way by one.
     /// `Value` and the thresholds are brought into the new range, without an event.
     double MeterMinValue() const { return min_; }
     double MeterMaxValue() const { return max_; }
