@@ -578,6 +578,7 @@ TEST(Plot3DAxes, NeighbouringLabelsTakeThePlacesThatTellThemApart) {
           " 1.00000000008E+0020", " 1.00000000010E+0020"}},
         {p3skX, 0, 0.01, 1, {"0.000", "0.002", "0.004", "0.006", "0.008", "0.010"}},
         {p3skZ, 0, 3e200, 2, {"0.0", " 1.00E+0200", " 2.00E+0200", " 3.00E+0200"}},
+        {p3skY, 0, 3e-25, 1, {" 0.00E+0000", " 1.00E-0025", " 2.00E-0025", " 3.00E-0025"}},
     };
     for (const auto& [kind, low, high, decimals, expected] : cases) {
         TPlot3D plot;

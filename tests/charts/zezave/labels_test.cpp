@@ -422,6 +422,9 @@ TEST_F(ChartLabels, NeighbouringTicksTakeTheFewestPlacesThatTellThemApart) {
              chart.SetRange(0, -1e-12, 10, 1e-12);
          },
          {{sctYL, -1e-12, "-1.00E-12"}, {sctYL, 0, " 0.00E+00"}, {sctYL, 5e-13, " 5.00E-13"}}},
+        {"beyond the most decimals",
+         [&] { chart.SetRange(0, 0, 10, 5e-25); },
+         {{sctYL, 0, " 0.00E+00"}, {sctYL, 1e-25, " 1.00E-25"}, {sctYL, 5e-25, " 5.00E-25"}}},
         {"no decimals",
          [&] {
              chart.SetDecPlaceX(0);

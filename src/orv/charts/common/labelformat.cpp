@@ -65,6 +65,9 @@ std::vector<std::string> DistinctLabels(std::span<const double> values, int deci
         }
         if (fixedRepeats && decimals >= 0 && decimals < kMostDecimals) {
             ++decimals;
+        } else if (fixedRepeats && decimals >= 0) {
+            // Numbers too small for the most decimals still differ in the exponent form.
+            decimals = kExponentForm;
         } else if ((fixedRepeats || exponentRepeats) && exponentPlaces < kMostExponentPlaces) {
             ++exponentPlaces;
         } else {
