@@ -179,7 +179,8 @@ public:
     void SetRcYLog(bool value) { SetLogScale(y_, value); }
 
     /// Whether the Y range follows the X range so that a unit is equally long on both axes. The Y range
-    /// keeps its middle as the X range or the plot area changes; a Y bound that is set keeps its value.
+    /// keeps its middle and its direction as the X range or the plot area changes; a Y bound that is set
+    /// keeps its value.
     /// Where `MinRangeY` is more than equal units allow, the Y range keeps that least span.
     bool Isometric() const { return isometric_; }
     void SetIsoMetric(bool value);
@@ -417,7 +418,7 @@ private:
     const std::string& ImageName() const { return background_.Name(); }
     void SetImageName(std::string_view value);
     void TakeHighY(long double value, bool push = true);
-    long double IsometricSpanY(long double spanX) const;
+    long double IsometricSpanY(long double spanX, long double direction) const;
     void KeepIsometric(bool push = true, bool fromLow = false);
     void Rescale();
 
