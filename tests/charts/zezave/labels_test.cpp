@@ -425,6 +425,9 @@ TEST_F(ChartLabels, NeighbouringTicksTakeTheFewestPlacesThatTellThemApart) {
         {"beyond the most decimals",
          [&] { chart.SetRange(0, 0, 10, 5e-25); },
          {{sctYL, 0, " 0.00E+00"}, {sctYL, 1e-25, " 1.00E-25"}, {sctYL, 5e-25, " 5.00E-25"}}},
+        {"more digits than a label holds",
+         [&] { chart.SetRange(5e9, 0, 5e9 + 1e-3, 10); },
+         {{sctXB, 5e9, " 5.0000000000000E+09"}, {sctXB, 5e9 + 4e-4, " 5.0000000000004E+09"}}},
         {"no decimals",
          [&] {
              chart.SetDecPlaceX(0);
