@@ -37,6 +37,7 @@
 #include <orv/charts/zezave/axes/axispainter.h>
 #include <orv/charts/zezave/axes/dtlabel.h>
 #include <orv/charts/zezave/background.h>
+#include <orv/charts/zezave/caption.h>
 #include <orv/charts/zezave/gestures.h>
 #include <orv/charts/zezave/ranges.h>
 #include <orv/charts/zezave/sharelink.h>
@@ -405,6 +406,8 @@ private:
     TRect LabelReach() const;
     zezave::Bounds View() const { return {RangeLoX(), RangeLoY(), RangeHiX(), RangeHiY()}; }
     zezave::AxisPainter AxisPainterOn(TCanvas& canvas);
+    /// Where the title goes, for the font of `canvas`.
+    zezave::TitleLayout TitleLayoutOn(const TCanvas& canvas) const;
 
     void SetBound(Axis& axis, long double zezave::AxisRange::*bound, long double value);
     void SetMinRange(Axis& axis, double value);

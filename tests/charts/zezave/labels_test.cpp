@@ -340,24 +340,31 @@ TEST_F(ChartLabels, NeighbouringLabelsThatWouldTouchLeaveOutEverySecondWhileEver
 }
 
 TEST_F(ChartLabels, TheTitleAndEveryCaptionShowWholeAtEveryLayoutAndAxisPosition) {
-    chart.SetBounds(0, 0, 400, 240);
-    chart.SetTitStr("Step response");
     chart.SetXUnits("time / s");
     chart.SetYUnits("voltage / mV");
-    for (const bool classic : {true, false}) {
-        for (const TXaxPos x : {xapBottom, xapTop, xapBoth}) {
-            for (const TYaxPos y : {yapLeft, yapRight, yapBoth}) {
-                for (const int top : {16, 40}) {
-                    SCOPED_TRACE(testing::Message()
-                                 << "classic " << classic << ", X " << x << ", Y " << y << ", TRim " << top);
-                    chart.SetLayout(classic);
-                    chart.SetXAxisPos(x);
-                    chart.SetYAxisPos(y);
-                    chart.SetTRim(top);
-                    const TBitmap picture = Picture();
-                    EXPECT_EQ(TimesShown(picture, "Step response"), 1);
-                    EXPECT_EQ(TimesShown(picture, "time / s"), x == xapBoth ? 2 : 1);
-                    EXPECT_EQ(TimesShown(picture, "voltage / mV"), y == yapBoth ? 2 : 1);
+    // At the size of a new chart, the title and the captions of the Y axis have no room side by side.
+    const struct {
+        int width, height;
+        std::string_view title;
+    } sizes[] = {{400, 240, "Step response"}, {240, 160, "Membrane potential"}};
+    for (const auto& [width, height, title] : sizes) {
+        chart.SetBounds(0, 0, width, height);
+        chart.SetTitStr(title);
+        for (const bool classic : {true, false}) {
+            for (const TXaxPos x : {xapBottom, xapTop, xapBoth}) {
+                for (const TYaxPos y : {yapLeft, yapRight, yapBoth}) {
+                    for (const int top : {16, 40}) {
+                        SCOPED_TRACE(testing::Message() << width << " x " << height << ", classic " << classic
+                                                        << ", X " << x << ", Y " << y << ", TRim " << top);
+                        chart.SetLayout(classic);
+                        chart.SetXAxisPos(x);
+                        chart.SetYAxisPos(y);
+                        chart.SetTRim(top);
+                        const TBitmap picture = Picture();
+                        EXPECT_EQ(TimesShown(picture, title), 1);
+                        EXPECT_EQ(TimesShown(picture, "time / s"), x == xapBoth ? 2 : 1);
+                        EXPECT_EQ(TimesShown(picture, "voltage / mV"), y == yapBoth ? 2 : 1);
+                    }
                 }
             }
         }

@@ -10,12 +10,18 @@ TPoint TitlePosition(const PlotGeometry& area, const TitleLayout& layout, int wi
         return {centred, area.top - lines * height - height / 2};
     }
     constexpr int kGapBelowPlot = 3;
-    const int y = layout.xAxisPos == xapBottom ? area.top - height : area.bottom + kGapBelowPlot;
-    switch (layout.yAxisPos) {
-        case yapLeft: return {area.right - width, y};
-        case yapRight: return {area.left, y};
-        default: return {centred, y};
-    }
+    constexpr int kGapToCaption = 4;
+    const bool above = layout.xAxisPos == xapBottom;
+    const int y = above ? area.top - height : area.bottom + kGapBelowPlot;
+    const int x = layout.yAxisPos == yapLeft    ? area.right - width
+                  : layout.yAxisPos == yapRight ? area.left
+                                                : centred;
+    // The captions stand in the corners of the plot area, on the sides of their axes.
+    const int captionRoom = layout.captionWidth > 0 ? layout.captionWidth + kGapToCaption : 0;
+    const bool meetsLeft = layout.yAxisPos != yapRight && x < area.left + captionRoom;
+    const bool meetsRight = layout.yAxisPos != yapLeft && x + width > area.right - captionRoom;
+    if (captionRoom > 0 && (meetsLeft || meetsRight)) return {x, above ? y - height : y + height};
+    return {x, y};
 }
 
 }  // namespace orv::zezave
