@@ -24,7 +24,7 @@
 //   - Labels have one decimal place, or more where neighbours would read the same. `SetDecPlaceX(-2)` lets
 //     the range choose.
 //   - A range narrower than `MinRangeX` (1e-10), or below one that share of its values, is refused, also
-//     by `AutoRange`; so is a bound that is not finite, or not above 1e-100 on a logarithmic axis. An
+//     by `AutoRange`; so is a bound that is not finite, or below 1e-100 on a logarithmic axis. An
 //     axis keeps its range where the new one is refused: read `RangeLoX()`...`RangeHiY()` back to know.
 //   - A grid that follows the ticks has lines at the minor ones too, unless `ShortTicksX` is cleared.
 //

@@ -304,6 +304,22 @@ TEST_F(ChartLabels, ALabelThatTheEdgeWouldCutMovesInwardJustEnoughToShowWhole) {
     }
 }
 
+TEST_F(ChartLabels, TheLeastBoundOfALogarithmicAxisHasItsTickAndLabelAtTheEndOfTheAxis) {
+    chart.SetBounds(0, 0, 640, 400);
+    chart.SetRange(1e-100, 1e-100, 1e-90, 1e-90);
+    chart.SetLogScaleX(true);
+    chart.SetLogScaleY(true);
+    const auto ticks = Ticks();
+    const TPoint corner = PixelOf(chart.RangeLoX(), chart.RangeLoY());
+    const TPoint farCorner = PixelOf(chart.RangeHiX(), chart.RangeHiY());
+    EXPECT_EQ(ticks.at({sctXB, 1e-100}), (TPoint{corner.X, ticks.at({sctXB, 1e-90}).Y}));
+    EXPECT_EQ(ticks.at({sctYL, 1e-100}), (TPoint{ticks.at({sctYL, 1e-90}).X, corner.Y}));
+    EXPECT_EQ(corner, (TPoint{ticks.at({sctYL, 1e-90}).X, ticks.at({sctXB, 1e-90}).Y}));
+    EXPECT_LT(corner.X, farCorner.X);
+    EXPECT_GT(corner.Y, farCorner.Y);
+    ExpectLabels({{sctXB, 1e-100, " 1.00E-100"}, {sctYL, 1e-100, " 1.00E-100"}}, "the least bound");
+}
+
 TEST_F(ChartLabels, NeighbouringLabelsThatWouldTouchLeaveOutEverySecondWhileEveryTickStays) {
     std::vector<double> heard;
     chart.OnScaleTickDrawn = [&](TObject&, TCanvas&, TScaleType side, double value, int, int) {
