@@ -166,7 +166,8 @@ public:
                     bool confine);
 
     /// The narrowest range of an axis; 1e-10 at first. Values up to 1e-100 are ignored. For bounds of size
-    /// m below one the least span is this much of m: data of 1 to 5 pA autorange as those of 1 to 5 A do.
+    /// m below one the least span is this much of m, or of 1e-100 where m is smaller still: data of 1 to
+    /// 5 pA autorange as those of 1 to 5 A do, while a linear axis cannot show -1e-300 to 1e-300.
     double MinRangeX() const { return x_.bounds.MinSpan(); }
     double MinRangeY() const { return y_.bounds.MinSpan(); }
     void SetMinRngX(double value) { SetMinRange(x_, value); }
