@@ -362,7 +362,8 @@ TEST_F(ChartLabels, TheTitleAndEveryCaptionShowWholeAtEveryLayoutAndAxisPosition
     const struct {
         int width, height;
         std::string_view title;
-    } sizes[] = {{400, 240, "Step response"}, {240, 160, "Membrane potential"}};
+    } sizes[] = {
+        {400, 240, "Step response"}, {240, 160, "Membrane potential"}, {200, 140, "Membrane potential"}};
     for (const auto& [width, height, title] : sizes) {
         chart.SetBounds(0, 0, width, height);
         chart.SetTitStr(title);
