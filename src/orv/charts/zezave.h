@@ -25,7 +25,7 @@
 //   - Labels have one decimal place, or more where neighbours would read the same. `SetDecPlaceX(-2)` lets
 //     the range choose.
 //   - A range narrower than `MinRangeX` (1e-10), or below one that share of its values, is refused, also
-//     by `AutoRange`; so is a bound that is not finite, or not above 1e-100 on a logarithmic axis. An
+//     by `AutoRange`; so is a bound that is not finite, or below 1e-100 on a logarithmic axis. An
 //     axis keeps its range where the new one is refused: read `RangeLoX()`...`RangeHiY()` back to know.
 //   - A grid that follows the ticks has lines at the minor ones too, unless `ShortTicksX` is cleared.
 //
@@ -38,6 +38,7 @@
 #include <orv/charts/zezave/axes/axispainter.h>
 #include <orv/charts/zezave/axes/dtlabel.h>
 #include <orv/charts/zezave/background.h>
+#include <orv/charts/zezave/caption.h>
 #include <orv/charts/zezave/gestures.h>
 #include <orv/charts/zezave/ranges.h>
 #include <orv/charts/zezave/sharelink.h>
@@ -166,7 +167,8 @@ public:
                     bool confine);
 
     /// The narrowest range of an axis; 1e-10 at first. Values up to 1e-100 are ignored. For bounds of size
-    /// m below one the least span is this much of m: data of 1 to 5 pA autorange as those of 1 to 5 A do.
+    /// m below one the least span is this much of m, or of 1e-100 where m is smaller still: data of 1 to
+    /// 5 pA autorange as those of 1 to 5 A do, while a linear axis cannot show -1e-300 to 1e-300.
     double MinRangeX() const { return x_.bounds.MinSpan(); }
     double MinRangeY() const { return y_.bounds.MinSpan(); }
     void SetMinRngX(double value) { SetMinRange(x_, value); }
@@ -180,7 +182,8 @@ public:
     void SetRcYLog(bool value) { SetLogScale(y_, value); }
 
     /// Whether the Y range follows the X range so that a unit is equally long on both axes. The Y range
-    /// keeps its middle as the X range or the plot area changes; a Y bound that is set keeps its value.
+    /// keeps its middle and its direction as the X range or the plot area changes; a Y bound that is set
+    /// keeps its value.
     /// Where `MinRangeY` is more than equal units allow, the Y range keeps that least span.
     bool Isometric() const { return isometric_; }
     void SetIsoMetric(bool value);
@@ -405,6 +408,8 @@ private:
     TRect LabelReach() const;
     zezave::Bounds View() const { return {RangeLoX(), RangeLoY(), RangeHiX(), RangeHiY()}; }
     zezave::AxisPainter AxisPainterOn(TCanvas& canvas);
+    /// Where the title goes, for the font of `canvas`.
+    zezave::TitleLayout TitleLayoutOn(const TCanvas& canvas) const;
 
     void SetBound(Axis& axis, long double zezave::AxisRange::*bound, long double value);
     void SetMinRange(Axis& axis, double value);
@@ -418,7 +423,7 @@ private:
     const std::string& ImageName() const { return background_.Name(); }
     void SetImageName(std::string_view value);
     void TakeHighY(long double value, bool push = true);
-    long double IsometricSpanY(long double spanX) const;
+    long double IsometricSpanY(long double spanX, long double direction) const;
     void KeepIsometric(bool push = true, bool fromLow = false);
     void Rescale();
 

@@ -281,6 +281,7 @@ TEST_F(PolarLabels, EveryValueHasALabelAndNeighboursNeverShareOne) {
          {"0.00", " 2.00E+199", " 4.00E+199", " 6.00E+199", " 8.00E+199", " 1.00E+200"}},
         {almDegrees, 0, 30, 2, 1e14, {"0.00", "20000000000000.00", "40000000000000.00"}},
         {almDegrees, 0, 30, 1, 5, {"0.0", "1.0", "2.0", "3.0", "4.0", "5.0"}},
+        {almDegrees, 0, 30, 1, 5e-25, {" 0.00E+00", " 1.00E-25", " 2.00E-25", " 3.00E-25", " 4.00E-25"}},
     };
     for (const auto& [angles, angleDecimals, rayStep, radiusDecimals, rangeHigh, first] : cases) {
         chart.SetLabelModeAngular(angles);

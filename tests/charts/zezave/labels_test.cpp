@@ -304,6 +304,22 @@ TEST_F(ChartLabels, ALabelThatTheEdgeWouldCutMovesInwardJustEnoughToShowWhole) {
     }
 }
 
+TEST_F(ChartLabels, TheLeastBoundOfALogarithmicAxisHasItsTickAndLabelAtTheEndOfTheAxis) {
+    chart.SetBounds(0, 0, 640, 400);
+    chart.SetRange(1e-100, 1e-100, 1e-90, 1e-90);
+    chart.SetLogScaleX(true);
+    chart.SetLogScaleY(true);
+    const auto ticks = Ticks();
+    const TPoint corner = PixelOf(chart.RangeLoX(), chart.RangeLoY());
+    const TPoint farCorner = PixelOf(chart.RangeHiX(), chart.RangeHiY());
+    EXPECT_EQ(ticks.at({sctXB, 1e-100}), (TPoint{corner.X, ticks.at({sctXB, 1e-90}).Y}));
+    EXPECT_EQ(ticks.at({sctYL, 1e-100}), (TPoint{ticks.at({sctYL, 1e-90}).X, corner.Y}));
+    EXPECT_EQ(corner, (TPoint{ticks.at({sctYL, 1e-90}).X, ticks.at({sctXB, 1e-90}).Y}));
+    EXPECT_LT(corner.X, farCorner.X);
+    EXPECT_GT(corner.Y, farCorner.Y);
+    ExpectLabels({{sctXB, 1e-100, " 1.00E-100"}, {sctYL, 1e-100, " 1.00E-100"}}, "the least bound");
+}
+
 TEST_F(ChartLabels, NeighbouringLabelsThatWouldTouchLeaveOutEverySecondWhileEveryTickStays) {
     std::vector<double> heard;
     chart.OnScaleTickDrawn = [&](TObject&, TCanvas&, TScaleType side, double value, int, int) {
@@ -340,24 +356,32 @@ TEST_F(ChartLabels, NeighbouringLabelsThatWouldTouchLeaveOutEverySecondWhileEver
 }
 
 TEST_F(ChartLabels, TheTitleAndEveryCaptionShowWholeAtEveryLayoutAndAxisPosition) {
-    chart.SetBounds(0, 0, 400, 240);
-    chart.SetTitStr("Step response");
     chart.SetXUnits("time / s");
     chart.SetYUnits("voltage / mV");
-    for (const bool classic : {true, false}) {
-        for (const TXaxPos x : {xapBottom, xapTop, xapBoth}) {
-            for (const TYaxPos y : {yapLeft, yapRight, yapBoth}) {
-                for (const int top : {16, 40}) {
-                    SCOPED_TRACE(testing::Message()
-                                 << "classic " << classic << ", X " << x << ", Y " << y << ", TRim " << top);
-                    chart.SetLayout(classic);
-                    chart.SetXAxisPos(x);
-                    chart.SetYAxisPos(y);
-                    chart.SetTRim(top);
-                    const TBitmap picture = Picture();
-                    EXPECT_EQ(TimesShown(picture, "Step response"), 1);
-                    EXPECT_EQ(TimesShown(picture, "time / s"), x == xapBoth ? 2 : 1);
-                    EXPECT_EQ(TimesShown(picture, "voltage / mV"), y == yapBoth ? 2 : 1);
+    // At the size of a new chart, the title and the captions of the Y axis have no room side by side.
+    const struct {
+        int width, height;
+        std::string_view title;
+    } sizes[] = {
+        {400, 240, "Step response"}, {240, 160, "Membrane potential"}, {200, 140, "Membrane potential"}};
+    for (const auto& [width, height, title] : sizes) {
+        chart.SetBounds(0, 0, width, height);
+        chart.SetTitStr(title);
+        for (const bool classic : {true, false}) {
+            for (const TXaxPos x : {xapBottom, xapTop, xapBoth}) {
+                for (const TYaxPos y : {yapLeft, yapRight, yapBoth}) {
+                    for (const int top : {16, 40}) {
+                        SCOPED_TRACE(testing::Message() << width << " x " << height << ", classic " << classic
+                                                        << ", X " << x << ", Y " << y << ", TRim " << top);
+                        chart.SetLayout(classic);
+                        chart.SetXAxisPos(x);
+                        chart.SetYAxisPos(y);
+                        chart.SetTRim(top);
+                        const TBitmap picture = Picture();
+                        EXPECT_EQ(TimesShown(picture, title), 1);
+                        EXPECT_EQ(TimesShown(picture, "time / s"), x == xapBoth ? 2 : 1);
+                        EXPECT_EQ(TimesShown(picture, "voltage / mV"), y == yapBoth ? 2 : 1);
+                    }
                 }
             }
         }
@@ -422,6 +446,12 @@ TEST_F(ChartLabels, NeighbouringTicksTakeTheFewestPlacesThatTellThemApart) {
              chart.SetRange(0, -1e-12, 10, 1e-12);
          },
          {{sctYL, -1e-12, "-1.00E-12"}, {sctYL, 0, " 0.00E+00"}, {sctYL, 5e-13, " 5.00E-13"}}},
+        {"beyond the most decimals",
+         [&] { chart.SetRange(0, 0, 10, 5e-25); },
+         {{sctYL, 0, " 0.00E+00"}, {sctYL, 1e-25, " 1.00E-25"}, {sctYL, 5e-25, " 5.00E-25"}}},
+        {"more digits than a label holds",
+         [&] { chart.SetRange(5e9, 0, 5e9 + 1e-3, 10); },
+         {{sctXB, 5e9, " 5.0000000000000E+09"}, {sctXB, 5e9 + 4e-4, " 5.0000000000004E+09"}}},
         {"no decimals",
          [&] {
              chart.SetDecPlaceX(0);

@@ -177,6 +177,35 @@ TEST(IsometricChart, KeepsTheMiddleOfTheRangeAskedForInViewAtEverySize) {
     }
 }
 
+TEST_F(ChartRanges, AnIsometricChartKeepsTheDirectionOfEachAxis) {
+    // Whether the point (1, 1) is drawn right of and above the origin.
+    const auto directions = [&] {
+        const TPoint origin = PixelOf(0, 0);
+        const TPoint one = PixelOf(1, 1);
+        return std::pair(one.X > origin.X, one.Y < origin.Y);
+    };
+    const struct {
+        double lowX, lowY, highX, highY;
+    } ranges[] = {{-2, 2, 2, -2}, {2, -2, -2, 2}, {2, 2, -2, -2}, {-2, -2, 2, 2}};
+    for (const auto& [lowX, lowY, highX, highY] : ranges) {
+        const std::pair asked(lowX < highX, lowY < highY);
+        chart.SetIsometric(false);
+        chart.SetBounds(0, 0, 560, 198);
+        chart.SetRange(lowX, lowY, highX, highY);
+        chart.SetIsometric(true);
+        EXPECT_EQ(directions(), asked) << "made isometric, " << lowX << ", " << lowY;
+        chart.SetRange(lowX, lowY, highX, highY);
+        EXPECT_EQ(directions(), asked) << "a range set, " << lowX << ", " << lowY;
+        chart.SetBounds(0, 0, 300, 500);
+        EXPECT_EQ(directions(), asked) << "resized, " << lowX << ", " << lowY;
+        chart.SetRangeHiX(3 * highX);
+        EXPECT_EQ(directions(), asked) << "a bound of X set, " << lowX << ", " << lowY;
+        chart.SetRangeHiY(2 * highY);
+        EXPECT_EQ(directions(), asked) << "a bound of Y set, " << lowX << ", " << lowY;
+        EXPECT_NEAR(chart.RangeHiY(), 2 * highY, 1e-12);
+    }
+}
+
 TEST_F(ChartRanges, AResizeIsNoNewViewForTheHistory) {
     chart.SetIsometric(true);
     chart.SetRange(0, 0, 10, 1);

@@ -65,6 +65,10 @@ std::vector<std::string> DistinctLabels(std::span<const double> values, int deci
         }
         if (fixedRepeats && decimals >= 0 && decimals < kMostDecimals) {
             ++decimals;
+        } else if (fixedRepeats && decimals >= 0) {
+            // What the most decimals cannot tell apart, the exponent form can: numbers too small for them,
+            // or too long for a label to hold their last digits.
+            decimals = kExponentForm;
         } else if ((fixedRepeats || exponentRepeats) && exponentPlaces < kMostExponentPlaces) {
             ++exponentPlaces;
         } else {

@@ -31,8 +31,9 @@ using NumberFormat = std::function<std::string(double value, int decimals, int e
 /// The labels of ticks at `values`, in their order, written by `format` with `decimals` and two places in
 /// the exponent form, or with the fewest more places that tell neighbouring ticks apart: more decimals
 /// while a number in fixed form repeats, then more places in the exponent form; where more decimals would
-/// take some of the numbers into the exponent form, all of them take it. Where none of the values
-/// is zero, as on a logarithmic axis, a label that reads zero takes more decimals too.
+/// take some of the numbers into the exponent form, or even the most decimals repeat, all of them take
+/// it. Where none of the values is zero, as on a logarithmic axis, a label that reads zero takes more
+/// decimals too.
 std::vector<std::string> DistinctLabels(std::span<const double> values, int decimals,
                                         const NumberFormat& format, bool noneZero = false);
 

@@ -29,8 +29,8 @@ void TZEzave::ConstructChartBmp(TCanvas& canvas) {
     canvas.Pen().SetColor(ScaleColor());
     canvas.Brush().SetStyle(bsClear);
     canvas.SetFont(Font());
-    const TPoint title = TitlePosition(map_.area, {xAxisPos_, yAxisPos_, classicLayout_},
-                                       canvas.TextWidth(caption_), canvas.TextHeight(caption_));
+    const TPoint title = TitlePosition(map_.area, TitleLayoutOn(canvas), canvas.TextWidth(caption_),
+                                       canvas.TextHeight(caption_));
     canvas.TextOut(title.X, title.Y, caption_);
 
     const AxisPainter painter = AxisPainterOn(canvas);

@@ -14,7 +14,7 @@
 
 namespace orv::zezave {
 
-/// A logarithmic axis takes no bound below this, and shows no value up to it.
+/// A logarithmic axis takes no bound below this, and shows no value below it.
 inline constexpr double kSmallestLogValue = 1e-100;
 
 /// Whether a bound is finite also as a double, which items and ticks are.
@@ -55,7 +55,7 @@ public:
     /// The position of `value` before it is limited and rounded.
     double ToExactPixel(double value) const {
         if (range_.logarithmic) {
-            if (value <= kSmallestLogValue) return underflowPixel_;
+            if (value < kSmallestLogValue) return underflowPixel_;
             value = std::log(value);
         }
         // Measured from the low bound, so that a narrow range far from zero keeps its digits, and in

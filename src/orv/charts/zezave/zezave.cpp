@@ -99,20 +99,31 @@ TRect TZEzave::LabelReach() const {
         return zezave::AxisPainter(canvas, zezave::PlotMap(area, x.range, y.range))
             .Reach(xAxisPos_, x, yAxisPos_, y, layout);
     };
-    // Rows first: the X axes need as many at any width, and the height of the plot area decides which
-    // labels of a Y axis are written.
-    zezave::PlotGeometry area = RimGeometry();
-    TRect rows = reach(area);
-    if (!caption_.empty()) {
+    const auto makeRoomForTitle = [&](const zezave::PlotGeometry& area, TRect& rows) {
+        if (caption_.empty()) return;
         const int height = canvas.TextHeight(caption_);
-        const TPoint title = zezave::TitlePosition(area, {xAxisPos_, yAxisPos_, classicLayout_},
-                                                   canvas.TextWidth(caption_), height);
+        const TPoint title =
+            zezave::TitlePosition(area, TitleLayoutOn(canvas), canvas.TextWidth(caption_), height);
         rows.Top = std::max(rows.Top, area.top - title.Y);
         rows.Bottom = std::max(rows.Bottom, title.Y + height - area.bottom);
-    }
-    area = WidenedFor(area, {0, rows.Top, 0, rows.Bottom});
-    const TRect columns = reach(area);
+    };
+    // Rows first: the X axes need as many at any width, and the height of the plot area decides which
+    // labels of a Y axis are written.
+    const zezave::PlotGeometry rims = RimGeometry();
+    TRect rows = reach(rims);
+    makeRoomForTitle(rims, rows);
+    const TRect columns = reach(WidenedFor(rims, {0, rows.Top, 0, rows.Bottom}));
+    // Narrowed for the Y labels, the plot area may leave the title no room beside a caption.
+    makeRoomForTitle(WidenedFor(rims, {columns.Left, rows.Top, columns.Right, rows.Bottom}), rows);
     return {columns.Left, rows.Top, columns.Right, rows.Bottom};
+}
+
+zezave::TitleLayout TZEzave::TitleLayoutOn(const TCanvas& canvas) const {
+    const bool hasCaption = y_.scale.labelType != ftNoScales && !y_.scale.caption.empty();
+    return {.xAxisPos = xAxisPos_,
+            .yAxisPos = yAxisPos_,
+            .classic = classicLayout_,
+            .captionWidth = hasCaption ? canvas.TextWidth(y_.scale.caption) : 0};
 }
 
 PixelArea TZEzave::PlotArea() const {

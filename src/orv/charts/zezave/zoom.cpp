@@ -57,16 +57,20 @@ void TZEzave::SetBound(Axis& axis, long double AxisRange::*bound, long double va
 // Of all bounds, only this one makes an isometric chart move `RangeLoY`.
 void TZEzave::TakeHighY(long double value, bool push) {
     if (!y_.bounds.SetHigh(value)) return;
-    if (isometric_) y_.bounds.Force(RangeHiY() - IsoSpanY(x_.bounds.Span(), Geometry()), RangeHiY());
+    if (isometric_) {
+        const long double span = std::abs(IsoSpanY(x_.bounds.Span(), Geometry()));
+        y_.bounds.Force(RangeHiY() - std::copysign(span, RangeHiY() - RangeLoY()), RangeHiY());
+    }
     if (push) ZoomStateOnStack();
 }
 
-long double TZEzave::IsometricSpanY(long double spanX) const {
+long double TZEzave::IsometricSpanY(long double spanX, long double direction) const {
     // Where the least span is more than equal units allow, the range keeps the least span: a high bound any
-    // closer would push the low bound away, and each resize would move the range once more.
-    const long double span = IsoSpanY(spanX, Geometry());
+    // closer would push the low bound away, and each resize would move the range once more. Equal units
+    // say how long the range is, not which way it runs: a mirrored Y axis stays mirrored, whatever X does.
+    const long double span = std::abs(IsoSpanY(spanX, Geometry()));
     const long double least = y_.bounds.LeastSpan(RangeLoY(), RangeHiY());
-    return std::abs(span) < least ? std::copysign(least, span) : span;
+    return std::copysign(std::max(span, least), direction);
 }
 
 void TZEzave::KeepIsometric(bool push, bool fromLow) {
@@ -76,7 +80,7 @@ void TZEzave::KeepIsometric(bool push, bool fromLow) {
     constexpr int kRounds = 4;
     const Bounds before = View();
     for (int round = 0; round < kRounds; ++round) {
-        const long double span = IsometricSpanY(x_.bounds.Span());
+        const long double span = IsometricSpanY(x_.bounds.Span(), RangeHiY() - RangeLoY());
         if (fromLow || y_.bounds.Logarithmic()) {
             TakeHighY(RangeLoY() + span, false);
         } else {
@@ -138,7 +142,7 @@ void TZEzave::SetRange(long double lowX, long double lowY, long double highX, lo
     AxisRange y = lowY == highY ? y_.bounds.Around(lowY) : AxisRange{lowY, highY};
     if (isometric_ && !y_.bounds.Logarithmic()) {
         const long double middle = (y.low + y.high) / 2;
-        const long double span = IsometricSpanY(x.high - x.low);
+        const long double span = IsometricSpanY(x.high - x.low, y.high - y.low);
         y.low = middle - span / 2;
         y.high = middle + span / 2;
     } else if (isometric_) {
