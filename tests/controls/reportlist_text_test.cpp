@@ -87,6 +87,35 @@ TEST_F(ReportListText, ShowsAccentsAndDescendersWholeAtEverySize) {
     EXPECT_EQ(FreeInkHeight("gy", list_.ColorText()), CellInk(1, 6).Height()) << "a height too low";
 }
 
+// A text too long for its cell is cut before it reaches the cell's edge and ends in "...", however wide
+// its first letters are: the last ink of the cell is a dot, not a letter cut through.
+TEST_F(ReportListText, ATextTooLongEndsInDotsWithinItsCell) {
+    list_.SetColWidths(2, 100);
+    const std::string texts[] = {"WWWWWWWWWWiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii", "MMMMMMMMMM.txt",
+                                 "ÄÖÜÄÖÜÄÖÜÄÖÜ ist zu lang", "iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiWWWWWWWWWW"};
+    const auto expectDots = [&](int row, TColor background, const std::string& text) {
+        const TRect cell = list_.CellRect(1, row);
+        const TBitmap picture = Crop(PictureOf(cells_), cell);
+        const TRect ink = InkBounds(picture, background);
+        constexpr int kTextInset = 3;  // a cell's text stops this far inside its right edge
+        EXPECT_LE(ink.Right, cell.Width() - kTextInset) << text;
+        int inkInLastColumn = 0;
+        for (int y = 0; y < picture.Height(); ++y) {
+            inkInLastColumn += picture.Canvas().Pixels(ink.Right - 1, y) != background;
+        }
+        EXPECT_LE(inkInLastColumn, 3) << text;
+    };
+    for (const std::string& text : texts) {
+        for (const int points : {9, 14}) {
+            SetFontSize(points);
+            list_.SetElem(2, 2, text);
+            list_.SetColName(2, text);
+            expectDots(2, clWhite, text + " at " + std::to_string(points) + " pt");
+            expectDots(0, kHeaderColor, "the name " + text + " at " + std::to_string(points) + " pt");
+        }
+    }
+}
+
 TEST_F(ReportListText, KeepsWholeCharactersAndWritesUtf8) {
     const TempFolder folder;
     const auto savedIsUtf8 = [&] {

@@ -18,9 +18,9 @@
 //   - A low bound above its high bound mirrors the axis.
 //   - The rims are the least ones. Where the labels, the captions or the title need more room, the plot
 //     area gives way just enough, as far as 50 by 10 pixels of it are left; `LRim` and the others keep
-//     their values. An X label that the edge of the control would cut moves along the axis, and where
-//     neighbouring labels would touch, only every second (or fourth...) tick is labelled; every tick is
-//     still drawn. On a date-time axis the dates beside the times count too, and a day's date goes with
+//     their values. An X label that the edge of the control would cut, or that would meet the date above
+//     the last time of a Y axis, moves along the axis, and where neighbouring labels would touch, only
+//     every second (or fourth...) tick is labelled; every tick is still drawn. On a date-time axis the dates beside the times count too, and a day's date goes with
 //     the first of its times that is labelled.
 //   - Labels have one decimal place, or more where neighbours would read the same. `SetDecPlaceX(-2)` lets
 //     the range choose.

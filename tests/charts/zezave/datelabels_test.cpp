@@ -132,7 +132,8 @@ TEST_F(DateLabels, NoTwoTextsMeetAndEveryTimeCanBeReadWithItsDateAtAnyWidth) {
         std::string_view captionX, captionY;
     } layouts[] = {{"as dropped on a form", false, xapBottom, yapLeft, "", ""},
                    {"across both X axes", false, xapBoth, yapBoth, "time", "level"},
-                   {"up both Y axes", true, xapBottom, yapBoth, "x", "time"}};
+                   {"up both Y axes", true, xapBottom, yapBoth, "x", "time"},
+                   {"up both Y axes and across both X axes", true, xapBoth, yapBoth, "x", ""}};
     for (const auto& [name, days, clock] : spans) {
         for (const DateForTimeType dates : {dtOnePerDay, dtAllTicks}) {
             for (const auto& layout : layouts) {

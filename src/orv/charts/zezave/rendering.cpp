@@ -34,7 +34,8 @@ void TZEzave::ConstructChartBmp(TCanvas& canvas) {
     canvas.TextOut(title.X, title.Y, caption_);
 
     const AxisPainter painter = AxisPainterOn(canvas);
-    const int rowsUnderPlot = painter.PaintXAxes(xAxisPos_, x_.Settings(), x_.ticks);
+    const int rowsUnderPlot =
+        painter.PaintXAxes(xAxisPos_, x_.Settings(), x_.ticks, yAxisPos_, y_.Settings());
     painter.PaintYAxes(yAxisPos_, y_.Settings(), {xAxisPos_, classicLayout_, rowsUnderPlot}, y_.ticks);
     Fire(OnScalesRendered, *this, canvas, 0, 0);
 }

@@ -57,8 +57,15 @@ std::string Shortened(const TCanvas& canvas, std::string_view text, int space) {
     const int width = canvas.TextWidth(text);
     if (width <= space || width == 0) return std::string(text);
     const double fitting = 1.0 * detail::CharacterCount(text) * space / width;
-    const int kept = std::max(Round(fitting - std::ssize(kEllipsis)), 1);
-    return std::string(detail::FirstCharacters(text, kept)) += kEllipsis;
+    int kept = std::max(Round(fitting - std::ssize(kEllipsis)), 1);
+    // The guess takes every letter as equally wide, so wide ones in front would run past the cell.
+    const auto cut = [&] { return std::string(detail::FirstCharacters(text, kept)) += kEllipsis; };
+    std::string shown = cut();
+    while (kept > 1 && canvas.TextWidth(shown) > space) {
+        --kept;
+        shown = cut();
+    }
+    return shown;
 }
 
 void DrawHeader(TCanvas& canvas, const Model& model, int col, const TRect& textArea) {

@@ -36,7 +36,7 @@ struct CellAreas {
     TRect text;
 };
 
-/// `text`, or as much of it as should fit into `space` pixels, followed by "...".
+/// `text`, or as much of it as fits into `space` pixels together with the "..." that follows it.
 std::string Shortened(const TCanvas& canvas, std::string_view text, int space);
 
 /// Draws the name of a column, and its sort triangle, with the font and the brush of the canvas.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <iterator>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -44,8 +45,26 @@ constexpr int kMessageGap = 2;
 class SidePainter {
 public:
     // `line` is the row of an X axis or the column of a Y axis.
-    SidePainter(TCanvas& canvas, const PlotMap& map, TScaleType side, int line)
-        : canvas_(canvas), map_(map), side_(side), geometry_(kSideGeometry[side]), line_(line) {}
+    // The labels of an X axis keep clear of the `others`, the texts of the Y axes.
+    SidePainter(TCanvas& canvas, const PlotMap& map, TScaleType side, int line,
+                std::vector<TRect> others = {})
+        : canvas_(canvas),
+          map_(map),
+          side_(side),
+          geometry_(kSideGeometry[side]),
+          line_(line),
+          others_(std::move(others)) {}
+
+    // The boxes of the texts that the ticks write.
+    std::vector<TRect> WrittenBoxes(const AxisSettings& axis) const {
+        std::vector<TRect> boxes;
+        for (const Placed& placed : Lettering(GenerateTicks(axis, side_).ticks)) {
+            for (const Text* text : {&placed.label, &placed.date}) {
+                if (!text->text.empty()) boxes.push_back(text->box);
+            }
+        }
+        return boxes;
+    }
 
     // Paints the ticks and their labels, and returns the number of rows of text that they fill.
     int PaintScale(const AxisSettings& axis, const TickListener& onTick, TickRecord* record) const {
@@ -162,7 +181,24 @@ private:
             box->Top += down;
             box->Bottom += down;
         }
+        if (IsHorizontal(side_)) {
+            for (TRect* box : {&placed.label.box, &placed.date.box}) KeepClearOfOthers(*box);
+        }
         return placed;
+    }
+
+    // A label at a corner of the plot area reaches over the rim of a Y axis, where the date above that
+    // axis's last time may stand on the same row; the label moves inward, as at the edge of the control.
+    void KeepClearOfOthers(TRect& box) const {
+        const int gap = canvas_.TextWidth(" ");
+        for (const TRect& other : others_) {
+            const bool sameRow = box.Top < other.Bottom && other.Top < box.Bottom;
+            if (!sameRow || box.Left >= other.Right + gap || other.Left >= box.Right + gap) continue;
+            const int width = box.Width();
+            const bool otherOnLeft = other.Left + other.Right < box.Left + box.Right;
+            box.Left = otherOnLeft ? other.Right + gap : other.Left - gap - width;
+            box.Right = box.Left + width;
+        }
     }
 
     // What the ticks write. Labels that would touch their neighbours, or whose dates would, are left out:
@@ -278,6 +314,7 @@ private:
     TScaleType side_;
     SideGeometry geometry_;
     int line_;
+    std::vector<TRect> others_;
 };
 
 // The caption of a Y axis stands at the end of the plot area that the X axis leaves free. Between two X
@@ -339,9 +376,21 @@ AxisPainter::AxisPainter(TCanvas& canvas, const PlotMap& map, TickListener onTic
 
 // Both axes of a pair have the same ticks; the first one records them.
 int AxisPainter::PaintXAxes(TXaxPos position, const AxisSettings& axis, TickRecord& record) const {
+    return PaintXAxes(position, axis, record, yapLeft, {.labelType = ftNoScales});
+}
+
+int AxisPainter::PaintXAxes(TXaxPos position, const AxisSettings& axis, TickRecord& record, TYaxPos yPosition,
+                            const AxisSettings& y) const {
     if (axis.labelType == ftNoScales) return 1;
+    std::vector<TRect> yTexts;
+    const auto addYTexts = [&](TScaleType side, int column) {
+        std::ranges::copy(SidePainter(canvas_, map_, side, column).WrittenBoxes(y),
+                          std::back_inserter(yTexts));
+    };
+    if (y.labelType != ftNoScales && yPosition != yapRight) addYTexts(sctYL, map_.area.left);
+    if (y.labelType != ftNoScales && yPosition != yapLeft) addYTexts(sctYR, map_.area.right);
     const auto paint = [&](TScaleType side, int row, TickRecord* into) {
-        const SidePainter painter(canvas_, map_, side, row);
+        const SidePainter painter(canvas_, map_, side, row, yTexts);
         const int rows = painter.PaintScale(axis, onTick_, into);
         painter.WriteCaption(axis.caption, rows);
         return rows;

@@ -53,6 +53,10 @@ public:
     /// the ticks of one of them. Returns the rows of text under the bottom axis: 1 for its labels, 2 where
     /// dates stand under them.
     int PaintXAxes(TXaxPos position, const AxisSettings& axis, TickRecord& record) const;
+    /// The same beside the Y axis `y` at `yPosition`, whose texts the X labels keep clear of: a label at a
+    /// corner of the plot area moves inward rather than meet the date above a Y axis's last time.
+    int PaintXAxes(TXaxPos position, const AxisSettings& axis, TickRecord& record, TYaxPos yPosition,
+                   const AxisSettings& y) const;
 
     /// The Y axis on the left, on the right or on both sides, likewise.
     void PaintYAxes(TYaxPos position, const AxisSettings& axis, CaptionLayout layout,
