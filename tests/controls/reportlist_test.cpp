@@ -478,29 +478,9 @@ TEST_F(ReportList, HighlightBeatsSelectionAndThatTheShading) {
     for (const auto& [cell, color] : cases) EXPECT_EQ(Background(cell.X, cell.Y), color) << cell.X << cell.Y;
 }
 
-// The contrast of two colours as readers see it, from 1 for equal ones to 21 for black and white.
-double Contrast(TColor a, TColor b) {
-    const auto luminance = [](TColor color) {
-        const auto linear = [](int channel) {
-            const double c = channel / 255.0;
-            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(RedOf(color)) + 0.7152 * linear(GreenOf(color)) +
-               0.0722 * linear(BlueOf(color));
-    };
-    const auto [dark, light] = std::minmax({luminance(a), luminance(b)});
-    return (light + 0.05) / (dark + 0.05);
-}
-
 // The strongest contrast between a pixel of the cell and its background.
 double InkContrast(const TBitmap& cell, TColor background) {
-    double strongest = 1;
-    for (int y = 0; y < cell.Height(); ++y) {
-        for (int x = 0; x < cell.Width(); ++x) {
-            strongest = std::max(strongest, Contrast(cell.Canvas().Pixels(x, y), background));
-        }
-    }
-    return strongest;
+    return Contrast(Ink(cell, background), background);
 }
 
 TEST_F(ReportList, ASelectedColumnCanBeReadAtTheStartColours) {

@@ -25,32 +25,6 @@ using namespace test;
 
 constexpr double kReadable = 4.5;
 
-// The contrast of two colours as readers see it, from 1 for equal ones to 21 for black and white.
-double Contrast(TColor a, TColor b) {
-    const auto luminance = [](TColor color) {
-        const auto linear = [](int channel) {
-            const double c = channel / 255.0;
-            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(RedOf(color)) + 0.7152 * linear(GreenOf(color)) +
-               0.0722 * linear(BlueOf(color));
-    };
-    const auto [dark, light] = std::minmax({luminance(a), luminance(b)});
-    return (light + 0.05) / (dark + 0.05);
-}
-
-// The pixel of a picture that stands out most from the background: the core of the text's strokes.
-TColor Ink(const TBitmap& picture, TColor background) {
-    TColor ink = background;
-    for (int y = 0; y < picture.Height(); ++y) {
-        for (int x = 0; x < picture.Width(); ++x) {
-            const TColor pixel = picture.Canvas().Pixels(x, y);
-            if (Contrast(pixel, background) > Contrast(ink, background)) ink = pixel;
-        }
-    }
-    return ink;
-}
-
 // The colour that most pixels have.
 TColor Commonest(const TBitmap& picture) {
     std::map<TColor, int> counts;

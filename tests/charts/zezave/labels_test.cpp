@@ -93,9 +93,17 @@ protected:
         return ticks;
     }
 
+    using Labels = std::vector<std::tuple<TScaleType, double, std::string_view>>;
+
+    // A chart set up in some way, and the labels that it must then show.
+    struct LabelCase {
+        std::string_view name;
+        std::function<void()> setUp;
+        Labels labels;
+    };
+
     // Whether the chart shows these labels, each whole beside its tick, as `LabelCorner` places it.
-    void ExpectLabels(const std::vector<std::tuple<TScaleType, double, std::string_view>>& labels,
-                      std::string_view name) {
+    void ExpectLabels(const Labels& labels, std::string_view name) {
         const auto ticks = Ticks();
         const TBitmap picture = Picture();
         for (const auto& [side, value, text] : labels) {
@@ -129,11 +137,7 @@ protected:
 };
 
 TEST_F(ChartLabels, TheRimsWidenForLabelsThatNeedMoreRoomOnAnySideAndAtAnyAxisPosition) {
-    const struct {
-        std::string_view name;
-        std::function<void()> setUp;
-        std::vector<std::tuple<TScaleType, double, std::string_view>> labels;
-    } cases[] = {
+    const LabelCase cases[] = {
         {"long numbers on the left",
          [&] { chart.SetRange(0, 123456789, 10, 123456790); },
          {{sctYL, 123456789, "123456789.0"}, {sctYL, 123456789.6, "123456789.6"}}},
@@ -389,11 +393,7 @@ TEST_F(ChartLabels, TheTitleAndEveryCaptionShowWholeAtEveryLayoutAndAxisPosition
 }
 
 TEST_F(ChartLabels, EveryFiniteValueHasALabelWithAsManyExponentDigitsAsItNeeds) {
-    const struct {
-        std::string_view name;
-        std::function<void()> setUp;
-        std::vector<std::tuple<TScaleType, double, std::string_view>> labels;
-    } cases[] = {
+    const LabelCase cases[] = {
         {"one decimal",
          [&] { chart.SetRange(0, 0, 10, 3e100); },
          {{sctYL, 1e100, " 1.00E+100"}, {sctYL, 3e100, " 3.00E+100"}}},
@@ -429,11 +429,7 @@ TEST_F(ChartLabels, EveryFiniteValueHasALabelWithAsManyExponentDigitsAsItNeeds) 
 }
 
 TEST_F(ChartLabels, NeighbouringTicksTakeTheFewestPlacesThatTellThemApart) {
-    const struct {
-        std::string_view name;
-        std::function<void()> setUp;
-        std::vector<std::tuple<TScaleType, double, std::string_view>> labels;
-    } cases[] = {
+    const LabelCase cases[] = {
         {"one decimal",
          [&] { chart.SetRange(0, 0, 10, 0.01); },
          {{sctYL, 0, "0.000"}, {sctYL, 0.002, "0.002"}, {sctYL, 0.004, "0.004"}, {sctYL, 0.01, "0.010"}}},

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -197,6 +198,30 @@ int CountDifferences(const TBitmap& a, const TBitmap& b) {
     int count = 0;
     for (std::size_t i = 0; i < first.size(); ++i) count += first[i] != second[i];
     return count;
+}
+
+double Contrast(TColor a, TColor b) {
+    const auto luminance = [](TColor color) {
+        const auto linear = [](int channel) {
+            const double c = channel / 255.0;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(RedOf(color)) + 0.7152 * linear(GreenOf(color)) +
+               0.0722 * linear(BlueOf(color));
+    };
+    const auto [dark, light] = std::minmax({luminance(a), luminance(b)});
+    return (light + 0.05) / (dark + 0.05);
+}
+
+TColor Ink(const TBitmap& picture, TColor background) {
+    TColor ink = background;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            const TColor pixel = picture.Canvas().Pixels(x, y);
+            if (Contrast(pixel, background) > Contrast(ink, background)) ink = pixel;
+        }
+    }
+    return ink;
 }
 
 TBitmap Mirrored(const TBitmap& picture) {

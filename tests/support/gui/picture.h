@@ -35,6 +35,13 @@ TRect InkBounds(const TBitmap& picture, TColor background = clWhite);
 /// The number of pixels in which two pictures differ; all of them if the sizes do.
 int CountDifferences(const TBitmap& a, const TBitmap& b);
 
+/// The contrast of two colours as readers see it, from 1 for equal ones to 21 for black and white. It is
+/// worked out here from the relative luminance of each colour, not by the library, which it checks.
+double Contrast(TColor a, TColor b);
+
+/// The pixel that stands out most from the background: the core of a text's strokes.
+TColor Ink(const TBitmap& picture, TColor background);
+
 /// The picture flipped from left to right, or from top to bottom.
 TBitmap Mirrored(const TBitmap& picture);
 TBitmap UpsideDown(const TBitmap& picture);
