@@ -576,6 +576,19 @@ TEST(NumIOForm, GivesBackRangeFormatAndText) {
     loaded->SetValue(5);
     EXPECT_EQ(loaded->Text(), "42,00");
 
+    // A field from a form takes what is typed into it as one made in code does.
+    TNumIO& field = loaded[0];
+    std::vector<double> reported;
+    field.OnChange = [&](TObject&) { reported.push_back(field.Value()); };
+    test::Show(field);
+    field.SetFocus();
+    test::PressKey(field, Qt::Key_A, Qt::ControlModifier);
+    test::Type(field, "250");
+    test::PressKey(field, Qt::Key_Return);
+    EXPECT_EQ(field.Text(), "42,00");
+    EXPECT_EQ(field.Value(), 42);
+    EXPECT_THAT(reported, testing::ElementsAre(25, 42));
+
     test::ExpectPropertiesSurviveAForm<TNumIO>(
         {{"RangeLow", QByteArray("-5")}, {"RangeHigh", QByteArray("9")}, {"Text", QByteArray("%101")}});
 }
